@@ -1,0 +1,38 @@
+#include "PortNames.h"
+
+#include <cstdlib>
+
+namespace comms {
+
+namespace {
+const char *environmentDevice(int portNumber)
+{
+    const std::string name = "QUILLSPAN_COM" + std::to_string(portNumber);
+    const char *value = std::getenv(name.c_str());
+    return value && *value ? value : nullptr;
+}
+} // namespace
+
+bool PortNamedByEnvironment(int portNumber)
+{
+    return environmentDevice(portNumber) != nullptr;
+}
+
+std::string DeviceForPort(int portNumber)
+{
+    if (const char *device = environmentDevice(portNumber))
+        return device;
+#ifdef _WIN32
+    return portNumber >= 1 ? "COM" + std::to_string(portNumber) : std::string();
+#else
+    if (portNumber >= 1 && portNumber <= 16)
+        return "/dev/ttyS" + std::to_string(portNumber - 1);
+    if (portNumber >= 17 && portNumber <= 32)
+        return "/dev/ttyUSB" + std::to_string(portNumber - 17);
+    if (portNumber >= 33 && portNumber <= kHighestRulePort)
+        return "/dev/ttyACM" + std::to_string(portNumber - 33);
+    return {};
+#endif
+}
+
+} // namespace comms

@@ -1,0 +1,149 @@
+#include "QtSerialPort.h"
+
+#include "PortErrors.h"
+
+#include <QFileInfo>
+#include <QSerialPort>
+
+#include <cmath>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace comms {
+
+QtSerialPort::QtSerialPort() : port_(std::make_unique<QSerialPort>()) {}
+
+QtSerialPort::~QtSerialPort() = default;
+
+int QtSerialPort::failure(int code)
+{
+    lastError_ = code;
+    return code;
+}
+
+int QtSerialPort::mapPortError() const
+{
+    switch (port_->error()) {
+    case QSerialPort::NoError: return kPortOk;
+    case QSerialPort::DeviceNotFoundError: return kPortNoDevice;
+    case QSerialPort::PermissionError:
+#ifndef _WIN32
+        // Qt reports a lock held by another program as a permission error too.
+        if (!device_.empty() && ::access(device_.c_str(), R_OK | W_OK) == 0)
+            return kPortBusy;
+#endif
+        return kPortAccessDenied;
+    case QSerialPort::OpenError: return kPortBusy;
+    case QSerialPort::NotOpenError: return kPortNotOpen;
+    case QSerialPort::TimeoutError: return kPortTimeout;
+    case QSerialPort::ResourceError: return kPortHungUp;
+    case QSerialPort::WriteError:
+    case QSerialPort::ReadError: return kPortIoError;
+    default: return kPortUnknownError;
+    }
+}
+
+int QtSerialPort::open(const std::string &device, int baud)
+{
+    close();
+    device_ = device;
+    lastError_ = kPortOk;
+    if (device.empty())
+        return failure(kPortNoDevice);
+    if (baud <= 0)
+        return failure(kPortBadBaudRate);
+#ifndef _WIN32
+    if (!QFileInfo::exists(QString::fromStdString(device)))
+        return failure(kPortNoDevice);
+    if (::access(device.c_str(), R_OK | W_OK) != 0)
+        return failure(kPortAccessDenied);
+#endif
+    port_->setPortName(QString::fromStdString(device));
+    port_->setBaudRate(baud);
+    port_->setDataBits(QSerialPort::Data8);
+    port_->setParity(QSerialPort::NoParity);
+    port_->setStopBits(QSerialPort::OneStop);
+    port_->setFlowControl(QSerialPort::NoFlowControl);
+    port_->setReadBufferSize(512);
+    if (!port_->open(QIODevice::ReadWrite))
+        return failure(mapPortError());
+    if (port_->baudRate() != baud) {
+        port_->close();
+        return failure(kPortBadBaudRate);
+    }
+    return kPortOk;
+}
+
+void QtSerialPort::close()
+{
+    if (port_->isOpen())
+        port_->close();
+}
+
+bool QtSerialPort::isOpen() const
+{
+    return port_->isOpen();
+}
+
+void QtSerialPort::setTimeout(double seconds)
+{
+    timeoutMs_ = static_cast<int>(std::lround(seconds * 1000.0));
+}
+
+void QtSerialPort::flushInput()
+{
+    if (port_->isOpen())
+        port_->clear(QSerialPort::Input);
+}
+
+void QtSerialPort::flushOutput()
+{
+    if (port_->isOpen())
+        port_->clear(QSerialPort::Output);
+}
+
+int QtSerialPort::write(const char *data, int length)
+{
+    if (!port_->isOpen()) {
+        failure(kPortNotOpen);
+        return 0;
+    }
+    port_->clearError();
+    if (port_->write(data, length) < 0) {
+        failure(mapPortError());
+        return 0;
+    }
+    while (port_->bytesToWrite() > 0)
+        if (!port_->waitForBytesWritten(timeoutMs_))
+            break;
+    const int written = length - static_cast<int>(port_->bytesToWrite());
+    if (written != length)
+        failure(port_->error() == QSerialPort::TimeoutError ? kPortWriteTimeout : mapPortError());
+    return written;
+}
+
+int QtSerialPort::readByte(unsigned char *byte)
+{
+    if (!port_->isOpen())
+        return failure(kPortNotOpen);
+    if (port_->bytesAvailable() == 0) {
+        port_->clearError();
+        if (!port_->waitForReadyRead(timeoutMs_) || port_->bytesAvailable() == 0) {
+            const int code = mapPortError();
+            if (code == kPortTimeout || code == kPortOk) {
+                failure(kPortTimeout);
+                return 0;
+            }
+            return failure(code);
+        }
+    }
+    char c = 0;
+    if (!port_->getChar(&c))
+        return failure(mapPortError() ? mapPortError() : kPortIoError);
+    *byte = static_cast<unsigned char>(c);
+    return 1;
+}
+
+} // namespace comms

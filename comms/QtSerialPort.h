@@ -1,0 +1,38 @@
+// The serial port on Qt SerialPort, used in blocking mode on the caller's
+// thread (the link runs each exchange to its end).
+#pragma once
+
+#include "SerialPort.h"
+
+#include <memory>
+
+class QSerialPort;
+
+namespace comms {
+
+class QtSerialPort final : public SerialPort {
+public:
+    QtSerialPort();
+    ~QtSerialPort() override;
+
+    int open(const std::string &device, int baud) override;
+    void close() override;
+    bool isOpen() const override;
+    void setTimeout(double seconds) override;
+    void flushInput() override;
+    void flushOutput() override;
+    int write(const char *data, int length) override;
+    int readByte(unsigned char *byte) override;
+    int lastError() const override { return lastError_; }
+
+private:
+    int failure(int code);
+    int mapPortError() const;
+
+    std::unique_ptr<QSerialPort> port_;
+    std::string device_;
+    int timeoutMs_ = 5000;
+    int lastError_ = 0;
+};
+
+} // namespace comms

@@ -1,0 +1,72 @@
+#include "SerialLink.h"
+
+#include "CommandSet.h"
+#include "PortErrors.h"
+#include "PortNames.h"
+
+#include <chrono>
+#include <thread>
+
+namespace comms {
+
+int Link::OpenPort(int portNumber, int baud)
+{
+    return OpenDevice(DeviceForPort(portNumber), baud);
+}
+
+int Link::OpenDevice(const std::string &device, int baud)
+{
+    const int code = port_.open(device, baud);
+    if (code != kPortOk) {
+        sink_->portError(code);
+        return code;
+    }
+    port_.flushInput();
+    port_.flushOutput();
+    return kPortOk;
+}
+
+void Link::CloseCom()
+{
+    port_.close();
+}
+
+int Link::WritePort(const char *bytes, int length)
+{
+    port_.setTimeout(timing_.writeTimeout);
+    port_.flushInput();   // what is left of an earlier reply
+    port_.flushOutput();
+    sink_->letEventsRun();
+    std::this_thread::sleep_for(std::chrono::duration<double>(timing_.preWritePause));
+    const int written = port_.write(bytes, length);
+    if (written != length) {
+        sink_->restoreCursor();
+        sink_->portError(port_.lastError() != 0 ? port_.lastError() : kPortIoError);
+    }
+    return written;
+}
+
+int Link::SendCommand(int number, float argument)
+{
+    const std::string text = EncodeCommand(number, argument);
+    if (text.empty())
+        return 0;
+    const int length = static_cast<int>(text.size());
+    return WritePort(text.data(), length) == length ? 1 : 0;
+}
+
+int Link::ReadFrame(int max)
+{
+    port_.setTimeout(timing_.readTimeout);
+    const FrameResult frame = comms::ReadFrame(port_, reply_, max);
+    if (frame.error != 0)
+        sink_->portError(frame.error);
+    return frame.length;
+}
+
+bool Link::ReadReply()
+{
+    return ReadFrame(kFrameLimit) > 0;
+}
+
+} // namespace comms

@@ -1,0 +1,69 @@
+// The one connection to the meter: open, write one command, read one framed
+// reply into the reply buffer.  Each exchange runs to its end on the
+// caller's thread; there is no queue, retry or background reader.
+#pragma once
+
+#include "FrameReader.h"
+#include "ReplyBuffer.h"
+#include "SerialPort.h"
+
+#include <string>
+
+namespace comms {
+
+// Where the link reports.  The window shows a popup and the status line;
+// a command-line tool prints.
+class LinkSink {
+public:
+    virtual ~LinkSink() = default;
+    // A port error: the code's text goes to the user (PortErrorText).
+    virtual void portError(int code) = 0;
+    // Pending user-interface events may run here, before each write.
+    virtual void letEventsRun() {}
+    // A failed write puts the ordinary pointer back.
+    virtual void restoreCursor() {}
+};
+
+// Fixed by the protocol; only tests shorten the read time-out.
+struct LinkTiming {
+    double writeTimeout = 0.05;   // seconds, set before every write
+    double preWritePause = 0.02;  // between the queue flushes and the write
+    double readTimeout = 5.0;     // bounds the wait for each single byte
+};
+
+constexpr int kLineBaudDefault = 9600;
+constexpr int kFrameLimit = kReplySize;  // bytes after the "%", carriage return included
+
+class Link {
+public:
+    Link(SerialPort &port, LinkSink &sink) : port_(port), sink_(&sink) {}
+
+    void setSink(LinkSink &sink) { sink_ = &sink; }
+    LinkTiming &timing() { return timing_; }
+
+    // Opens port number `portNumber` (see DeviceForPort) at `baud` and
+    // flushes both queues.  0 or a negative code, reported to the sink.
+    int OpenPort(int portNumber, int baud);
+    // The same for a device named directly.
+    int OpenDevice(const std::string &device, int baud);
+    void CloseCom();
+
+    // Flushes both queues, lets events run, pauses, writes.  The count written.
+    int WritePort(const char *bytes, int length);
+    // Encodes and writes one command; 1 when all of it went out, else 0.
+    int SendCommand(int number, float argument);
+    // One frame into the reply buffer: the body length, or 0 / a negative code.
+    int ReadFrame(int max);
+    // True when a frame with a non-empty body arrived.
+    bool ReadReply();
+
+    const ReplyBuffer &reply() const { return reply_; }
+
+private:
+    SerialPort &port_;
+    LinkSink *sink_;
+    LinkTiming timing_;
+    ReplyBuffer reply_{};
+};
+
+} // namespace comms

@@ -1,0 +1,35 @@
+// The serial port as the link needs it: open with the fixed line settings,
+// time-outs, queue flushes, whole writes and single-byte reads.
+#pragma once
+
+#include <string>
+
+namespace comms {
+
+// Where the frame reader takes its bytes from.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Reads one byte within the read time-out: 1 on success, 0 when none came
+    // in time, a negative PortError code when the port failed.
+    virtual int readByte(unsigned char *byte) = 0;
+    // The code of the last failure (kPortTimeout after a time-out).
+    virtual int lastError() const = 0;
+};
+
+class SerialPort : public ByteSource {
+public:
+    // Opens `device` at `baud`, no parity, 8 data bits, 1 stop bit, no
+    // handshaking, 512-byte queues.  0 or a negative PortError code.
+    virtual int open(const std::string &device, int baud) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // The time-out of the next writes and single-byte reads, in seconds.
+    virtual void setTimeout(double seconds) = 0;
+    virtual void flushInput() = 0;   // unread bytes are discarded
+    virtual void flushOutput() = 0;  // bytes not yet sent are discarded
+    // Writes the bytes; the count that went out (short on failure).
+    virtual int write(const char *data, int length) = 0;
+};
+
+} // namespace comms

@@ -1,0 +1,72 @@
+#include "Detection.h"
+
+#include "DeviceState.h"
+#include "MeterKind.h"
+
+#include "comms/CommandSet.h"
+#include "comms/ProgramLink.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+#include "shell/StatusLine.h"
+
+namespace device {
+
+int deviceModel = 0;
+int panelMount = 0;
+
+namespace {
+
+// A standard unit lacks these; they are switched off once and for all.
+void dimPanelMountFeatures()
+{
+    using namespace shell;
+    SetCtrlAttribute(inputPage, INPUT_DEADBAND, ATTR_DIMMED, 1);
+    SetCtrlAttribute(inputPage, INPUT_TC_OFFSET, ATTR_DIMMED, 1);
+    SetCtrlAttribute(inputPage, INPUT_TC_TYPE, ATTR_DIMMED, 1);
+    SetCtrlAttribute(inputPage, INPUT_TC_EXTRA, ATTR_DIMMED, 1);
+    DeleteListItem(calPage, CAL_TC_POINTS, 1, 1);  // the middle point
+    SetCtrlAttribute(calPage, CAL_CJ_TEMP_CALIBRATE, ATTR_DIMMED, 1);
+    SetCtrlAttribute(calPage, CAL_CJ_CALIBRATE, ATTR_DIMMED, 1);
+}
+
+} // namespace
+
+int DetectDevice()
+{
+    using namespace shell;
+    int result = 0;
+
+    int pageIndex = 0;
+    int page = 0;
+    GetActiveTabPage(mainPanel, MAIN_TAB, &pageIndex);
+    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, pageIndex, &page);
+    SetInputMode(page, -1, 0);
+    SetInputMode(mainPanel, MAIN_DONE, 0);
+
+    Delay(0.5);
+    ShowStatus("Detecting QX-2700...", 0);
+    Delay(1.0);
+
+    comms::SendCommand(comms::CMD_VR, 0);
+    if (!comms::ReadReply()) {
+        ShowStatus("QX-2700 may not be connected!", 0);
+    } else if (const auto version = VersionFromReply(comms::replyBuffer()); !version) {
+        ShowStatus("Response error from QX-2700", 0);
+    } else {
+        const MeterKind kind = ClassifyVersion(*version);
+        deviceModel = kind.deviceModel;
+        panelMount = kind.panelMount;
+        if (!kind.panelMount)
+            dimPanelMountFeatures();
+        ShowStatus(DetectionMessage(kind, *version), 0);
+        Delay(1.0);
+        result = 1;
+    }
+
+    SetInputMode(mainPanel, MAIN_DONE, 1);
+    SetInputMode(page, -1, 1);
+    return result;
+}
+
+} // namespace device

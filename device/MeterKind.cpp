@@ -1,0 +1,29 @@
+#include "MeterKind.h"
+
+#include "comms/ReplyValues.h"
+
+namespace device {
+
+MeterKind ClassifyVersion(float version)
+{
+    if (version >= 5.00f && version < 6.00f)
+        return {5, 1, "Found QX-2700 (Panel Mount) version"};
+    if (version >= 6.00f && version < 7.00f)
+        return {6, 1, "Found QX-2700 (Panel Mount) version"};
+    return {1, 0, "Found QX-2700 version"};
+}
+
+std::optional<float> VersionFromReply(const comms::ReplyBuffer &reply)
+{
+    const auto text = comms::TagValueText(reply, "Ver:");
+    if (!text)
+        return std::nullopt;
+    return static_cast<float>(comms::SignedValue(*text)) / 100.0f;
+}
+
+std::string DetectionMessage(const MeterKind &kind, float version)
+{
+    return std::string(kind.name) + " " + comms::FixedText(version, 2);
+}
+
+} // namespace device

@@ -1,0 +1,36 @@
+#include "CallbackTable.h"
+
+#include "PortSelector.h"
+#include "ShellCallbacks.h"
+
+namespace shell {
+
+namespace {
+const CallbackEntry kCallbacks[] = {
+    {"DoneCallback", DoneCallback},
+    {"ComSelect", ComSelect},
+    {"SndCheck", SndCheck},
+    {"Tab", Tab},
+    {"CalTabSelect", CalTabSelect},
+    {"InputTabSelect", InputTabSelect},
+    {"ConfigTabSelect", ConfigTabSelect},
+    {"PortTabSelect", PortTabSelect},
+    {"HelpTabSelect", HelpTabSelect},
+};
+} // namespace
+
+const CallbackEntry *callbackTable(int *count)
+{
+    *count = static_cast<int>(sizeof kCallbacks / sizeof kCallbacks[0]);
+    return kCallbacks;
+}
+
+CtrlCallback LookupCallback(const std::string &name)
+{
+    for (const CallbackEntry &entry : kCallbacks)
+        if (name == entry.name)
+            return entry.function;
+    return nullptr;
+}
+
+} // namespace shell

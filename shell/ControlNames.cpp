@@ -1,0 +1,39 @@
+#include "ControlNames.h"
+
+#include <cstring>
+
+namespace shell {
+
+namespace {
+const ControlInfo kControls[] = {
+#define QUILLSPAN_CONTROL_INFO(name, panel, kind) {name, #name, panel, ControlKind::kind},
+    QUILLSPAN_CONTROLS(QUILLSPAN_CONTROL_INFO)
+#undef QUILLSPAN_CONTROL_INFO
+};
+constexpr int kControlCount = sizeof kControls / sizeof kControls[0];
+} // namespace
+
+const ControlInfo *controlTable(int *count)
+{
+    *count = kControlCount;
+    return kControls;
+}
+
+const char *controlName(int id)
+{
+    if (id <= NO_CONTROL || id >= CONTROL_COUNT)
+        return nullptr;
+    return kControls[id - 1].name;
+}
+
+int controlIdFromName(const char *name)
+{
+    if (!name)
+        return NO_CONTROL;
+    for (const ControlInfo &c : kControls)
+        if (std::strcmp(c.name, name) == 0)
+            return c.id;
+    return NO_CONTROL;
+}
+
+} // namespace shell

@@ -1,0 +1,274 @@
+// Control values, indexes and attributes.
+#include "Runtime.h"
+#include "RuntimeRegistry.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace shell {
+
+using detail::controlWidget;
+
+namespace {
+
+// Every value first travels as a double or as text; the typed overloads
+// below convert the way the control's own type would.
+int readNumber(int panel, int control, double *out)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (!w)
+        return UIE_BAD_CONTROL;
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
+        *out = d->value();
+    else if (auto *s = qobject_cast<QSpinBox *>(w))
+        *out = s->value();
+    else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (c->currentIndex() < 0)
+            return UIE_BAD_INDEX;
+        *out = c->currentData().toInt();
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        *out = b->isChecked() ? 1 : 0;
+    else
+        return UIE_BAD_VALUE;
+    return 0;
+}
+
+int writeNumber(int panel, int control, double value)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (!w)
+        return UIE_BAD_CONTROL;
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
+        d->setValue(value);
+    else if (auto *s = qobject_cast<QSpinBox *>(w))
+        s->setValue(static_cast<int>(value));
+    else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        const int index = c->findData(static_cast<int>(value));
+        if (index < 0)
+            return UIE_BAD_VALUE;  // no item carries that value: nothing changes
+        c->setCurrentIndex(index);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        b->setChecked(value != 0);
+    else
+        return UIE_BAD_VALUE;
+    return 0;
+}
+
+void setColourRole(QWidget *w, QPalette::ColorRole role, int rgb, const char *store)
+{
+    QPalette p = w->palette();
+    if (rgb == VAL_TRANSPARENT)
+        p.setColor(role, Qt::transparent);
+    else
+        p.setColor(role, detail::toColor(rgb));
+    w->setPalette(p);
+    w->setProperty(store, rgb);
+}
+
+} // namespace
+
+int GetCtrlVal(int panel, int control, double *value) { return readNumber(panel, control, value); }
+
+int GetCtrlVal(int panel, int control, float *value)
+{
+    double d = 0;
+    const int rc = readNumber(panel, control, &d);
+    if (rc == 0)
+        *value = static_cast<float>(d);
+    return rc;
+}
+
+int GetCtrlVal(int panel, int control, int *value)
+{
+    double d = 0;
+    const int rc = readNumber(panel, control, &d);
+    if (rc == 0)
+        *value = static_cast<int>(std::trunc(d));
+    return rc;
+}
+
+int GetCtrlVal(int panel, int control, unsigned char *value)
+{
+    int i = 0;
+    const int rc = GetCtrlVal(panel, control, &i);
+    if (rc == 0)
+        *value = static_cast<unsigned char>(i);
+    return rc;
+}
+
+int GetCtrlVal(int panel, int control, std::string *value)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (!w)
+        return UIE_BAD_CONTROL;
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        *value = e->text().toStdString();
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        *value = l->text().toStdString();
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        *value = t->toPlainText().toStdString();
+    else
+        return UIE_BAD_VALUE;
+    return 0;
+}
+
+int SetCtrlVal(int panel, int control, int value) { return writeNumber(panel, control, value); }
+int SetCtrlVal(int panel, int control, double value) { return writeNumber(panel, control, value); }
+int SetCtrlVal(int panel, int control, const char *value) { return SetCtrlVal(panel, control, std::string(value)); }
+
+int SetCtrlVal(int panel, int control, const std::string &value)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (!w)
+        return UIE_BAD_CONTROL;
+    const QString text = QString::fromStdString(value);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        t->setPlainText(text);
+    else
+        return UIE_BAD_VALUE;
+    return 0;
+}
+
+int GetCtrlIndex(int panel, int control, int *index)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        *index = c->currentIndex();
+        return 0;
+    }
+    if (auto *t = qobject_cast<QTreeWidget *>(w)) {
+        *index = -1;
+        QTreeWidgetItemIterator it(t);
+        for (int i = 0; *it; ++it, ++i)
+            if (*it == t->currentItem())
+                *index = i;
+        return 0;
+    }
+    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+}
+
+int SetCtrlIndex(int panel, int control, int index)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (index < 0 || index >= c->count())
+            return UIE_BAD_INDEX;
+        c->setCurrentIndex(index);
+        return 0;
+    }
+    if (qobject_cast<QTreeWidget *>(w))
+        return SetActiveTreeItem(panel, control, index);
+    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+}
+
+int SetCtrlAttribute(int panel, int control, Attribute attr, int value)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (!w)
+        return UIE_BAD_CONTROL;
+    switch (attr) {
+    case ATTR_DIMMED: w->setEnabled(value == 0); return 0;
+    case ATTR_VISIBLE: w->setVisible(value != 0); return 0;
+    case ATTR_TOP: w->move(w->x(), value); return 0;
+    case ATTR_LEFT: w->move(value, w->y()); return 0;
+    case ATTR_WIDTH: w->resize(value, w->height()); return 0;
+    case ATTR_HEIGHT: w->resize(w->width(), value); return 0;
+    case ATTR_TEXT_COLOR:
+        setColourRole(w, QPalette::WindowText, value, "qs_textColor");
+        setColourRole(w, QPalette::Text, value, "qs_textColor");
+        setColourRole(w, QPalette::ButtonText, value, "qs_textColor");
+        return 0;
+    case ATTR_TEXT_BGCOLOR:
+        w->setAutoFillBackground(value != VAL_TRANSPARENT);
+        setColourRole(w, QPalette::Window, value, "qs_textBgColor");
+        return 0;
+    default: return UIE_BAD_VALUE;
+    }
+}
+
+int GetCtrlAttribute(int panel, int control, Attribute attr, int *value)
+{
+    QWidget *w = controlWidget(panel, control);
+    if (!w)
+        return UIE_BAD_CONTROL;
+    switch (attr) {
+    case ATTR_DIMMED: *value = w->isEnabled() ? 0 : 1; return 0;
+    case ATTR_VISIBLE: *value = w->isHidden() ? 0 : 1; return 0;
+    case ATTR_TOP: *value = w->y(); return 0;
+    case ATTR_LEFT: *value = w->x(); return 0;
+    case ATTR_WIDTH: *value = w->width(); return 0;
+    case ATTR_HEIGHT: *value = w->height(); return 0;
+    case ATTR_TEXT_COLOR: {
+        const QVariant v = w->property("qs_textColor");
+        *value = v.isValid() ? v.toInt() : detail::fromColor(w->palette().color(QPalette::WindowText));
+        return 0;
+    }
+    case ATTR_TEXT_BGCOLOR: {
+        const QVariant v = w->property("qs_textBgColor");
+        *value = v.isValid() ? v.toInt() : VAL_TRANSPARENT;
+        return 0;
+    }
+    default: return UIE_BAD_VALUE;
+    }
+}
+
+int ResetTextBox(int panel, int control, const std::string &text)
+{
+    auto *t = qobject_cast<QPlainTextEdit *>(controlWidget(panel, control));
+    if (!t)
+        return UIE_BAD_CONTROL;
+    t->setPlainText(QString::fromStdString(text));
+    return 0;
+}
+
+int InsertTextBoxLine(int panel, int control, int index, const std::string &text)
+{
+    auto *t = qobject_cast<QPlainTextEdit *>(controlWidget(panel, control));
+    if (!t)
+        return UIE_BAD_CONTROL;
+    QStringList lines = t->toPlainText().split('\n');
+    if (t->document()->isEmpty())
+        lines.clear();
+    if (index < 0 || index >= lines.size())
+        lines.append(QString::fromStdString(text));
+    else
+        lines.insert(index, QString::fromStdString(text));
+    t->setPlainText(lines.join('\n'));
+    return 0;
+}
+
+int GetNumTextBoxLines(int panel, int control, int *count)
+{
+    auto *t = qobject_cast<QPlainTextEdit *>(controlWidget(panel, control));
+    if (!t)
+        return UIE_BAD_CONTROL;
+    *count = t->document()->isEmpty() ? 0 : t->document()->blockCount();
+    return 0;
+}
+
+int GetTextBoxLine(int panel, int control, int index, std::string *text)
+{
+    auto *t = qobject_cast<QPlainTextEdit *>(controlWidget(panel, control));
+    if (!t)
+        return UIE_BAD_CONTROL;
+    const QTextBlock block = t->document()->findBlockByNumber(index);
+    if (!block.isValid())
+        return UIE_BAD_INDEX;
+    *text = block.text().toStdString();
+    return 0;
+}
+
+} // namespace shell

@@ -1,0 +1,314 @@
+// Panels and tab pages: loading from Qt Designer files, handles, display,
+// and the binding of each widget's "callback" property to its function.
+#include "ControlNames.h"
+#include "Runtime.h"
+#include "RuntimeRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QUiLoader>
+
+#ifndef QUILLSPAN_INSTALL_DATADIR
+#define QUILLSPAN_INSTALL_DATADIR ""
+#endif
+
+namespace shell {
+
+using detail::controlWidget;
+using detail::panelWidget;
+
+std::string FindResourceFile(const char *fileName)
+{
+    const QString name = QString::fromUtf8(fileName);
+    QStringList folders;
+    const QByteArray override = qgetenv("QUILLSPAN_DATA_DIR");
+    if (!override.isEmpty())
+        folders << QString::fromLocal8Bit(override);
+    const QString appDir = QCoreApplication::applicationDirPath();
+    folders << appDir << appDir + "/ui" << appDir + "/../share/quillspan"
+            << QString::fromUtf8(QUILLSPAN_INSTALL_DATADIR);
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = QDir(folder).filePath(name);
+        if (QFile::exists(path))
+            return QDir::cleanPath(path).toStdString();
+    }
+    return {};
+}
+
+namespace {
+
+void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0)
+{
+    CtrlCallback fn = LookupCallback(callbackName.toStdString());
+    if (!fn)
+        return;
+    const bool isPanel = source->property("qs_panelHandle").isValid();
+    const int panel = isPanel ? source->property("qs_panelHandle").toInt()
+                              : detail::owningPanel(source->parentWidget());
+    const int control = isPanel ? 0 : controlIdFromName(source->objectName().toLatin1().constData());
+    fn(panel, control, event, nullptr, data1, 0);
+}
+
+// Rings carry their item values in a property: .ui combo items hold no data.
+void prepareRing(QComboBox *ring)
+{
+    const QStringList values = ring->property("itemValues").toString().split(',', Qt::SkipEmptyParts);
+    for (int i = 0; i < ring->count(); ++i)
+        ring->setItemData(i, i < values.size() ? values[i].trimmed().toInt() : i);
+}
+
+// Trees show column 0; column 1 holds each item's tag and is never shown.
+void prepareTree(QTreeWidget *tree)
+{
+    tree->setHeaderHidden(true);
+    if (tree->columnCount() < 2)
+        tree->setColumnCount(2);
+    tree->setColumnHidden(1, true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->expandAll();
+    const QVariant initial = tree->property("initialItem");
+    if (initial.isValid()) {
+        QTreeWidgetItemIterator it(tree);
+        for (int i = 0; *it; ++it, ++i)
+            if (i == initial.toInt()) {
+                (*it)->setSelected(true);
+                tree->setCurrentItem(*it);
+            }
+    }
+}
+
+void bindCallback(QWidget *w)
+{
+    const QString name = w->property("callback").toString();
+    if (name.isEmpty())
+        return;
+    if (!LookupCallback(name.toStdString()))
+        qWarning("quillspan: %s names the unknown callback %s", qPrintable(w->objectName()),
+                 qPrintable(name));
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        QObject::connect(b, &QAbstractButton::clicked, w, [w, name] { fire(w, name, EVENT_COMMIT); });
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        QObject::connect(c, &QComboBox::activated, w, [w, name] { fire(w, name, EVENT_COMMIT); });
+    else if (auto *t = qobject_cast<QTreeWidget *>(w)) {
+        QObject::connect(t, &QTreeWidget::itemClicked, w, [w, name] { fire(w, name, EVENT_COMMIT); });
+        QObject::connect(t, &QTreeWidget::itemActivated, w, [w, name] { fire(w, name, EVENT_COMMIT); });
+    } else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        QObject::connect(s, &QAbstractSpinBox::editingFinished, w, [w, name] { fire(w, name, EVENT_COMMIT); });
+    else if (auto *e = qobject_cast<QLineEdit *>(w))
+        QObject::connect(e, &QLineEdit::returnPressed, w, [w, name] { fire(w, name, EVENT_COMMIT); });
+    else if (auto *tab = qobject_cast<QTabWidget *>(w))
+        QObject::connect(tab, &QTabWidget::currentChanged, w,
+                         [w, name](int index) { fire(w, name, EVENT_ACTIVE_TAB_CHANGE, index); });
+    // Pages get their events through their tab widget (below).
+}
+
+void bindPageCallbacks(QTabWidget *tab)
+{
+    QObject::connect(tab, &QTabWidget::currentChanged, tab, [tab](int index) {
+        QWidget *page = tab->widget(index);
+        if (page && !page->property("callback").toString().isEmpty())
+            fire(page, page->property("callback").toString(), EVENT_ACTIVE_TAB_CHANGE, index);
+    });
+}
+
+void preparePanel(QWidget *panel, int handle)
+{
+    for (QComboBox *ring : panel->findChildren<QComboBox *>())
+        prepareRing(ring);
+    for (QTreeWidget *tree : panel->findChildren<QTreeWidget *>())
+        prepareTree(tree);
+    for (QTabWidget *tab : panel->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tab->count(); ++i)
+            detail::registerPanel(tab->widget(i), handle);
+        bindPageCallbacks(tab);
+    }
+    for (QWidget *w : panel->findChildren<QWidget *>())
+        bindCallback(w);
+}
+
+QTabWidget *tabControl(int panel, int control)
+{
+    return qobject_cast<QTabWidget *>(controlWidget(panel, control));
+}
+
+} // namespace
+
+int LoadPanel(int parent, const char *fileName, int panelId)
+{
+    const std::string path = FindResourceFile(fileName);
+    if (path.empty())
+        return UIE_FILE;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return UIE_FILE;
+    QUiLoader loader;
+    QWidget *root = loader.load(&file);
+    if (!root)
+        return UIE_FILE;
+    const char *name = controlName(panelId);
+    QWidget *panel = !name ? nullptr
+                     : root->objectName() == QLatin1String(name)
+                         ? root
+                         : root->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!panel) {
+        delete root;
+        return UIE_NO_PANEL;
+    }
+    QWidget *parentWidget = parent ? panelWidget(parent) : nullptr;
+    if (panel != root) {
+        panel->setParent(parentWidget, parentWidget ? Qt::Widget : Qt::Window);
+        delete root;
+    }
+    panel->hide();
+    const int handle = detail::registerPanel(panel, parent);
+    preparePanel(panel, handle);
+    return handle;
+}
+
+int DisplayPanel(int panel)
+{
+    QWidget *w = panelWidget(panel);
+    if (!w)
+        return UIE_BAD_PANEL;
+    w->show();
+    w->raise();
+    return 0;
+}
+
+int HidePanel(int panel)
+{
+    QWidget *w = panelWidget(panel);
+    if (!w)
+        return UIE_BAD_PANEL;
+    w->hide();
+    return 0;
+}
+
+int DiscardPanel(int panel)
+{
+    QWidget *w = panelWidget(panel);
+    if (!w)
+        return UIE_BAD_PANEL;
+    detail::unregisterPanel(panel);
+    w->hide();
+    // The caller may be a callback of a control on this very panel.
+    w->deleteLater();
+    return 0;
+}
+
+int InstallPopup(int panel)
+{
+    QWidget *w = panelWidget(panel);
+    if (!w)
+        return UIE_BAD_PANEL;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return 0;
+}
+
+int GetPanelAttribute(int panel, Attribute attr, int *value)
+{
+    QWidget *w = panelWidget(panel);
+    if (!w)
+        return UIE_BAD_PANEL;
+    switch (attr) {
+    case ATTR_VISIBLE: *value = w->isVisible() ? 1 : 0; return 0;
+    case ATTR_DIMMED: *value = w->isEnabled() ? 0 : 1; return 0;
+    case ATTR_TOP: *value = w->y(); return 0;
+    case ATTR_LEFT: *value = w->x(); return 0;
+    case ATTR_WIDTH: *value = w->width(); return 0;
+    case ATTR_HEIGHT: *value = w->height(); return 0;
+    default: return UIE_BAD_VALUE;
+    }
+}
+
+int GetPanelHandleFromTabPage(int panel, int tabCtrl, int index, int *pageHandle)
+{
+    QTabWidget *tab = tabControl(panel, tabCtrl);
+    if (!tab)
+        return UIE_BAD_CONTROL;
+    QWidget *page = tab->widget(index);
+    if (!page)
+        return UIE_BAD_INDEX;
+    *pageHandle = page->property("qs_panelHandle").toInt();
+    return 0;
+}
+
+int GetActiveTabPage(int panel, int tabCtrl, int *index)
+{
+    QTabWidget *tab = tabControl(panel, tabCtrl);
+    if (!tab)
+        return UIE_BAD_CONTROL;
+    *index = tab->currentIndex();
+    return 0;
+}
+
+int SetActiveTabPage(int panel, int tabCtrl, int index)
+{
+    QTabWidget *tab = tabControl(panel, tabCtrl);
+    if (!tab)
+        return UIE_BAD_CONTROL;
+    if (index < 0 || index >= tab->count())
+        return UIE_BAD_INDEX;
+    tab->setCurrentIndex(index);
+    return 0;
+}
+
+int SetTabPageAttribute(int panel, int tabCtrl, int index, Attribute attr, int value)
+{
+    QTabWidget *tab = tabControl(panel, tabCtrl);
+    if (!tab)
+        return UIE_BAD_CONTROL;
+    if (index < 0 || index >= tab->count())
+        return UIE_BAD_INDEX;
+    if (attr != ATTR_DIMMED)
+        return UIE_BAD_VALUE;
+    // A disabled tab cannot be chosen by the user: the page cannot be opened.
+    tab->setTabEnabled(index, value == 0);
+    return 0;
+}
+
+int GetTabPageAttribute(int panel, int tabCtrl, int index, Attribute attr, int *value)
+{
+    QTabWidget *tab = tabControl(panel, tabCtrl);
+    if (!tab)
+        return UIE_BAD_CONTROL;
+    if (index < 0 || index >= tab->count())
+        return UIE_BAD_INDEX;
+    if (attr != ATTR_DIMMED)
+        return UIE_BAD_VALUE;
+    *value = tab->isTabEnabled(index) ? 0 : 1;
+    return 0;
+}
+
+int PanelOfControl(int control)
+{
+    const char *name = controlName(control);
+    if (!name)
+        return 0;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name))
+            return top->property("qs_panelHandle").toInt();
+        if (QWidget *w = top->findChild<QWidget *>(QString::fromLatin1(name)))
+            return w->property("qs_panelHandle").isValid()
+                       ? w->property("qs_panelHandle").toInt()
+                       : detail::owningPanel(w->parentWidget());
+    }
+    return 0;
+}
+
+} // namespace shell

@@ -1,0 +1,61 @@
+// Modal popups, all through one seam that a responder (tests, tools) can
+// answer instead of the screen.
+#include "Runtime.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace shell {
+
+namespace {
+PopupResponder &responder()
+{
+    static PopupResponder r;
+    return r;
+}
+
+// With no screen to show a modal dialog on, nobody could ever close it:
+// say what it would have said and take the safe answer.
+bool headless()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen") ||
+           QGuiApplication::platformName() == QLatin1String("minimal");
+}
+
+int answer(const PopupCall &call)
+{
+    if (responder())
+        return responder()(call);
+    if (headless()) {
+        std::fprintf(stderr, "quillspan popup [%s] %s\n", call.title.c_str(), call.message.c_str());
+        return 0;
+    }
+    QMessageBox box(call.kind == PopupCall::Confirm ? QMessageBox::Question : QMessageBox::Information,
+                    QString::fromStdString(call.title), QString::fromStdString(call.message),
+                    call.kind == PopupCall::Confirm ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setAccessibleDescription(call.kind == PopupCall::Confirm ? "CONFIRM_POPUP" : "MESSAGE_POPUP");
+    const int button = box.exec();
+    return call.kind == PopupCall::Confirm ? (button == QMessageBox::Yes ? 1 : 0) : 0;
+}
+} // namespace
+
+void SetPopupResponder(PopupResponder r)
+{
+    responder() = std::move(r);
+}
+
+int MessagePopup(const std::string &title, const std::string &message)
+{
+    answer({PopupCall::Message, title, message});
+    return 0;
+}
+
+int ConfirmPopup(const std::string &title, const std::string &message)
+{
+    return answer({PopupCall::Confirm, title, message}) ? 1 : 0;
+}
+
+} // namespace shell

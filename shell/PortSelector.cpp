@@ -1,0 +1,47 @@
+#include "PortSelector.h"
+
+#include "ControlNames.h"
+#include "ProgramState.h"
+#include "Runtime.h"
+
+#include "comms/PortNames.h"
+#include "comms/ProgramLink.h"
+
+#include <QFileInfo>
+
+namespace shell {
+
+void ShowPortDevices()
+{
+    int count = 0;
+    GetNumListItems(portPage, PORT_COM, &count);
+    int chosen = 0;
+    GetCtrlIndex(portPage, PORT_COM, &chosen);
+    for (int i = 0; i < count; ++i) {
+        int number = 0;
+        GetValueFromIndex(portPage, PORT_COM, i, &number);
+        const std::string device = comms::DeviceForPort(number);
+        std::string label = "COM" + std::to_string(number);
+        if (device.empty())
+            label += "  (no device)";
+        else
+            label += "  " + device +
+                     (QFileInfo::exists(QString::fromStdString(device)) ? "" : "  (absent)");
+        DeleteListItem(portPage, PORT_COM, i, 1);
+        InsertListItem(portPage, PORT_COM, i, label, number);
+    }
+    SetCtrlIndex(portPage, PORT_COM, chosen);
+}
+
+int ComSelect(int panel, int /*control*/, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    comms::CloseCom(comPort);
+    GetCtrlVal(panel, PORT_COM, &comPort);
+    GetCtrlVal(panel, PORT_BAUD, &baudRate);
+    comms::OpenPort(comPort, baudRate);
+    return 0;
+}
+
+} // namespace shell

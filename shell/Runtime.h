@@ -1,0 +1,165 @@
+// The run-time operations the program is written against: integer panel
+// handles, controls named by id, rings, trees, text boxes, popups and the
+// event loop, over Qt Widgets.  Callers never see a QWidget; the panel
+// definitions come from Qt Designer files loaded at run time.
+//
+// Results follow one rule: 0 (or a count/handle) on success, a negative
+// code when the panel, control or item does not exist.  A failed call
+// changes nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace shell {
+
+// Events delivered to callbacks.
+constexpr int EVENT_COMMIT = 1;
+constexpr int EVENT_IDLE = 10;
+constexpr int EVENT_TIMER_TICK = 15;
+constexpr int EVENT_ACTIVE_TAB_CHANGE = 26;
+
+// The callback form of every control, page and the main callback.
+using CtrlCallback = int (*)(int panel, int control, int event, void *callbackData,
+                             int eventData1, int eventData2);
+
+// Error results.
+constexpr int UIE_BAD_PANEL = -4;
+constexpr int UIE_BAD_CONTROL = -5;
+constexpr int UIE_BAD_INDEX = -6;
+constexpr int UIE_BAD_VALUE = -7;
+constexpr int UIE_FILE = -8;      // resource file missing or unreadable
+constexpr int UIE_NO_PANEL = -9;  // the file holds no such panel
+
+// Colours are 0xRRGGBB; transparent is a value of its own.
+constexpr int VAL_BLACK = 0x000000;
+constexpr int VAL_WHITE = 0xFFFFFF;
+constexpr int VAL_RED = 0xFF0000;
+constexpr int VAL_BLUE = 0x0000FF;
+constexpr int VAL_DK_RED = 0x800000;
+constexpr int VAL_TRANSPARENT = 0x1000000;
+
+constexpr int VAL_DEFAULT_CURSOR = 0;
+constexpr int VAL_HOUR_GLASS_CURSOR = 1;
+
+enum Attribute {
+    ATTR_DIMMED,        // controls, tab pages: 1 = greyed out, no input
+    ATTR_VISIBLE,
+    ATTR_TOP,
+    ATTR_LEFT,
+    ATTR_WIDTH,
+    ATTR_HEIGHT,
+    ATTR_TEXT_COLOR,
+    ATTR_TEXT_BGCOLOR,
+    // tree items
+    ATTR_LABEL_COLOR,
+    ATTR_LABEL_BGCOLOR,
+    ATTR_SELECTED,      // the tree's selected mark (one marked item per tree)
+};
+
+// ---- panels -------------------------------------------------------------
+// Loads the panel `panelId` (MAIN_PANEL, PASSWORD_PANEL ...) from the Qt
+// Designer file `fileName`, searched beside the executable and in the
+// installed data folder.  Every load gives a fresh copy.  Negative when the
+// file or the panel is missing.  parent 0: a top-level panel.
+int LoadPanel(int parent, const char *fileName, int panelId);
+int DisplayPanel(int panel);
+int HidePanel(int panel);
+int DiscardPanel(int panel);
+// Shows a loaded top-level panel as a modal dialog; returns at once.
+int InstallPopup(int panel);
+int GetPanelAttribute(int panel, Attribute attr, int *value);
+
+// The full path of a resource file, or empty when it is nowhere to be found.
+std::string FindResourceFile(const char *fileName);
+
+// ---- tab pages: each page is a panel with its own handle ----------------
+int GetPanelHandleFromTabPage(int panel, int tabControl, int index, int *pageHandle);
+int GetActiveTabPage(int panel, int tabControl, int *index);
+int SetActiveTabPage(int panel, int tabControl, int index);
+int SetTabPageAttribute(int panel, int tabControl, int index, Attribute attr, int value);
+int GetTabPageAttribute(int panel, int tabControl, int index, Attribute attr, int *value);
+
+// ---- control values -----------------------------------------------------
+// Values travel in the control's own type: numerics as float/double/int,
+// rings as their items' integer values, check boxes as 0/1, text as text.
+int GetCtrlVal(int panel, int control, int *value);
+int GetCtrlVal(int panel, int control, unsigned char *value);
+int GetCtrlVal(int panel, int control, float *value);
+int GetCtrlVal(int panel, int control, double *value);
+int GetCtrlVal(int panel, int control, std::string *value);
+int SetCtrlVal(int panel, int control, int value);
+int SetCtrlVal(int panel, int control, double value);
+int SetCtrlVal(int panel, int control, const std::string &value);
+int SetCtrlVal(int panel, int control, const char *value);
+
+// Rings: the chosen item.  Trees: the active item (flat index).
+int GetCtrlIndex(int panel, int control, int *index);
+int SetCtrlIndex(int panel, int control, int index);
+
+int SetCtrlAttribute(int panel, int control, Attribute attr, int value);
+int GetCtrlAttribute(int panel, int control, Attribute attr, int *value);
+
+// ---- list items of rings and trees --------------------------------------
+// index -1 appends.  Trees take new items at top level.
+int InsertListItem(int panel, int control, int index, const std::string &label, int value);
+// count -1 deletes from index to the end.
+int DeleteListItem(int panel, int control, int index, int count);
+int GetNumListItems(int panel, int control, int *count);
+int GetLabelFromIndex(int panel, int control, int index, std::string *label);
+int GetValueFromIndex(int panel, int control, int index, int *value);
+
+// ---- tree items: flat indexes in display order --------------------------
+int GetTreeItemTag(int panel, int control, int index, std::string *tag);
+int GetTreeItemFromTag(int panel, int control, const std::string &tag, int *index);
+int GetTreeItemParent(int panel, int control, int index, int *parent);  // -1 at top level
+int GetTreeItemLevel(int panel, int control, int index, int *level);    // 0 at top level
+int GetTreeItemAttribute(int panel, int control, int index, Attribute attr, int *value);
+int SetTreeItemAttribute(int panel, int control, int index, Attribute attr, int value);
+int SetActiveTreeItem(int panel, int control, int index);
+
+// ---- text boxes ---------------------------------------------------------
+int ResetTextBox(int panel, int control, const std::string &text);
+int InsertTextBoxLine(int panel, int control, int index, const std::string &text);  // -1: at the end
+int GetNumTextBoxLines(int panel, int control, int *count);
+int GetTextBoxLine(int panel, int control, int index, std::string *text);
+
+// ---- popups -------------------------------------------------------------
+// Both modal.  ConfirmPopup gives 1 for yes, 0 for no.
+int MessagePopup(const std::string &title, const std::string &message);
+int ConfirmPopup(const std::string &title, const std::string &message);
+
+// The one seam every popup goes through.  A responder installed here gets
+// each popup instead of the screen and gives its answer (tests use it).
+struct PopupCall {
+    enum Kind { Message, Confirm } kind;
+    std::string title;
+    std::string message;
+};
+using PopupResponder = std::function<int(const PopupCall &)>;
+void SetPopupResponder(PopupResponder responder);
+
+// ---- event loop ---------------------------------------------------------
+int RunUserInterface();
+int QuitUserInterface(int code);
+int ProcessSystemEvents();
+// mode 0 stops user input to all controls of the panel (control -1) or to
+// one control, mode 1 gives it back; values and dimming are left alone.
+// Locks nest: an operation that locks a panel already locked by its caller
+// does not free it for the caller when it ends.
+int SetInputMode(int panel, int control, int mode);
+int SetMouseCursor(int cursor);
+
+// ---- utility ------------------------------------------------------------
+void Delay(double seconds);  // blocks; no events are handled meanwhile
+void CVI_Beep();
+
+// ---- callbacks ----------------------------------------------------------
+// The function named by a widget's "callback" property; nullptr if unknown.
+CtrlCallback LookupCallback(const std::string &name);
+
+// The panel or page a control lives on, for tests and tools that address
+// the window by automation id; 0 if the control is not on a loaded panel.
+int PanelOfControl(int control);
+
+} // namespace shell

@@ -1,0 +1,29 @@
+// Inside the run-time layer: which widget each panel handle stands for,
+// and how a control id is found on a panel.  Not for the rest of the program.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace shell::detail {
+
+// Registers a widget as a panel (or a tab page) and returns its handle.
+int registerPanel(QWidget *widget, int parentHandle);
+// Forgets a panel and every panel registered under it.
+void unregisterPanel(int handle);
+
+QWidget *panelWidget(int handle);
+// The handle of the nearest registered panel at or above `widget`, or 0.
+int owningPanel(const QWidget *widget);
+// The handles of the panels registered directly under `parentHandle`.
+QList<int> childPanels(int parentHandle);
+
+// The control `id` of panel `handle`, or nullptr when the panel does not
+// hold it (a control of a page is not a control of the page's parent).
+QWidget *controlWidget(int handle, int id);
+
+// Colours: 0xRRGGBB to QColor and back.
+QColor toColor(int rgb);
+int fromColor(const QColor &colour);
+
+} // namespace shell::detail

@@ -1,0 +1,31 @@
+#include "ShellCallbacks.h"
+
+#include "ControlNames.h"
+#include "ProgramState.h"
+#include "Runtime.h"
+#include "Startup.h"
+
+namespace shell {
+
+int DoneCallback(int, int, int event, void *, int, int)
+{
+    if (event == EVENT_COMMIT)
+        QuitProgram();
+    return 0;
+}
+
+int SndCheck(int panel, int, int event, void *, int, int)
+{
+    if (event == EVENT_COMMIT)
+        GetCtrlVal(panel, PORT_NO_SOUND, &noIntroSound);
+    return 0;
+}
+
+int Tab(int, int, int, void *, int, int) { return 0; }
+int CalTabSelect(int, int, int, void *, int, int) { return 0; }
+int InputTabSelect(int, int, int, void *, int, int) { return 0; }
+int ConfigTabSelect(int, int, int, void *, int, int) { return 0; }
+int PortTabSelect(int, int, int, void *, int, int) { return 0; }
+int HelpTabSelect(int, int, int, void *, int, int) { return 0; }
+
+} // namespace shell

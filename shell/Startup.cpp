@@ -1,0 +1,96 @@
+#include "Startup.h"
+
+#include "ControlNames.h"
+#include "PortSelector.h"
+#include "ProgramState.h"
+#include "Runtime.h"
+#include "StatusLine.h"
+#include "WindowLinkSink.h"
+
+#include "comms/ProgramLink.h"
+#include "device/Detection.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+WindowLinkSink &windowSink()
+{
+    static WindowLinkSink sink;
+    return sink;
+}
+} // namespace
+
+int LoadMainWindow()
+{
+    comms::SetLinkSink(windowSink());
+
+    mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
+    if (mainPanel < 0)
+        return mainPanel;
+    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 0, &calPage);
+    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 1, &inputPage);
+    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 2, &configPage);
+    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 3, &portPage);
+    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 4, &helpPage);
+
+    // The calibration page opens only after the calibration password.
+    SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 1);
+
+    GetCtrlVal(portPage, PORT_COM, &comPort);
+    GetCtrlVal(portPage, PORT_BAUD, &baudRate);
+    GetCtrlVal(portPage, PORT_NO_SOUND, &noIntroSound);
+    return 0;
+}
+
+void FinishStartup()
+{
+    SetActiveTabPage(mainPanel, MAIN_TAB, 1);
+
+    SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, 21);
+    SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
+
+    ShowPortDevices();
+    SetCtrlVal(portPage, PORT_COM, comPort);
+    SetCtrlVal(portPage, PORT_BAUD, baudRate);
+    SetCtrlVal(portPage, PORT_NO_SOUND, noIntroSound);
+    SetCtrlVal(portPage, PORT_LOG, logToFile);
+
+    DisplayPanel(mainPanel);
+
+    comms::OpenPort(comPort, baudRate);
+
+    if (!device::DetectDevice()) {
+        Delay(1.0);
+        ShowStatus("QX-2700 may not be connected!", 0);
+    }
+}
+
+void QuitProgram()
+{
+    QuitUserInterface(0);
+}
+
+int QuillspanMain(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quillspan");
+    QApplication::setOrganizationName("Velmar");
+
+    if (LoadMainWindow() < 0) {
+        MessagePopup("ERROR", "The window definition " + std::string(kWindowFile) +
+                                  " could not be loaded. Reinstall Quillspan.");
+        return -1;
+    }
+
+    // The window comes up once the event loop runs.
+    QTimer::singleShot(0, [] { FinishStartup(); });
+
+    RunUserInterface();
+    DiscardPanel(mainPanel);
+    return 0;
+}
+
+} // namespace shell

@@ -1,0 +1,30 @@
+#include "StatusLine.h"
+
+#include "ControlNames.h"
+#include "ProgramState.h"
+#include "Runtime.h"
+
+#include "comms/PortErrors.h"
+
+namespace shell {
+
+void ShowStatus(const std::string &text, int kind)
+{
+    const int colour = kind == 1 ? VAL_BLUE : kind == 2 ? VAL_RED : VAL_BLACK;
+    SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_TEXT_COLOR, colour);
+    SetCtrlVal(mainPanel, MAIN_STATUS, text);
+}
+
+void ShowError(const std::string &title, const std::string &message, int kind)
+{
+    CVI_Beep();
+    MessagePopup(title, message);
+    ShowStatus(message, kind);
+}
+
+void ShowPortError(const std::string &title, int code)
+{
+    ShowError(title, comms::PortErrorText(code), 0);
+}
+
+} // namespace shell

@@ -1,0 +1,12 @@
+#include "WindowLinkSink.h"
+
+#include "Runtime.h"
+#include "StatusLine.h"
+
+namespace shell {
+
+void WindowLinkSink::portError(int code) { ShowPortError("ERROR", code); }
+void WindowLinkSink::letEventsRun() { ProcessSystemEvents(); }
+void WindowLinkSink::restoreCursor() { SetMouseCursor(VAL_DEFAULT_CURSOR); }
+
+} // namespace shell
