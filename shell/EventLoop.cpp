@@ -87,6 +87,18 @@ int SetInputMode(int panel, int control, int mode)
     return 0;
 }
 
+int GetInputMode(int panel, int control, int *mode)
+{
+    QWidget *w = control == -1 ? detail::panelWidget(panel) : detail::controlWidget(panel, control);
+    if (!w)
+        return control == -1 ? UIE_BAD_PANEL : UIE_BAD_CONTROL;
+    *mode = 1;
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (locks().contains(p))
+            *mode = 0;
+    return 0;
+}
+
 int RunUserInterface()
 {
     return QApplication::exec();

@@ -161,7 +161,7 @@ int LoadPanel(int parent, const char *fileName, int panelId)
     QWidget *panel = !name ? nullptr
                      : root->objectName() == QLatin1String(name)
                          ? root
-                         : root->findChild<QWidget *>(QString::fromLatin1(name));
+                         : root->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     if (!panel) {
         delete root;
         return UIE_NO_PANEL;

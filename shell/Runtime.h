@@ -148,6 +148,9 @@ int ProcessSystemEvents();
 // Locks nest: an operation that locks a panel already locked by its caller
 // does not free it for the caller when it ends.
 int SetInputMode(int panel, int control, int mode);
+// 0 when user input to the panel (control -1) or the control is switched
+// off, by a lock on it or on its panel; else 1.
+int GetInputMode(int panel, int control, int *mode);
 int SetMouseCursor(int cursor);
 
 // ---- utility ------------------------------------------------------------

@@ -129,6 +129,10 @@ public:
     MeterState state() const;
     void setState(const MeterState &);
 
+    // The baud rate the line is set to now (by whoever opened it last), or
+    // 0 when the simulator does not run.
+    int lineBaud() const;
+
     // The reply body the meter gives to one command (no frame, no faults),
     // applying the command to the settings.  Exposed for tests; the serving
     // thread uses the same logic.

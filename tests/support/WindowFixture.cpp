@@ -1,0 +1,75 @@
+#include "WindowFixture.h"
+
+#include "comms/ProgramLink.h"
+#include "device/DeviceState.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+
+#include <cstdlib>
+
+namespace testing {
+
+PopupRecorder::PopupRecorder()
+{
+    shell::SetPopupResponder([this](const shell::PopupCall &call) {
+        calls.push_back(call);
+        return call.kind == shell::PopupCall::Confirm ? confirmAnswer : 0;
+    });
+}
+
+PopupRecorder::~PopupRecorder()
+{
+    shell::SetPopupResponder({});
+}
+
+std::vector<std::string> PopupRecorder::messages() const
+{
+    std::vector<std::string> texts;
+    for (const auto &c : calls)
+        texts.push_back(c.message);
+    return texts;
+}
+
+std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100)
+{
+    sim::Options options;
+    options.versionTimes100 = versionTimes100;
+    auto meter = std::make_unique<sim::MeterSimulator>(options);
+    std::string error;
+    if (!meter->start(&error))
+        return nullptr;
+    ::setenv("QUILLSPAN_COM1", meter->devicePath().c_str(), 1);
+    return meter;
+}
+
+bool loadWindow()
+{
+    return shell::LoadMainWindow() == 0;
+}
+
+void closeWindow()
+{
+    comms::programLink().CloseCom();
+    comms::programLink().timing() = comms::LinkTiming{};
+    shell::DiscardPanel(shell::mainPanel);
+    shell::ProcessSystemEvents();
+    device::deviceModel = 0;
+    device::panelMount = 0;
+}
+
+std::string statusText()
+{
+    std::string text;
+    shell::GetCtrlVal(shell::mainPanel, shell::MAIN_STATUS, &text);
+    return text;
+}
+
+bool inputLocked(int panel, int control)
+{
+    int mode = 1;
+    shell::GetInputMode(panel, control, &mode);
+    return mode == 0;
+}
+
+} // namespace testing

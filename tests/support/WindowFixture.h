@@ -1,0 +1,37 @@
+// What the window suites share: popups answered and recorded instead of
+// shown, the simulated meter on a pty named as port 1, and a fresh window.
+#pragma once
+
+#include "MeterSimulator.h"
+#include "shell/Runtime.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing {
+
+// Records every popup and answers confirmations with `confirmAnswer`.
+struct PopupRecorder {
+    std::vector<shell::PopupCall> calls;
+    int confirmAnswer = 1;
+    PopupRecorder();
+    ~PopupRecorder();
+    std::vector<std::string> messages() const;
+};
+
+// A simulated meter, started, whose device is port 1 (QUILLSPAN_COM1).
+std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100);
+
+// Loads the main window as start-up does (not shown); false on failure.
+bool loadWindow();
+// Discards the window and forgets the detected meter and the open port.
+void closeWindow();
+
+// The text on MAIN_STATUS.
+std::string statusText();
+
+// True when user input to the panel (control -1) or control is off.
+bool inputLocked(int panel, int control = -1);
+
+} // namespace testing

@@ -1,0 +1,216 @@
+// Reading reply frames: from bytes in memory, and over a real pty from the
+// simulated meter through the link the program uses.
+#include "MeterSimulator.h"
+#include "comms/CommandSet.h"
+#include "comms/FrameReader.h"
+#include "comms/PortErrors.h"
+#include "comms/QtSerialPort.h"
+#include "comms/SerialLink.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace comms;
+
+namespace {
+
+// Bytes in memory, then a time-out (or a port failure) when they run out.
+class MemorySource : public ByteSource {
+public:
+    MemorySource(QByteArray bytes, int endCode = 0) : bytes_(std::move(bytes)), endCode_(endCode) {}
+    int readByte(unsigned char *byte) override
+    {
+        if (at_ >= bytes_.size())
+            return endCode_;
+        *byte = static_cast<unsigned char>(bytes_[at_++]);
+        return 1;
+    }
+    int lastError() const override { return endCode_ < 0 ? endCode_ : kPortTimeout; }
+    qsizetype consumed() const { return at_; }
+
+private:
+    QByteArray bytes_;
+    qsizetype at_ = 0;
+    int endCode_;
+};
+
+struct RecordingSink : LinkSink {
+    QList<int> errors;
+    void portError(int code) override { errors.append(code); }
+};
+
+} // namespace
+
+class FramesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<sim::MeterSimulator> meter_;
+    QtSerialPort port_;
+    RecordingSink sink_;
+    Link link_{port_, sink_};
+
+    QByteArray body(int length) const
+    {
+        return QByteArray(reinterpret_cast<const char *>(link_.reply().data()), length);
+    }
+
+private slots:
+    void fromMemory_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("endCode");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("consumed");
+        QTest::newRow("plain") << QByteArray("%Ver:650\r") << 0 << 7 << 0 << 9;
+        QTest::newRow("four noise bytes") << QByteArray("\xff\x00" "ab%OK\r", 8) << 0 << 2 << 0 << 8;
+        QTest::newRow("five noise bytes") << QByteArray("abcde%OK\r") << 0 << int(kPortNoFrame) << int(kPortNoFrame) << 5;
+        QTest::newRow("empty body: no error") << QByteArray("%\r") << 0 << 0 << 0 << 2;
+        QTest::newRow("299 bytes fit") << QByteArray("%" + QByteArray(299, 'a') + "\r") << 0 << 299 << 0 << 301;
+        QTest::newRow("300 bytes without CR") << QByteArray("%" + QByteArray(300, 'a') + "\r") << 0
+                                              << int(kPortNoFrame) << int(kPortNoFrame) << 301;
+        QTest::newRow("stops at the CR") << QByteArray("%A\rB\r") << 0 << 1 << 0 << 3;
+        QTest::newRow("time-out before %") << QByteArray("") << 0 << 0 << int(kPortTimeout) << 0;
+        QTest::newRow("time-out in the body") << QByteArray("%AB") << 0 << 0 << int(kPortTimeout) << 3;
+        QTest::newRow("port failure") << QByteArray("%A") << int(kPortHungUp) << int(kPortHungUp) << int(kPortHungUp) << 2;
+    }
+    void fromMemory()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, endCode);
+        QFETCH(int, length);
+        QFETCH(int, error);
+        QFETCH(int, consumed);
+        MemorySource source(bytes, endCode);
+        ReplyBuffer buffer;
+        buffer.fill('z');
+        const FrameResult r = ReadFrame(source, buffer, kFrameLimit);
+        QCOMPARE(r.length, length);
+        QCOMPARE(r.error, error);
+        QCOMPARE(source.consumed(), consumed);
+        if (length >= 0 && error == 0) {
+            QCOMPARE(buffer[length], '\r');
+            for (int i = length + 1; i < kReplySize; ++i)
+                QCOMPARE(buffer[i], kReplyFiller);
+        }
+    }
+
+    void init()
+    {
+        meter_ = std::make_unique<sim::MeterSimulator>();
+        QVERIFY(meter_->start());
+        sink_.errors.clear();
+        link_.timing().readTimeout = 0.3;
+        QCOMPARE(link_.OpenDevice(meter_->devicePath(), 9600), 0);
+    }
+    void cleanup()
+    {
+        link_.CloseCom();
+        meter_.reset();
+    }
+
+    void exchangeOverPty()
+    {
+        QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
+        QVERIFY(link_.ReadReply());
+        QVERIFY(body(link_.reply().size()).contains("Ver:650"));
+        QVERIFY(meter_->waitForCommands(1, 1000));
+        QCOMPARE(meter_->received().front(), std::string("VR"));
+        QVERIFY(sink_.errors.isEmpty());
+    }
+
+    void noiseBeforeTheStartIsSkipped()
+    {
+        meter_->setFault(sim::Fault::NoiseBeforeStart, 1);
+        link_.SendCommand(CMD_VR, 0);
+        QVERIFY(link_.ReadReply());
+        QVERIFY(sink_.errors.isEmpty());
+    }
+
+    void frameFaultsAreReportedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<bool>("reply");
+        QTest::addColumn<QList<int>>("errors");
+        QTest::newRow("no %") << QByteArray("abcdefg%X\r") << false << QList<int>{kPortNoFrame};
+        QTest::newRow("empty body") << QByteArray("%\r") << false << QList<int>{};
+        QTest::newRow("299 body bytes") << QByteArray("%" + QByteArray(299, 'b') + "\r") << true << QList<int>{};
+        QTest::newRow("300 body bytes") << QByteArray("%" + QByteArray(300, 'b') + "\r") << false
+                                        << QList<int>{kPortNoFrame};
+        QTest::newRow("no carriage return") << QByteArray("%abc") << false << QList<int>{kPortTimeout};
+    }
+    void frameFaultsAreReportedOnce()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(bool, reply);
+        QFETCH(QList<int>, errors);
+        meter_->setNextReply(raw.toStdString());
+        link_.SendCommand(CMD_CK, 0);
+        QCOMPARE(link_.ReadReply(), reply);
+        QCOMPARE(sink_.errors, errors);
+    }
+
+    // Bytes after the carriage return wait in the queue; the next write drops them.
+    void leftoversAreFlushedAndFillerRenewed()
+    {
+        meter_->setNextReply("%" + std::string(50, 'L') + "\rJUNK%junk\r");
+        link_.SendCommand(CMD_CK, 0);
+        QVERIFY(link_.ReadReply());
+        QTest::qWait(50);
+        link_.SendCommand(CMD_VR, 0);
+        QVERIFY(link_.ReadReply());
+        const int n = int(std::find(link_.reply().begin(), link_.reply().end(), '\r') - link_.reply().begin());
+        QVERIFY(body(n).contains("Ver:650"));
+        for (int i = n + 1; i < kReplySize; ++i)
+            QCOMPARE(link_.reply()[i], kReplyFiller);
+    }
+
+    void silentMeterTimesOut()
+    {
+        meter_->setFault(sim::Fault::NoReply, 1);
+        QElapsedTimer t;
+        t.start();
+        link_.SendCommand(CMD_VR, 0);
+        QVERIFY(!link_.ReadReply());
+        QVERIFY(t.elapsed() >= 300);
+        QCOMPARE(sink_.errors, QList<int>{kPortTimeout});
+        // The next exchange works again.
+        link_.SendCommand(CMD_VR, 0);
+        QVERIFY(link_.ReadReply());
+    }
+
+    void hangUpIsOneErrorNotASpin()
+    {
+        meter_->setFault(sim::Fault::HangUp, 1);
+        link_.timing().readTimeout = 5.0;
+        QElapsedTimer t;
+        t.start();
+        link_.SendCommand(CMD_CK, 0);
+        QVERIFY(!link_.ReadReply());
+        QVERIFY2(t.elapsed() < 2000, "a hang-up must not wait out the time-out");
+        QCOMPARE(sink_.errors.size(), 1);
+        QVERIFY(sink_.errors[0] < 0 && sink_.errors[0] != kPortTimeout);
+        // The next exchange fails at once too, with its own reports.
+        sink_.errors.clear();
+        t.restart();
+        link_.SendCommand(CMD_CK, 0);
+        QVERIFY(!link_.ReadReply());
+        QVERIFY(t.elapsed() < 2000);
+        QVERIFY(!sink_.errors.isEmpty() && sink_.errors.size() <= 2);
+    }
+
+    void openingAMissingDeviceSaysSo()
+    {
+        link_.CloseCom();
+        sink_.errors.clear();
+        QCOMPARE(link_.OpenDevice("/dev/quillspan-no-such-port", 9600), int(kPortNoDevice));
+        QCOMPARE(sink_.errors, QList<int>{kPortNoDevice});
+        // Writing to the port that did not open: a short write, reported.
+        sink_.errors.clear();
+        QCOMPARE(link_.SendCommand(CMD_VR, 0), 0);
+        QCOMPARE(sink_.errors, QList<int>{kPortNotOpen});
+    }
+};
+
+QTEST_GUILESS_MAIN(FramesTest)
+#include "test_frames.moc"
