@@ -205,7 +205,7 @@ int GetCtrlAttribute(int panel, int control, Attribute attr, int *value)
     if (!w)
         return UIE_BAD_CONTROL;
     switch (attr) {
-    case ATTR_DIMMED: *value = w->isEnabled() ? 0 : 1; return 0;
+    case ATTR_DIMMED: *value = w->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0; return 0;  // its own state, not its page's
     case ATTR_VISIBLE: *value = w->isHidden() ? 0 : 1; return 0;
     case ATTR_TOP: *value = w->y(); return 0;
     case ATTR_LEFT: *value = w->x(); return 0;

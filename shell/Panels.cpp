@@ -227,7 +227,7 @@ int GetPanelAttribute(int panel, Attribute attr, int *value)
         return UIE_BAD_PANEL;
     switch (attr) {
     case ATTR_VISIBLE: *value = w->isVisible() ? 1 : 0; return 0;
-    case ATTR_DIMMED: *value = w->isEnabled() ? 0 : 1; return 0;
+    case ATTR_DIMMED: *value = w->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0; return 0;  // its own state, not its page's
     case ATTR_TOP: *value = w->y(); return 0;
     case ATTR_LEFT: *value = w->x(); return 0;
     case ATTR_WIDTH: *value = w->width(); return 0;

@@ -6,6 +6,9 @@
 #include "shell/ProgramState.h"
 #include "shell/Startup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cstdlib>
 
 namespace testing {
@@ -53,7 +56,7 @@ void closeWindow()
     comms::programLink().CloseCom();
     comms::programLink().timing() = comms::LinkTiming{};
     shell::DiscardPanel(shell::mainPanel);
-    shell::ProcessSystemEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     device::deviceModel = 0;
     device::panelMount = 0;
 }

@@ -1,0 +1,144 @@
+// Detection against the simulated meter on a pty, through the window.
+#include "support/WindowFixture.h"
+
+#include "comms/PortErrors.h"
+#include "comms/ProgramLink.h"
+#include "device/Detection.h"
+#include "device/DeviceState.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+bool dimmed(int panel, int control)
+{
+    int d = 0;
+    GetCtrlAttribute(panel, control, ATTR_DIMMED, &d);
+    return d == 1;
+}
+int itemCount(int panel, int control)
+{
+    int n = 0;
+    GetNumListItems(panel, control, &n);
+    return n;
+}
+} // namespace
+
+class DetectionTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<sim::MeterSimulator> meter_;
+
+    void startWith(int version)
+    {
+        meter_ = testing::startMeter(version);
+        QVERIFY(meter_);
+        QVERIFY(testing::loadWindow());
+        QCOMPARE(comms::OpenPort(1, 9600), 0);
+    }
+
+    void verifyEverythingUnlocked()
+    {
+        for (int page : {calPage, inputPage, configPage, portPage, helpPage})
+            QVERIFY(!testing::inputLocked(page));
+        QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+    }
+
+private slots:
+    void cleanup()
+    {
+        testing::closeWindow();
+        meter_.reset();
+    }
+
+    // What the technician sees at start-up with a panel-mount meter.
+    void startUpFindsAPanelMountMeter()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        testing::PopupRecorder popups;
+        QVERIFY(testing::loadWindow());
+        FinishStartup();
+        QCOMPARE(testing::statusText(), std::string("Found QX-2700 (Panel Mount) version 6.50"));
+        QCOMPARE(meter_->received(), std::vector<std::string>{"VR"});
+        QCOMPARE(device::deviceModel, 6);
+        QCOMPARE(device::panelMount, 1);
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 3);
+        QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
+        QVERIFY(!dimmed(calPage, CAL_CJ_CALIBRATE));
+        verifyEverythingUnlocked();
+    }
+
+    void standardUnitLosesWhatItLacks()
+    {
+        startWith(420);
+        QCOMPARE(device::DetectDevice(), 1);
+        QCOMPARE(testing::statusText(), std::string("Found QX-2700 version 4.20"));
+        QCOMPARE(device::deviceModel, 1);
+        QCOMPARE(device::panelMount, 0);
+        for (int c : {INPUT_DEADBAND, INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
+            QVERIFY(dimmed(inputPage, c));
+        QVERIFY(dimmed(calPage, CAL_CJ_CALIBRATE));
+        QVERIFY(dimmed(calPage, CAL_CJ_TEMP_CALIBRATE));
+        QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 2);
+        std::string label;
+        GetLabelFromIndex(calPage, CAL_TC_POINTS, 1, &label);
+        QCOMPARE(label, std::string("High point"));
+        QVERIFY(!dimmed(inputPage, INPUT_ALARM_HIGH));
+        verifyEverythingUnlocked();
+    }
+
+    // The page shown when detection starts is the one locked, with MAIN_DONE;
+    // the read error comes as one popup and everything is unlocked after.
+    void silentMeterLocksThePageShownThenFrees()
+    {
+        startWith(650);
+        comms::programLink().timing().readTimeout = 0.3;
+        meter_->setFault(sim::Fault::NoReply);
+        SetActiveTabPage(mainPanel, MAIN_TAB, 3);
+        testing::PopupRecorder popups;
+        bool portLocked = false, inputLocked = true, doneLocked = false;
+        shell::SetPopupResponder([&](const PopupCall &call) {
+            popups.calls.push_back(call);
+            portLocked = testing::inputLocked(portPage);
+            inputLocked = testing::inputLocked(inputPage);
+            doneLocked = testing::inputLocked(mainPanel, MAIN_DONE);
+            return 0;
+        });
+        QCOMPARE(device::DetectDevice(), 0);
+        QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortTimeout)});
+        QVERIFY(portLocked && doneLocked && !inputLocked);
+        QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
+        QCOMPARE(device::deviceModel, 0);
+        verifyEverythingUnlocked();
+    }
+
+    void replyWithoutVersionIsAResponseError()
+    {
+        startWith(650);
+        meter_->setFault(sim::Fault::MissingTag, 1);
+        testing::PopupRecorder popups;
+        QCOMPARE(device::DetectDevice(), 0);
+        QCOMPARE(testing::statusText(), std::string("Response error from QX-2700"));
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(device::deviceModel, 0);
+        verifyEverythingUnlocked();
+    }
+
+    void emptyReplyShowsNoPopup()
+    {
+        startWith(650);
+        meter_->setFault(sim::Fault::EmptyBody, 1);
+        testing::PopupRecorder popups;
+        QCOMPARE(device::DetectDevice(), 0);
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
+    }
+};
+
+QTEST_MAIN(DetectionTest)
+#include "test_detection.moc"

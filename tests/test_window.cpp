@@ -1,0 +1,266 @@
+// The window definition against the code's list of controls and callbacks,
+// and start-up of the whole window.
+#include "support/WindowFixture.h"
+
+#include "comms/PortErrors.h"
+#include "comms/ProgramLink.h"
+#include "device/DeviceState.h"
+#include "shell/CallbackTable.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+
+const char *qtClassOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Panel:
+    case ControlKind::Page: return "QWidget";
+    case ControlKind::Tab: return "QTabWidget";
+    case ControlKind::Button: return "QPushButton";
+    case ControlKind::Ring: return "QComboBox";
+    case ControlKind::Tree: return "QTreeWidget";
+    case ControlKind::FloatNumeric: return "QDoubleSpinBox";
+    case ControlKind::IntNumeric: return "QSpinBox";
+    case ControlKind::CheckBox: return "QCheckBox";
+    case ControlKind::TextBox: return "QPlainTextEdit";
+    case ControlKind::HelpText: return "QTextBrowser";
+    case ControlKind::String: return "QLineEdit";
+    case ControlKind::Label: return "QLabel";
+    }
+    return "";
+}
+
+QWidget *findAnywhere(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name))
+            return top;
+        if (QWidget *w = top->findChild<QWidget *>(QString::fromLatin1(name)))
+            return w;
+    }
+    return nullptr;
+}
+
+// The "callback" property of every widget in a .ui file.
+QStringList callbacksNamedIn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("property") &&
+            xml.attributes().value("name") == QLatin1String("callback")) {
+            xml.readNextStartElement();
+            names << xml.readElementText();
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { testing::closeWindow(); }
+
+    void definitionHoldsEveryControl()
+    {
+        QVERIFY(testing::loadWindow());
+        const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+        QVERIFY(password > 0);
+        int count = 0;
+        const ControlInfo *table = controlTable(&count);
+        for (int i = 0; i < count; ++i) {
+            const ControlInfo &c = table[i];
+            QWidget *w = findAnywhere(c.name);
+            QVERIFY2(w, c.name);
+            QVERIFY2(w->inherits(qtClassOf(c.kind)), c.name);
+            QCOMPARE(w->accessibleDescription(), QString::fromLatin1(c.name));
+            if (c.kind != ControlKind::Panel && c.kind != ControlKind::Page) {
+                // On the panel the list says, as a control of that panel.
+                const int expected = PanelOfControl(c.panel);
+                QVERIFY2(PanelOfControl(c.id) == expected && expected > 0, c.name);
+            }
+            const bool hasOwnText = c.kind == ControlKind::Label || c.kind == ControlKind::Button ||
+                                    c.kind == ControlKind::CheckBox || c.kind == ControlKind::Panel ||
+                                    c.kind == ControlKind::Page;
+            if (!hasOwnText)
+                QVERIFY2(!w->accessibleName().isEmpty(), c.name);
+        }
+        DiscardPanel(password);
+    }
+
+    void everyCallbackNamedIsOneTheProgramHas()
+    {
+        const std::string path = FindResourceFile(kWindowFile);
+        QVERIFY(!path.empty());
+        const QStringList named = callbacksNamedIn(QString::fromStdString(path));
+        QVERIFY(named.contains("DoneCallback") && named.contains("ComSelect"));
+        for (const QString &name : named)
+            QVERIFY2(LookupCallback(name.toStdString()), qPrintable(name));
+    }
+
+    void rulesOfTheItemLists()
+    {
+        QVERIFY(testing::loadWindow());
+        // Ring values are the item indexes where the code reads one or the other.
+        for (int ring : {INPUT_CLASS_RING, INPUT_TC_TYPE, INPUT_DECIMAL_RING}) {
+            int n = 0;
+            GetNumListItems(inputPage, ring, &n);
+            for (int i = 0; i < n; ++i) {
+                int value = -1;
+                GetValueFromIndex(inputPage, ring, i, &value);
+                QCOMPARE(value, i);
+            }
+        }
+        int n = 0;
+        GetNumListItems(inputPage, INPUT_CLASS_RING, &n);
+        QCOMPARE(n, 3);
+        GetNumListItems(inputPage, INPUT_DECIMAL_RING, &n);
+        QCOMPARE(n, 2);
+        // Units: unique codes 0..255; a group heading is followed by its first unit.
+        for (int tree : {INPUT_UNITS_TREE, INPUT_TC_UNITS_TREE}) {
+            QSet<int> codes;
+            GetNumListItems(inputPage, tree, &n);
+            for (int i = 0; i < n; ++i) {
+                int parent = 0;
+                GetTreeItemParent(inputPage, tree, i, &parent);
+                std::string tag;
+                GetTreeItemTag(inputPage, tree, i, &tag);
+                if (parent < 0 && tree == INPUT_UNITS_TREE) {
+                    int next = -2;
+                    GetTreeItemParent(inputPage, tree, i + 1, &next);
+                    QCOMPARE(next, i);
+                    continue;
+                }
+                bool ok = false;
+                const int code = QString::fromStdString(tag).toInt(&ok);
+                QVERIFY2(ok && code >= 0 && code <= 255, tag.c_str());
+                QVERIFY2(!codes.contains(code), tag.c_str());
+                codes.insert(code);
+            }
+            // The item chosen in the definition is a unit.
+            int chosen = -1, parent = -1;
+            GetCtrlIndex(inputPage, tree, &chosen);
+            GetTreeItemParent(inputPage, tree, chosen, &parent);
+            QVERIFY(chosen >= 0 && (tree == INPUT_TC_UNITS_TREE || parent >= 0));
+        }
+        GetNumListItems(inputPage, INPUT_VRANGE_TREE, &n);
+        QCOMPARE(n, 3);
+        GetNumListItems(inputPage, INPUT_IRANGE_TREE, &n);
+        QCOMPARE(n, 2);
+    }
+
+    void fivePagesWithCalibrationLocked()
+    {
+        QVERIFY(testing::loadWindow());
+        const char *pages[] = {"CAL_PAGE", "INPUT_PAGE", "CONFIG_PAGE", "PORT_PAGE", "HELP_PAGE"};
+        auto *tab = findAnywhere("MAIN_TAB")->findChild<QTabBar *>();
+        auto *tabs = static_cast<QTabWidget *>(findAnywhere("MAIN_TAB"));
+        QCOMPARE(tabs->count(), 5);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(tabs->widget(i)->objectName(), QString(pages[i]));
+        const int handles[] = {calPage, inputPage, configPage, portPage, helpPage};
+        for (int h : handles)
+            QVERIFY(h > 0);
+        int dimmed = 0;
+        GetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, &dimmed);
+        QCOMPARE(dimmed, 1);
+        // The user cannot open a dimmed page.
+        DisplayPanel(mainPanel);
+        SetActiveTabPage(mainPanel, MAIN_TAB, 2);
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(0).center());
+        int active = -1;
+        GetActiveTabPage(mainPanel, MAIN_TAB, &active);
+        QCOMPARE(active, 2);
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(3).center());
+        GetActiveTabPage(mainPanel, MAIN_TAB, &active);
+        QCOMPARE(active, 3);
+    }
+
+    // No device behind port 1: each failure is said once, and the window
+    // stays usable on the Input page.
+    void startUpWithNoMeter()
+    {
+        qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
+        testing::PopupRecorder popups;
+        QVERIFY(testing::loadWindow());
+        FinishStartup();
+        const auto messages = popups.messages();
+        QCOMPARE(messages.size(), size_t(3));
+        QCOMPARE(messages[0], comms::PortErrorText(comms::kPortNoDevice));  // the open
+        QCOMPARE(messages[1], comms::PortErrorText(comms::kPortNotOpen));   // the write
+        QCOMPARE(messages[2], comms::PortErrorText(comms::kPortNotOpen));   // the read
+        for (const auto &c : popups.calls)
+            QCOMPARE(c.title, std::string("ERROR"));
+        QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
+        QCOMPARE(device::deviceModel, 0);
+        int active = -1;
+        GetActiveTabPage(mainPanel, MAIN_TAB, &active);
+        QCOMPARE(active, 1);
+        for (int page : {calPage, inputPage, configPage, portPage, helpPage})
+            QVERIFY(!testing::inputLocked(page));
+        QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+        int left = 0, top = 0;
+        GetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, &left);
+        GetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, &top);
+        QCOMPARE(QPoint(left, top), QPoint(21, 21));
+        // PORT_COM shows which device each number stands for.
+        std::string label;
+        GetLabelFromIndex(portPage, PORT_COM, 0, &label);
+        QVERIFY2(label.find("/dev/quillspan-absent-port") != std::string::npos, label.c_str());
+        QVERIFY2(label.find("absent") != std::string::npos, label.c_str());
+        GetLabelFromIndex(portPage, PORT_COM, 16, &label);
+        QCOMPARE(label.rfind("COM17  /dev/ttyUSB0", 0), size_t(0));
+    }
+
+    // Changing the baud rate alone reopens the same port at the new rate.
+    void portChangeReopensAtTheNewRate()
+    {
+        auto meter = testing::startMeter(650);
+        QVERIFY(meter);
+        testing::PopupRecorder popups;
+        QVERIFY(testing::loadWindow());
+        comPort = 1;
+        baudRate = 9600;
+        QCOMPARE(comms::OpenPort(comPort, baudRate), 0);
+        QCOMPARE(meter->lineBaud(), 9600);
+        auto *baud = static_cast<QComboBox *>(findAnywhere("PORT_BAUD"));
+        baud->setCurrentIndex(baud->findData(19200));
+        emit baud->activated(baud->currentIndex());  // as the user's choice does
+        QCOMPARE(baudRate, 19200);
+        QCOMPARE(int(comPort), 1);
+        QCOMPARE(meter->lineBaud(), 19200);
+        comms::SendCommand(2, 0);
+        QVERIFY(comms::ReadReply());
+        QVERIFY(popups.calls.empty());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
