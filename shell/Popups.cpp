@@ -32,7 +32,10 @@ int answer(const PopupCall &call)
         std::fprintf(stderr, "quillspan popup [%s] %s\n", call.title.c_str(), call.message.c_str());
         return 0;
     }
-    QMessageBox box(call.kind == PopupCall::Confirm ? QMessageBox::Question : QMessageBox::Information,
+    const QMessageBox::Icon icon = call.kind == PopupCall::Confirm ? QMessageBox::Question
+                                   : call.title == "ERROR"        ? QMessageBox::Warning
+                                                                  : QMessageBox::Information;
+    QMessageBox box(icon,
                     QString::fromStdString(call.title), QString::fromStdString(call.message),
                     call.kind == PopupCall::Confirm ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());

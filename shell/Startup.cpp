@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace shell {
 
 namespace {
@@ -73,8 +75,25 @@ void QuitProgram()
     QuitUserInterface(0);
 }
 
+namespace {
+// Qt aborts the process when it finds no screen; say so and give up cleanly.
+bool haveScreen()
+{
+#if defined(Q_OS_LINUX)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+} // namespace
+
 int QuillspanMain(int argc, char **argv)
 {
+    if (!haveScreen()) {
+        std::fprintf(stderr, "quillspan: no desktop to show the window on (DISPLAY is not set)\n");
+        return -1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillspan");
     QApplication::setOrganizationName("Velmar");

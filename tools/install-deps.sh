@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="g++ cmake make qt6-base-dev libqt6opengl6-dev qt6-serialport-dev qt6-tools-dev \
-qt6-multimedia-dev xvfb xauth"
+qt6-multimedia-dev xvfb xauth locales"
 
 missing=""
 for p in $PACKAGES; do
@@ -12,17 +12,26 @@ for p in $PACKAGES; do
         missing="$missing $p"
     fi
 done
-[ -z "$missing" ] && exit 0
+# The tests check that numbers on the wire ignore a decimal-comma locale.
+need_locale=""
+locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || need_locale=yes
 
-echo "Installing:$missing"
+[ -z "$missing" ] && [ -z "$need_locale" ] && exit 0
+
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
 elif command -v sudo >/dev/null 2>&1; then
     SUDO="sudo"
 else
-    echo "Need root (or sudo) to install:$missing" >&2
+    echo "Need root (or sudo) to install:$missing ${need_locale:+(and the de_DE.UTF-8 locale)}" >&2
     exit 1
 fi
-$SUDO apt-get update -qq
-# shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $SUDO apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+if [ -n "$need_locale" ]; then
+    $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
