@@ -3,6 +3,9 @@
 #include "PortSelector.h"
 #include "ShellCallbacks.h"
 
+#include "device/StatusRead.h"
+#include "editor/InputPage.h"
+
 namespace shell {
 
 namespace {
@@ -16,6 +19,12 @@ const CallbackEntry kCallbacks[] = {
     {"ConfigTabSelect", ConfigTabSelect},
     {"PortTabSelect", PortTabSelect},
     {"HelpTabSelect", HelpTabSelect},
+    {"DecimalSlide", editor::DecimalSlide},
+    {"InputTree", editor::InputTree},
+    {"InputTree2", editor::InputTree2},
+    {"VoltageRange", editor::VoltageRange},
+    {"CurrentRange", editor::CurrentRange},
+    {"InputGet", device::InputGet},
 };
 } // namespace
 

@@ -215,7 +215,7 @@ int GetTreeItemAttribute(int panel, int control, int index, Attribute attr, int 
         *value = v.isValid() ? detail::fromColor(v.value<QBrush>().color()) : VAL_TRANSPARENT;
         return 0;
     }
-    case ATTR_SELECTED: *value = item->isSelected() ? 1 : 0; return 0;
+    case ATTR_SELECTED: *value = item->data(0, Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0; return 0;
     default: return UIE_BAD_VALUE;
     }
 }
@@ -237,13 +237,13 @@ int SetTreeItemAttribute(int panel, int control, int index, Attribute attr, int 
             item->setBackground(0, detail::toColor(value));
         return 0;
     case ATTR_SELECTED:
-        // One marked item per tree, as the tree's single selection.
-        if (value) {
-            for (QTreeWidgetItem *other : t->selectedItems())
-                if (other != item)
-                    other->setSelected(false);
-        }
-        item->setSelected(value != 0);
+        // The selected mark is a tick before the label, one per tree; the
+        // user cannot tick or untick it, and the label's colours stay visible.
+        if (value)
+            for (QTreeWidgetItemIterator it(t); *it; ++it)
+                if (*it != item)
+                    (*it)->setData(0, Qt::CheckStateRole, QVariant());
+        item->setData(0, Qt::CheckStateRole, value ? QVariant(Qt::Checked) : QVariant());
         return 0;
     default: return UIE_BAD_VALUE;
     }

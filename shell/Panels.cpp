@@ -76,16 +76,18 @@ void prepareTree(QTreeWidget *tree)
     if (tree->columnCount() < 2)
         tree->setColumnCount(2);
     tree->setColumnHidden(1, true);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The chosen item shows by its tick (the selected mark), not by a
+    // selection highlight that would hide its label colours.
+    tree->setSelectionMode(QAbstractItemView::NoSelection);
     tree->expandAll();
-    const QVariant initial = tree->property("initialItem");
-    if (initial.isValid()) {
-        QTreeWidgetItemIterator it(tree);
-        for (int i = 0; *it; ++it, ++i)
-            if (i == initial.toInt()) {
-                (*it)->setSelected(true);
-                tree->setCurrentItem(*it);
-            }
+    const int initial = tree->property("initialItem").isValid() ? tree->property("initialItem").toInt() : -1;
+    QTreeWidgetItemIterator it(tree);
+    for (int i = 0; *it; ++it, ++i) {
+        (*it)->setFlags((*it)->flags() & ~Qt::ItemIsUserCheckable);
+        if (i == initial) {
+            (*it)->setData(0, Qt::CheckStateRole, Qt::Checked);
+            tree->setCurrentItem(*it);
+        }
     }
 }
 

@@ -9,6 +9,10 @@
 
 #include "comms/ProgramLink.h"
 #include "device/Detection.h"
+#include "device/StatusRead.h"
+#include "editor/DeviceSettings.h"
+#include "editor/InputPage.h"
+#include "editor/Summary.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,12 +48,19 @@ int LoadMainWindow()
     GetCtrlVal(portPage, PORT_COM, &comPort);
     GetCtrlVal(portPage, PORT_BAUD, &baudRate);
     GetCtrlVal(portPage, PORT_NO_SOUND, &noIntroSound);
+    editor::LoadSettingsFromPage();
     return 0;
 }
 
 void FinishStartup()
 {
     SetActiveTabPage(mainPanel, MAIN_TAB, 1);
+
+    // The trees show the stored units as their selected items.
+    SetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_SELECTED, 1);
+    SetActiveTreeItem(inputPage, INPUT_UNITS_TREE, editor::unitsItem);
+    SetTreeItemAttribute(inputPage, INPUT_TC_UNITS_TREE, editor::tcUnitsItem, ATTR_SELECTED, 1);
+    SetActiveTreeItem(inputPage, INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
 
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, 21);
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
@@ -60,11 +71,14 @@ void FinishStartup()
     SetCtrlVal(portPage, PORT_NO_SOUND, noIntroSound);
     SetCtrlVal(portPage, PORT_LOG, logToFile);
 
+    editor::BuildSummary();
     DisplayPanel(mainPanel);
 
     comms::OpenPort(comPort, baudRate);
 
-    if (!device::DetectDevice()) {
+    if (device::DetectDevice()) {
+        device::ReadStatus();
+    } else {
         Delay(1.0);
         ShowStatus("QX-2700 may not be connected!", 0);
     }

@@ -62,8 +62,9 @@ private slots:
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
         FinishStartup();
-        QCOMPARE(testing::statusText(), std::string("Found QX-2700 (Panel Mount) version 6.50"));
-        QCOMPARE(meter_->received(), std::vector<std::string>{"VR"});
+        // Detection, then the status read.
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+        QCOMPARE(meter_->received(), (std::vector<std::string>{"VR", "CK"}));
         QCOMPARE(device::deviceModel, 6);
         QCOMPARE(device::panelMount, 1);
         QVERIFY(popups.calls.empty());
@@ -71,6 +72,14 @@ private slots:
         QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
         QVERIFY(!dimmed(calPage, CAL_CJ_CALIBRATE));
         verifyEverythingUnlocked();
+    }
+
+    void panelMountMessage()
+    {
+        startWith(650);
+        QCOMPARE(device::DetectDevice(), 1);
+        QCOMPARE(testing::statusText(), std::string("Found QX-2700 (Panel Mount) version 6.50"));
+        QCOMPARE(meter_->received(), std::vector<std::string>{"VR"});
     }
 
     void standardUnitLosesWhatItLacks()

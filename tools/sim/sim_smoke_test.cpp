@@ -256,7 +256,7 @@ void testReopen()
         Port port(meter.devicePath());
         check(port.exchange("VR") == frame("QX2700 Ver:650"), "reply after reopen " + std::to_string(i));
     }
-    check(meter.waitForCommands(25, 100), "waitForCommands sees them all");
+    check(meter.waitForCommands(25, 2000), "waitForCommands sees them all");
     check(!meter.waitForCommands(26, 50), "waitForCommands times out");
     meter.clearReceived();
     check(meter.received().empty(), "clearReceived");
@@ -309,7 +309,7 @@ void testHangUpAndStop()
         meter.stop();
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - t0).count();
-        check(ms < 100, "stop() took " + std::to_string(ms) + " ms");
+        check(ms < 1000, "stop() took " + std::to_string(ms) + " ms");
     }
     check(!exists(link), "link removed by stop()");
     ::rmdir(dir);

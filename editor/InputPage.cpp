@@ -1,0 +1,173 @@
+#include "InputPage.h"
+
+#include "DeviceSettings.h"
+
+#include "device/DeviceState.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+
+namespace editor {
+
+using namespace shell;
+
+namespace {
+
+void dim(std::initializer_list<int> controls, int dimmed)
+{
+    for (int c : controls)
+        SetCtrlAttribute(inputPage, c, ATTR_DIMMED, dimmed);
+}
+
+std::uint8_t unitsCodeOf(int tree, int item)
+{
+    std::string tag;
+    GetTreeItemTag(inputPage, tree, item, &tag);
+    return UnitsCodeFromTag(tag.c_str());
+}
+
+} // namespace
+
+void LoadSettingsFromPage()
+{
+    DeviceSettings &s = deviceSettings;
+    GetCtrlIndex(inputPage, INPUT_VRANGE_TREE, &voltRangeIndex);
+    GetCtrlIndex(inputPage, INPUT_IRANGE_TREE, &currRangeIndex);
+    GetCtrlIndex(inputPage, INPUT_CLASS_RING, &s.inputClass);
+    GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &s.decimalPoint);
+
+    GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &s.voltRangeHigh);
+    GetCtrlVal(inputPage, INPUT_VRANGE_LOW, &s.voltRangeLow);
+    GetCtrlVal(inputPage, INPUT_IRANGE_HIGH, &s.currRangeHigh);
+    GetCtrlVal(inputPage, INPUT_IRANGE_LOW, &s.currRangeLow);
+    GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &s.alarmHigh);
+    GetCtrlVal(inputPage, INPUT_ALARM_LOW, &s.alarmLow);
+    GetCtrlVal(inputPage, INPUT_SCALE_HIGH, &s.scaleHigh);
+    GetCtrlVal(inputPage, INPUT_SCALE_LOW, &s.scaleLow);
+    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.talkInterval);
+    GetCtrlVal(inputPage, INPUT_TC_OFFSET, &s.tcOffset);
+    GetCtrlVal(inputPage, INPUT_DEADBAND, &s.deadband);
+
+    GetCtrlIndex(inputPage, INPUT_UNITS_TREE, &unitsItem);
+    GetCtrlIndex(inputPage, INPUT_TC_UNITS_TREE, &tcUnitsItem);
+
+    s.unitsCode = s.inputClass == 0 ? unitsCodeOf(INPUT_TC_UNITS_TREE, tcUnitsItem)
+                                    : unitsCodeOf(INPUT_UNITS_TREE, unitsItem);
+}
+
+void ApplyInputClass(int newClass)
+{
+    if (newClass > 0) {
+        if (deviceSettings.inputClass == 0)
+            SwitchInputFamily(newClass);
+        const bool voltage = newClass == 1;
+        dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH}, voltage ? 0 : 1);
+        dim({INPUT_IRANGE_TREE, INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH}, voltage ? 1 : 0);
+        dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 1);
+        deviceSettings.inputClass = newClass;
+    } else if (deviceSettings.inputClass != 0) {
+        SwitchInputFamily(newClass);
+    }
+}
+
+void SwitchInputFamily(int newClass)
+{
+    DeviceSettings &s = deviceSettings;
+    if (newClass == 0) {
+        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
+        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
+        dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE,
+             INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW},
+            1);
+        if (device::panelMount)
+            dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 0);
+        int count = 0;
+        GetNumListItems(inputPage, INPUT_DECIMAL_RING, &count);
+        if (count > 2)
+            DeleteListItem(inputPage, INPUT_DECIMAL_RING, 2, -1);
+        if (s.decimalPoint >= 1)
+            s.decimalPoint = 1;
+        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
+    } else {
+        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
+        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
+        dim({INPUT_SCALE_HIGH, INPUT_SCALE_LOW}, 0);
+        dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 1);
+        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
+    }
+    s.inputClass = newClass;
+}
+
+void MarkUnitsItem(int tree, int item)
+{
+    SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, VAL_DK_RED);
+    SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_COLOR, VAL_WHITE);
+    SetTreeItemAttribute(inputPage, tree, item, ATTR_SELECTED, 1);
+}
+
+void UnmarkUnitsItem(int tree, int item)
+{
+    SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT);
+    SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_COLOR, VAL_BLACK);
+}
+
+int DecimalSlide(int panel, int control, int event, void *, int, int)
+{
+    if (event == EVENT_COMMIT)
+        GetCtrlIndex(panel, control, &deviceSettings.decimalPoint);
+    return 0;
+}
+
+int InputTree(int panel, int control, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    GetCtrlIndex(panel, control, &unitsItem);
+    int parent = -1;
+    GetTreeItemParent(panel, control, unitsItem, &parent);
+    if (parent < 0)
+        unitsItem += 1;  // a group heading stands for its first unit
+    SetTreeItemAttribute(panel, control, unitsItem, ATTR_SELECTED, 1);
+    deviceSettings.unitsCode = unitsCodeOf(control, unitsItem);
+    return 0;
+}
+
+int InputTree2(int panel, int control, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    GetCtrlIndex(panel, control, &tcUnitsItem);
+    SetTreeItemAttribute(panel, control, tcUnitsItem, ATTR_SELECTED, 1);
+    deviceSettings.unitsCode = unitsCodeOf(control, tcUnitsItem);
+    return 0;
+}
+
+int VoltageRange(int panel, int control, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    static const float kPresets[][2] = {{0.0f, 1.0f}, {0.0f, 5.0f}, {0.0f, 10.0f}};
+    GetCtrlIndex(panel, control, &voltRangeIndex);
+    SetTreeItemAttribute(panel, control, voltRangeIndex, ATTR_SELECTED, 1);
+    if (voltRangeIndex >= 0 && voltRangeIndex < 3) {
+        SetCtrlVal(panel, INPUT_VRANGE_LOW, double(kPresets[voltRangeIndex][0]));
+        SetCtrlVal(panel, INPUT_VRANGE_HIGH, double(kPresets[voltRangeIndex][1]));
+    }
+    return 0;
+}
+
+int CurrentRange(int panel, int control, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    static const float kPresets[][2] = {{0.0f, 20.0f}, {4.0f, 20.0f}};
+    GetCtrlIndex(panel, control, &currRangeIndex);
+    SetTreeItemAttribute(panel, control, currRangeIndex, ATTR_SELECTED, 1);
+    if (currRangeIndex >= 0 && currRangeIndex < 2) {
+        SetCtrlVal(panel, INPUT_IRANGE_LOW, double(kPresets[currRangeIndex][0]));
+        SetCtrlVal(panel, INPUT_IRANGE_HIGH, double(kPresets[currRangeIndex][1]));
+    }
+    return 0;
+}
+
+} // namespace editor

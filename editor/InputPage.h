@@ -1,0 +1,27 @@
+// The Input page: the settings read from its controls at start-up, its
+// layout for each input class, and the callbacks that only edit the page.
+#pragma once
+
+namespace editor {
+
+// Fills the settings and the selection fields from the controls.
+void LoadSettingsFromPage();
+
+// Brings the page into the layout of `newClass` and stores it in
+// inputClass, which must still name the class the page shows.
+void ApplyInputClass(int newClass);
+// Thermocouple layout (0) or voltage/current layout (anything else).
+void SwitchInputFamily(int newClass);
+
+// The marked look of a units item (dark-red label, white text, the tree's
+// selected mark) and the unmarked look (transparent label, black text).
+void MarkUnitsItem(int tree, int item);
+void UnmarkUnitsItem(int tree, int item);
+
+int DecimalSlide(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int InputTree(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int InputTree2(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int VoltageRange(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int CurrentRange(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+
+} // namespace editor

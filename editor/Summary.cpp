@@ -1,0 +1,46 @@
+#include "Summary.h"
+
+#include "DeviceSettings.h"
+#include "SettingsArray.h"
+#include "SummaryText.h"
+
+#include "device/DeviceState.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+
+namespace editor {
+
+using namespace shell;
+
+namespace {
+
+// The label of the marked units item.  When that item does not carry the
+// code the settings hold (a code the tree has no item for), the code itself.
+std::string unitsLabel(const DeviceSettings &s)
+{
+    const int tree = s.inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
+    const int item = s.inputClass == 0 ? tcUnitsItem : unitsItem;
+    std::string tag, label;
+    if (GetTreeItemTag(inputPage, tree, item, &tag) == 0 && !tag.empty() &&
+        UnitsCodeFromTag(tag.c_str()) == s.unitsCode &&
+        GetLabelFromIndex(inputPage, tree, item, &label) == 0)
+        return label;
+    return "units code " + std::to_string(s.unitsCode);
+}
+
+} // namespace
+
+void BuildSummary()
+{
+    const DeviceSettings &s = deviceSettings;
+    std::string classLabel;
+    GetLabelFromIndex(inputPage, INPUT_CLASS_RING, s.inputClass, &classLabel);
+    const auto lines = SummaryLines(s, device::panelMount != 0, classLabel, unitsLabel(s));
+    ResetTextBox(configPage, CONFIG_SUMMARY, lines.front());
+    for (size_t i = 1; i < lines.size(); ++i)
+        InsertTextBoxLine(configPage, CONFIG_SUMMARY, -1, lines[i]);
+    settingsArray = SettingsToArray(s);
+}
+
+} // namespace editor

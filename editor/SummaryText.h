@@ -1,0 +1,15 @@
+// The lines of the settings summary, from the settings and the two labels
+// the window gives them (the class and the units as the page names them).
+#pragma once
+
+#include "DeviceSettings.h"
+
+#include <string>
+#include <vector>
+
+namespace editor {
+
+std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount,
+                                      const std::string &classLabel, const std::string &unitsLabel);
+
+} // namespace editor

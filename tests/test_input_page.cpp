@@ -1,0 +1,450 @@
+// The Input page: its layout per input class, its small callbacks, the
+// summary, and reading the settings from the simulated meter.
+#include "support/WindowFixture.h"
+
+#include "comms/ProgramLink.h"
+#include "device/DeviceState.h"
+#include "device/StatusRead.h"
+#include "editor/DeviceSettings.h"
+#include "editor/InputPage.h"
+#include "editor/SettingsArray.h"
+#include "editor/Summary.h"
+#include "editor/SummaryText.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace shell;
+using editor::deviceSettings;
+
+namespace {
+
+bool dimmed(int control)
+{
+    int d = 0;
+    GetCtrlAttribute(inputPage, control, ATTR_DIMMED, &d);
+    return d == 1;
+}
+bool visible(int control)
+{
+    int v = 0;
+    GetCtrlAttribute(inputPage, control, ATTR_VISIBLE, &v);
+    return v == 1;
+}
+int count(int control)
+{
+    int n = 0;
+    GetNumListItems(inputPage, control, &n);
+    return n;
+}
+int index(int control)
+{
+    int i = -1;
+    GetCtrlIndex(inputPage, control, &i);
+    return i;
+}
+double value(int control)
+{
+    double v = 0;
+    GetCtrlVal(inputPage, control, &v);
+    return v;
+}
+std::vector<std::string> summary()
+{
+    int n = 0;
+    GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &n);
+    std::vector<std::string> lines(n);
+    for (int i = 0; i < n; ++i)
+        GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &lines[i]);
+    return lines;
+}
+void fourDecimalItems()
+{
+    InsertListItem(inputPage, INPUT_DECIMAL_RING, -1, "x.xx", 2);
+    InsertListItem(inputPage, INPUT_DECIMAL_RING, -1, "x.xxx", 3);
+}
+int commit(CtrlCallback cb, int control, int event = EVENT_COMMIT)
+{
+    return cb(inputPage, control, event, nullptr, 0, 0);
+}
+
+} // namespace
+
+class InputPageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<sim::MeterSimulator> meter_;
+
+private slots:
+    void init() { QVERIFY(testing::loadWindow()); }
+    void cleanup()
+    {
+        testing::closeWindow();
+        meter_.reset();
+    }
+
+    void startsFromTheControls()
+    {
+        QCOMPARE(deviceSettings.inputClass, 1);
+        QCOMPARE(deviceSettings.alarmHigh, 90.0f);
+        QCOMPARE(deviceSettings.voltRangeHigh, 10.0f);
+        QCOMPARE(int(deviceSettings.unitsCode), 10);  // "V"
+        QCOMPARE(editor::voltRangeIndex, 2);
+        QCOMPARE(editor::currRangeIndex, 1);
+        QCOMPARE(deviceSettings.tcType, 0);
+        QCOMPARE(deviceSettings.alarmHighOn, 0);
+    }
+
+    void voltageToThermocouple_data()
+    {
+        QTest::addColumn<int>("panelMount");
+        QTest::newRow("panel-mount") << 1;
+        QTest::newRow("standard") << 0;
+    }
+    void voltageToThermocouple()
+    {
+        QFETCH(int, panelMount);
+        device::panelMount = panelMount;
+        fourDecimalItems();
+        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 3);
+        deviceSettings.decimalPoint = 3;
+        editor::ApplyInputClass(0);
+        QCOMPARE(deviceSettings.inputClass, 0);
+        QVERIFY(visible(INPUT_TC_UNITS_TREE) && !visible(INPUT_UNITS_TREE));
+        for (int c : {INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE,
+                      INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW})
+            QVERIFY(dimmed(c));
+        for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
+            QCOMPARE(dimmed(c), !panelMount);
+        QCOMPARE(count(INPUT_DECIMAL_RING), 2);
+        QCOMPARE(deviceSettings.decimalPoint, 1);
+        QCOMPARE(index(INPUT_DECIMAL_RING), 1);
+    }
+
+    void thermocoupleAgainChangesNothing()
+    {
+        editor::ApplyInputClass(0);
+        fourDecimalItems();
+        SetCtrlAttribute(inputPage, INPUT_SCALE_HIGH, ATTR_DIMMED, 0);
+        editor::ApplyInputClass(0);
+        QCOMPARE(count(INPUT_DECIMAL_RING), 4);
+        QVERIFY(!dimmed(INPUT_SCALE_HIGH));
+    }
+
+    void decimalZeroStaysZero()
+    {
+        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
+        deviceSettings.decimalPoint = 0;
+        editor::ApplyInputClass(0);
+        QCOMPARE(deviceSettings.decimalPoint, 0);
+        QCOMPARE(index(INPUT_DECIMAL_RING), 0);
+    }
+
+    void voltageToCurrentTouchesOnlyTheRanges()
+    {
+        fourDecimalItems();
+        SetCtrlAttribute(inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1);  // marks what must stay
+        editor::ApplyInputClass(2);
+        QCOMPARE(deviceSettings.inputClass, 2);
+        QVERIFY(dimmed(INPUT_VRANGE_TREE) && dimmed(INPUT_VRANGE_HIGH));
+        QVERIFY(!dimmed(INPUT_IRANGE_TREE) && !dimmed(INPUT_IRANGE_LOW));
+        QVERIFY(dimmed(INPUT_SCALE_LOW));
+        QVERIFY(visible(INPUT_UNITS_TREE));
+        QCOMPARE(count(INPUT_DECIMAL_RING), 4);
+    }
+
+    void thermocoupleToVoltage()
+    {
+        editor::ApplyInputClass(0);
+        editor::ApplyInputClass(1);
+        QVERIFY(visible(INPUT_UNITS_TREE) && !visible(INPUT_TC_UNITS_TREE));
+        QVERIFY(!dimmed(INPUT_SCALE_HIGH) && !dimmed(INPUT_VRANGE_LOW));
+        QVERIFY(dimmed(INPUT_IRANGE_HIGH) && dimmed(INPUT_TC_TYPE));
+        QCOMPARE(count(INPUT_DECIMAL_RING), 2);
+    }
+
+    // A click on a group heading takes the group's first unit.
+    void unitsTreeClickOnAGroupHeading()
+    {
+        DisplayPanel(mainPanel);
+        SetActiveTabPage(mainPanel, MAIN_TAB, 1);
+        QTreeWidget *tree = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *t = top->findChild<QTreeWidget *>("INPUT_UNITS_TREE"))
+                tree = t;
+        QVERIFY(tree);
+        QTreeWidgetItem *pressure = tree->findItems("Pressure", Qt::MatchExactly).value(0);
+        QVERIFY(pressure);
+        tree->scrollToItem(pressure);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(pressure).center());
+        std::string tag, label;
+        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &tag);
+        GetLabelFromIndex(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &label);
+        QCOMPARE(label, pressure->child(0)->text(0).toStdString());
+        QCOMPARE(int(deviceSettings.unitsCode), std::stoi(tag));
+        int marked = 0;
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_SELECTED, &marked);
+        QCOMPARE(marked, 1);
+    }
+
+    void unitsTagsKeepTheirLowByte()
+    {
+        QCOMPARE(int(editor::UnitsCodeFromTag("300")), 44);
+        QCOMPARE(int(editor::UnitsCodeFromTag("7")), 7);
+    }
+
+    void rangePresetsWriteOnlyTheControls()
+    {
+        const float before = deviceSettings.voltRangeHigh;
+        SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 1);
+        commit(editor::VoltageRange, INPUT_VRANGE_TREE);
+        QCOMPARE(editor::voltRangeIndex, 1);
+        QCOMPARE(value(INPUT_VRANGE_LOW), 0.0);
+        QCOMPARE(value(INPUT_VRANGE_HIGH), 5.0);
+        QCOMPARE(deviceSettings.voltRangeHigh, before);
+
+        SetCtrlVal(inputPage, INPUT_IRANGE_LOW, 1.5);
+        SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 0);
+        commit(editor::CurrentRange, INPUT_IRANGE_TREE);
+        QCOMPARE(value(INPUT_IRANGE_LOW), 0.0);
+        SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 1);
+        commit(editor::CurrentRange, INPUT_IRANGE_TREE);
+        QCOMPARE(value(INPUT_IRANGE_LOW), 4.0);
+        QCOMPARE(value(INPUT_IRANGE_HIGH), 20.0);
+        QCOMPARE(deviceSettings.currRangeLow, 4.0f);  // unchanged: it started at 4
+
+        // Other events change nothing.
+        SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 0);
+        commit(editor::VoltageRange, INPUT_VRANGE_TREE, EVENT_IDLE);
+        QCOMPARE(editor::voltRangeIndex, 1);
+        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
+        commit(editor::DecimalSlide, INPUT_DECIMAL_RING);
+        QCOMPARE(deviceSettings.decimalPoint, 0);
+    }
+
+    void summaryLinesPerClassAndMeter_data()
+    {
+        QTest::addColumn<int>("inputClass");
+        QTest::addColumn<bool>("panelMount");
+        QTest::addColumn<QStringList>("names");
+        const QStringList head{"Input Type", "Engineering Units", "Decimal Point"};
+        const QStringList alarms{"Alalrm High", "Alalrm Low"};
+        const QStringList scaling{"Scaling High", "Scaling Low"};
+        QTest::newRow("thermocouple, standard") << 0 << false << head + alarms + QStringList{"Talk Time Interval"};
+        QTest::newRow("thermocouple, panel-mount")
+            << 0 << true << head + alarms + QStringList{"Alarm Deadband", "TC Offset", "TC type", "Talk Time Interval"};
+        QTest::newRow("voltage, panel-mount")
+            << 1 << true
+            << head + QStringList{"Voltage Range High", "Voltage Range Low"} + alarms + scaling +
+                   QStringList{"Alarm Deadband", "Talk Time Interval"};
+        QTest::newRow("current, standard")
+            << 2 << false
+            << head + QStringList{"Current Range High", "Current Range Low"} + alarms + scaling +
+                   QStringList{"Talk Time Interval"};
+    }
+    void summaryLinesPerClassAndMeter()
+    {
+        QFETCH(int, inputClass);
+        QFETCH(bool, panelMount);
+        QFETCH(QStringList, names);
+        editor::DeviceSettings s;
+        s.inputClass = inputClass;
+        QStringList got;
+        for (const auto &line : editor::SummaryLines(s, panelMount, "class", "unit"))
+            got << QString::fromStdString(line.substr(0, line.find(" = ")));
+        QCOMPARE(got, names);
+    }
+
+    void summaryFormats()
+    {
+        editor::DeviceSettings s;
+        s.inputClass = 0;
+        s.alarmHigh = 150.5f;
+        s.alarmHighOn = 2;
+        s.alarmLow = -4.75f;
+        s.deadband = 1.25f;
+        s.tcOffset = -3;
+        s.tcType = 7;  // no such type: no type line
+        s.talkInterval = 150;
+        s.unitsCode = 200;
+        const auto lines = editor::SummaryLines(s, true, "Thermocouple", "°C");
+        const std::vector<std::string> expected{
+            "Input Type = Thermocouple", "Engineering Units = °C", "Decimal Point = 0",
+            "Alalrm High = 150.500 - Enabled: yes", "Alalrm Low = -4.750 - Enabled: no",
+            "Alarm Deadband = 1.25", "TC Offset = -3 degrees", "Talk Time Interval = 150 seconds"};
+        QCOMPARE(lines, expected);
+        const editor::SettingsArray a = editor::SettingsToArray(s);
+        QCOMPARE(a[1], 200.0f);
+        QCOMPARE(a[8], 2.0f);
+        QCOMPARE(a[16], 150.0f);
+        QCOMPARE(a[15], 7.0f);
+        s.inputClass = 2;
+        s.currRangeHigh = 20;
+        QCOMPARE(editor::SummaryLines(s, false, "DC Current", "mA")[3], std::string("Current Range High = 20.00mA"));
+    }
+
+    void buildSummaryTwiceGivesTheSame()
+    {
+        editor::BuildSummary();
+        const auto first = summary();
+        editor::BuildSummary();
+        QCOMPARE(summary(), first);
+        QCOMPARE(first.front(), std::string("Input Type = DC Voltage"));
+        QCOMPARE(first[1], std::string("Engineering Units = V"));
+        QCOMPARE(editor::settingsArray[7], 90.0f);
+    }
+
+    // The meter on voltage input: the page, the ring and the summary follow it.
+    void readsVoltageSettings()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        sim::MeterState m;
+        m.inputClass = 1;
+        m.decimalIndex = 3;
+        m.alarmHigh = 7250;
+        m.highAlarmOn = 1;
+        m.alarmLow = -1500;
+        m.talkInterval = 21;
+        m.deadband = 125;
+        m.voltScaleLow = -2500;
+        m.voltScaleHigh = 99999;
+        m.voltRangeLow = 100;
+        m.voltRangeHigh = 500;
+        m.unitsCode = 31;  // kPa
+        meter_->setState(m);
+        testing::PopupRecorder popups;
+        FinishStartup();
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(index(INPUT_CLASS_RING), 1);
+        QCOMPARE(count(INPUT_DECIMAL_RING), 4);
+        QCOMPARE(index(INPUT_DECIMAL_RING), 3);
+        QCOMPARE(value(INPUT_ALARM_HIGH), 7.25);
+        QCOMPARE(value(INPUT_ALARM_LOW), -1.5);
+        QCOMPARE(value(INPUT_SCALE_LOW), -2.5);
+        QCOMPARE(value(INPUT_SCALE_HIGH), 99.999);
+        QCOMPARE(value(INPUT_VRANGE_LOW), 1.0);
+        QCOMPARE(value(INPUT_VRANGE_HIGH), 5.0);
+        QCOMPARE(value(INPUT_DEADBAND), 1.25);
+        QCOMPARE(value(INPUT_HIGH_ALARM_ON), 1.0);
+        int talk = 0;
+        GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
+        QCOMPARE(talk, 10);
+        QVERIFY(visible(INPUT_UNITS_TREE) && dimmed(INPUT_TC_OFFSET) && !dimmed(INPUT_VRANGE_TREE));
+        std::string tag;
+        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &tag);
+        QCOMPARE(tag, std::string("31"));
+        QCOMPARE(index(INPUT_UNITS_TREE), editor::unitsItem);
+        int colour = 0;
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        QCOMPARE(colour, VAL_DK_RED);
+        int marked = 0;
+        GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
+        QCOMPARE(marked, 1);
+        const std::vector<std::string> expected{
+            "Input Type = DC Voltage",
+            "Engineering Units = kPa",
+            "Decimal Point = 3",
+            "Voltage Range High = 5.00v",
+            "Voltage Range Low = 1.00v",
+            "Alalrm High = 7.250 - Enabled: yes",
+            "Alalrm Low = -1.500 - Enabled: no",
+            "Scaling High = 99.999",
+            "Scaling Low = -2.500",
+            "Alarm Deadband = 1.25",
+            "Talk Time Interval = 10 seconds",
+        };
+        QCOMPARE(summary(), expected);
+        QCOMPARE(editor::settingsArray[0], 1.0f);
+        QCOMPARE(editor::settingsArray[1], 31.0f);
+    }
+
+    // A reply that lacks a needed tag changes nothing at all.
+    void replyWithoutUnitsChangesNothing()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        testing::PopupRecorder popups;
+        FinishStartup();
+        const auto summaryBefore = summary();
+        const double alarmBefore = value(INPUT_ALARM_HIGH);
+        const int classBefore = index(INPUT_CLASS_RING);
+        const int ringBefore = count(INPUT_DECIMAL_RING);
+        const editor::DeviceSettings settingsBefore = deviceSettings;
+
+        sim::MeterState m;
+        m.inputClass = 2;
+        m.alarmHigh = 12345;
+        const std::string body = sim::MeterSimulator::answer(m, 650, "CK");
+        const std::string noUnits = body.substr(0, body.find("EU:"));
+        meter_->setNextReply("%" + noUnits + "\r");
+        QCOMPARE(device::ReadStatus(), 0);
+        QCOMPARE(testing::statusText(), std::string("Incorrect Response or miscongigured Unit!"));
+        QCOMPARE(summary(), summaryBefore);
+        QCOMPARE(value(INPUT_ALARM_HIGH), alarmBefore);
+        QCOMPARE(index(INPUT_CLASS_RING), classBefore);
+        QCOMPARE(count(INPUT_DECIMAL_RING), ringBefore);
+        QCOMPARE(editor::SettingsToArray(deviceSettings), editor::SettingsToArray(settingsBefore));
+        QVERIFY(!testing::inputLocked(inputPage) && !testing::inputLocked(mainPanel, MAIN_DONE));
+    }
+
+    // The page shows voltage with four decimal items; the meter says
+    // thermocouple with decimal index 2: the ring is cut back to 1.
+    void thermocoupleReplyOnAVoltagePage()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        testing::PopupRecorder popups;
+        comms::OpenPort(1, 9600);
+        device::deviceModel = 6;
+        device::panelMount = 1;
+        fourDecimalItems();
+        sim::MeterState m;
+        m.inputClass = 0;
+        m.decimalIndex = 2;
+        m.tcOffset = -4;
+        m.tcType = 2;
+        m.unitsCode = 2;  // °F
+        meter_->setState(m);
+        QCOMPARE(device::ReadStatus(), 1);
+        QCOMPARE(count(INPUT_DECIMAL_RING), 2);
+        QCOMPARE(deviceSettings.decimalPoint, 1);
+        QCOMPARE(index(INPUT_DECIMAL_RING), 1);
+        QVERIFY(visible(INPUT_TC_UNITS_TREE) && !dimmed(INPUT_TC_TYPE));
+        QCOMPARE(value(INPUT_TC_OFFSET), -4.0);
+        int type = -1;
+        GetCtrlVal(inputPage, INPUT_TC_TYPE, &type);
+        QCOMPARE(type, 2);
+        std::string label;
+        GetLabelFromIndex(inputPage, INPUT_TC_UNITS_TREE, editor::tcUnitsItem, &label);
+        QCOMPARE(label, std::string("°F"));
+        // The old voltage marking is gone.
+        int colour = 0;
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        QCOMPARE(colour, VAL_TRANSPARENT);
+    }
+
+    // A code no item carries keeps the marking and takes the code.
+    void unknownUnitsCode()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        testing::PopupRecorder popups;
+        FinishStartup();
+        const int markedBefore = editor::unitsItem;
+        sim::MeterState m = meter_->state();
+        m.inputClass = 1;
+        m.unitsCode = 200;
+        meter_->setState(m);
+        QCOMPARE(device::ReadStatus(), 1);
+        QCOMPARE(editor::unitsItem, markedBefore);
+        QCOMPARE(int(deviceSettings.unitsCode), 200);
+        QCOMPARE(summary()[1], std::string("Engineering Units = units code 200"));
+    }
+};
+
+QTEST_MAIN(InputPageTest)
+#include "test_input_page.moc"
