@@ -3,6 +3,8 @@
 #include "PortSelector.h"
 #include "ShellCallbacks.h"
 
+#include "device/ConfigWrite.h"
+#include "device/MeterCommands.h"
 #include "device/StatusRead.h"
 #include "editor/InputPage.h"
 
@@ -25,6 +27,11 @@ const CallbackEntry kCallbacks[] = {
     {"VoltageRange", editor::VoltageRange},
     {"CurrentRange", editor::CurrentRange},
     {"InputGet", device::InputGet},
+    {"InputSet", device::InputSet},
+    {"TypeRing", device::TypeRing},
+    {"TcRing", device::TcRing},
+    {"TisSet", device::TisSet},
+    {"FactoryDefaults", device::FactoryDefaults},
 };
 } // namespace
 

@@ -1,0 +1,115 @@
+#include "ConfigWrite.h"
+
+#include "Detection.h"
+#include "DeviceState.h"
+#include "WriteSequence.h"
+
+#include "comms/ProgramLink.h"
+#include "editor/InputPage.h"
+#include "editor/Summary.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+#include "shell/StatusLine.h"
+
+namespace device {
+
+using namespace shell;
+using editor::DeviceSettings;
+
+namespace {
+
+// Each field takes its control's value just before its own exchange.
+void readFieldFromPage(Field field, DeviceSettings &s)
+{
+    switch (field) {
+    case Field::InputClass:
+    case Field::DecimalPoint:
+        break;  // kept current by the class ring and the decimal ring
+    case Field::UnitsCode: {
+        const bool thermocouple = s.inputClass == 0;
+        std::string tag;
+        GetTreeItemTag(inputPage, thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE,
+                       thermocouple ? editor::tcUnitsItem : editor::unitsItem, &tag);
+        s.unitsCode = editor::UnitsCodeFromTag(tag.c_str());
+        break;
+    }
+    case Field::AlarmHigh: GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &s.alarmHigh); break;
+    case Field::AlarmLow: GetCtrlVal(inputPage, INPUT_ALARM_LOW, &s.alarmLow); break;
+    case Field::AlarmLowOn: GetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, &s.alarmLowOn); break;
+    case Field::AlarmHighOn: GetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, &s.alarmHighOn); break;
+    case Field::VoltRangeLow: GetCtrlVal(inputPage, INPUT_VRANGE_LOW, &s.voltRangeLow); break;
+    case Field::VoltRangeHigh: GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &s.voltRangeHigh); break;
+    case Field::CurrRangeLow: GetCtrlVal(inputPage, INPUT_IRANGE_LOW, &s.currRangeLow); break;
+    case Field::CurrRangeHigh: GetCtrlVal(inputPage, INPUT_IRANGE_HIGH, &s.currRangeHigh); break;
+    case Field::Deadband: GetCtrlVal(inputPage, INPUT_DEADBAND, &s.deadband); break;
+    case Field::TcOffset: GetCtrlVal(inputPage, INPUT_TC_OFFSET, &s.tcOffset); break;
+    case Field::ScaleLow: GetCtrlVal(inputPage, INPUT_SCALE_LOW, &s.scaleLow); break;
+    case Field::ScaleHigh: GetCtrlVal(inputPage, INPUT_SCALE_HIGH, &s.scaleHigh); break;
+    }
+}
+
+void unmarkAllUnits()
+{
+    for (int tree : {INPUT_TC_UNITS_TREE, INPUT_UNITS_TREE}) {
+        int count = 0;
+        GetNumListItems(inputPage, tree, &count);
+        for (int i = 0; i < count; ++i)
+            editor::UnmarkUnitsItem(tree, i);
+    }
+}
+
+// After a write that every reply confirmed: the chosen units item and, for
+// voltage and current, the chosen range presets show in dark red.
+void renewMarking(const DeviceSettings &s)
+{
+    for (int i = 0; i < 3; ++i)
+        SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
+    for (int i = 0; i < 2; ++i)
+        SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
+    if (s.inputClass == 0) {
+        unmarkAllUnits();
+        editor::MarkUnitsItem(INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
+    } else {
+        SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, editor::voltRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
+        SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, editor::currRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
+        unmarkAllUnits();
+        editor::MarkUnitsItem(INPUT_UNITS_TREE, editor::unitsItem);
+    }
+}
+
+} // namespace
+
+int InputSet(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    ShowStatus("Setting configuration...", 0);
+    SetInputMode(panel, -1, 0);
+
+    if (deviceModel != 0 || DetectDevice()) {
+        CVI_Beep();
+        if (!ConfirmPopup("Set", "Set the QX-2700 with these settings?")) {
+            ShowStatus("Set cancelled!", 0);
+        } else {
+            DeviceSettings &s = editor::deviceSettings;
+            switch (RunWriteSequence(comms::programLink(), s, panelMount != 0, readFieldFromPage)) {
+            case WriteOutcome::NoReply:
+                break;  // the link has said why
+            case WriteOutcome::Incomplete:
+                ShowStatus("Configuration incomplete or failed!", 0);
+                break;
+            case WriteOutcome::Complete:
+                renewMarking(s);
+                editor::BuildSummary();
+                ShowStatus("Configuration OK!", 0);
+                break;
+            }
+        }
+    }
+
+    SetInputMode(panel, -1, 1);
+    return 0;
+}
+
+} // namespace device

@@ -1,0 +1,114 @@
+#include "MeterCommands.h"
+
+#include "Detection.h"
+#include "DeviceState.h"
+#include "Exchange.h"
+#include "StatusRead.h"
+
+#include "comms/CommandSet.h"
+#include "comms/ProgramLink.h"
+#include "editor/DeviceSettings.h"
+#include "editor/InputPage.h"
+#include "editor/Summary.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+#include "shell/StatusLine.h"
+
+namespace device {
+
+using namespace shell;
+using editor::deviceSettings;
+
+namespace {
+
+// Tells the meter a new input at once and, when it took it, reads all
+// settings back.  Locks nothing itself: the read-back does.
+void changeInput(int command, float value)
+{
+    switch (Exchange(comms::programLink(), command, value, "IP")) {
+    case ExchangeResult::NoReply: return;
+    case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", 0); return;
+    case ExchangeResult::Ok: ReadStatus(); return;
+    }
+}
+
+} // namespace
+
+int TypeRing(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    ShowStatus("Changing input type...!", 0);
+    int newClass = 0;
+    GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
+    editor::ApplyInputClass(newClass);
+    if (panelMount != 0 && deviceSettings.inputClass == 0) {
+        GetCtrlVal(panel, INPUT_TC_TYPE, &deviceSettings.tcType);
+        changeInput(ThermocoupleTypeCommand(deviceSettings.tcType), 0);
+    } else {
+        changeInput(comms::CMD_IP, float(deviceSettings.inputClass));
+    }
+    return 0;
+}
+
+int TcRing(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    ShowStatus("Changing input type...!", 0);
+    GetCtrlVal(panel, INPUT_TC_TYPE, &deviceSettings.tcType);
+    changeInput(ThermocoupleTypeCommand(deviceSettings.tcType), 0);
+    return 0;
+}
+
+int TisSet(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &deviceSettings.talkInterval);
+    ShowStatus("Setting talk time...", 0);
+    SetInputMode(panel, -1, 0);
+    if (deviceModel != 0 || DetectDevice()) {
+        // The meter counts in half seconds.
+        switch (Exchange(comms::programLink(), comms::CMD_TIS, float(2 * deviceSettings.talkInterval), "TIS")) {
+        case ExchangeResult::NoReply: break;
+        case ExchangeResult::MissingText: ShowStatus("Talk time set incomplete or failed!", 0); break;
+        case ExchangeResult::Ok:
+            ShowStatus("Talk time set OK!", 0);
+            editor::BuildSummary();
+            break;
+        }
+    }
+    SetInputMode(panel, -1, 1);
+    return 0;
+}
+
+int FactoryDefaults(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    CVI_Beep();
+    ShowStatus("Restoring to factory defaults...", 0);
+    SetInputMode(panel, -1, 0);
+    if (deviceModel != 0 || DetectDevice()) {
+        if (!ConfirmPopup("Warning", "Are you sure you want to restore to factory defaults?")) {
+            ShowStatus("Factory defaults cancelled!", 0);
+        } else {
+            switch (Exchange(comms::programLink(), comms::CMD_DEF, 0, "DEF")) {
+            case ExchangeResult::NoReply: break;
+            case ExchangeResult::MissingText:
+                ShowStatus("Factory defaults process incomplete or failed!", 0);
+                break;
+            case ExchangeResult::Ok:
+                if (ReadStatus())
+                    ShowStatus("Factory defaults restored OK!", 0);
+                break;
+            }
+        }
+    }
+    SetInputMode(panel, -1, 1);
+    return 0;
+}
+
+} // namespace device

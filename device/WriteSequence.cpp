@@ -1,0 +1,128 @@
+#include "WriteSequence.h"
+
+#include "Exchange.h"
+
+#include "comms/CommandSet.h"
+
+namespace device {
+
+using namespace comms;
+
+namespace {
+
+const WriteStep kCommon[] = {
+    {CMD_IP, 0, Field::InputClass, false},
+    {CMD_EU, 0, Field::UnitsCode, false},
+};
+
+const WriteStep kThermocouple[] = {
+    {CMD_DPT, 0, Field::DecimalPoint, false},
+    {CMD_ATH, 0, Field::AlarmHigh, false},
+    {CMD_ATL, 0, Field::AlarmLow, false},
+    {CMD_LATE, CMD_LATD, Field::AlarmLowOn, false},
+    {CMD_HATE, CMD_HATD, Field::AlarmHighOn, false},
+    {CMD_AOD, 0, Field::Deadband, true},
+    {CMD_TOF, 0, Field::TcOffset, true},
+};
+
+const WriteStep kVoltage[] = {
+    {CMD_DPV, 0, Field::DecimalPoint, false},
+    {CMD_AVH, 0, Field::AlarmHigh, false},
+    {CMD_AVL, 0, Field::AlarmLow, false},
+    {CMD_LAVE, CMD_LAVD, Field::AlarmLowOn, false},
+    {CMD_HAVE, CMD_HAVD, Field::AlarmHighOn, false},
+    {CMD_R1L, 0, Field::VoltRangeLow, false},
+    {CMD_R1H, 0, Field::VoltRangeHigh, false},
+    {CMD_AOD, 0, Field::Deadband, true},
+    {CMD_RVL, 0, Field::ScaleLow, false},
+    {CMD_RVH, 0, Field::ScaleHigh, false},
+};
+
+const WriteStep kCurrent[] = {
+    {CMD_DPC, 0, Field::DecimalPoint, false},
+    {CMD_ACH, 0, Field::AlarmHigh, false},
+    {CMD_ACL, 0, Field::AlarmLow, false},
+    {CMD_LACE, CMD_LACD, Field::AlarmLowOn, false},
+    {CMD_HACE, CMD_HACD, Field::AlarmHighOn, false},
+    {CMD_R2L, 0, Field::CurrRangeLow, false},
+    {CMD_R2H, 0, Field::CurrRangeHigh, false},
+    {CMD_AOD, 0, Field::Deadband, true},
+    {CMD_RCL, 0, Field::ScaleLow, false},
+    {CMD_RCH, 0, Field::ScaleHigh, false},
+};
+
+float fieldValue(Field f, const editor::DeviceSettings &s)
+{
+    switch (f) {
+    case Field::InputClass: return float(s.inputClass);
+    case Field::UnitsCode: return float(s.unitsCode);
+    case Field::DecimalPoint: return float(s.decimalPoint);
+    case Field::AlarmHigh: return s.alarmHigh;
+    case Field::AlarmLow: return s.alarmLow;
+    case Field::AlarmLowOn: return float(s.alarmLowOn);
+    case Field::AlarmHighOn: return float(s.alarmHighOn);
+    case Field::VoltRangeLow: return s.voltRangeLow;
+    case Field::VoltRangeHigh: return s.voltRangeHigh;
+    case Field::CurrRangeLow: return s.currRangeLow;
+    case Field::CurrRangeHigh: return s.currRangeHigh;
+    case Field::Deadband: return s.deadband;
+    case Field::TcOffset: return float(s.tcOffset);
+    case Field::ScaleLow: return s.scaleLow;
+    case Field::ScaleHigh: return s.scaleHigh;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount)
+{
+    std::vector<WriteStep> steps(std::begin(kCommon), std::end(kCommon));
+    std::span<const WriteStep> classSteps;
+    switch (inputClass) {
+    case 0: classSteps = kThermocouple; break;
+    case 1: classSteps = kVoltage; break;
+    case 2: classSteps = kCurrent; break;
+    default: break;
+    }
+    for (const WriteStep &step : classSteps)
+        if (panelMount || !step.panelMountOnly)
+            steps.push_back(step);
+    return steps;
+}
+
+int StepCommand(const WriteStep &step, const editor::DeviceSettings &s)
+{
+    if (step.offCommand != 0 && fieldValue(step.field, s) == 0)
+        return step.offCommand;
+    return step.command;
+}
+
+float StepValue(const WriteStep &step, const editor::DeviceSettings &s)
+{
+    return step.offCommand != 0 ? 0.0f : fieldValue(step.field, s);
+}
+
+const char *StepExpectedText(const WriteStep &step, const editor::DeviceSettings &s)
+{
+    return FindCommand(StepCommand(step, s))->ack;
+}
+
+WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
+                              const std::function<void(Field, editor::DeviceSettings &)> &beforeStep)
+{
+    bool incomplete = false;
+    // The class decides the sequence; it is not among the refreshed fields.
+    for (const WriteStep &step : WriteSequence(s.inputClass, panelMount)) {
+        if (beforeStep)
+            beforeStep(step.field, s);
+        switch (Exchange(link, StepCommand(step, s), StepValue(step, s), StepExpectedText(step, s))) {
+        case ExchangeResult::NoReply: return WriteOutcome::NoReply;
+        case ExchangeResult::MissingText: incomplete = true; break;
+        case ExchangeResult::Ok: break;
+        }
+    }
+    return incomplete ? WriteOutcome::Incomplete : WriteOutcome::Complete;
+}
+
+} // namespace device

@@ -1,0 +1,51 @@
+// The commands of a configuration write, as data: the two common steps,
+// then the steps of the input class.  The window and the command line run
+// the same sequence.
+#pragma once
+
+#include "comms/SerialLink.h"
+#include "editor/DeviceSettings.h"
+
+#include <functional>
+#include <vector>
+
+namespace device {
+
+// The setting a step sends.
+enum class Field {
+    InputClass, UnitsCode, DecimalPoint,
+    AlarmHigh, AlarmLow, AlarmLowOn, AlarmHighOn,
+    VoltRangeLow, VoltRangeHigh, CurrRangeLow, CurrRangeHigh,
+    Deadband, TcOffset, ScaleLow, ScaleHigh,
+};
+
+struct WriteStep {
+    int command;      // sent with the field's value
+    int offCommand;   // for an alarm switch: sent instead when the field is 0
+    Field field;
+    bool panelMountOnly;
+};
+
+// The steps for a class and a kind of meter, panel-mount-only steps left
+// out on a standard meter: 9 or 7 for thermocouple, 12 or 11 for voltage
+// and current.  Only the two common steps for any other class.
+std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount);
+
+// What goes on the wire for a step: the command and its argument.
+int StepCommand(const WriteStep &step, const editor::DeviceSettings &s);
+float StepValue(const WriteStep &step, const editor::DeviceSettings &s);
+// The text the reply must contain.
+const char *StepExpectedText(const WriteStep &step, const editor::DeviceSettings &s);
+
+enum class WriteOutcome {
+    Complete,    // every reply carried its text
+    Incomplete,  // every reply came, at least one without its text
+    NoReply,     // a reply did not come: the sequence stopped there
+};
+
+// Runs the sequence over `link`.  `beforeStep` may refresh the step's field
+// (the window reads it from its control) just before its own exchange.
+WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
+                              const std::function<void(Field, editor::DeviceSettings &)> &beforeStep = {});
+
+} // namespace device

@@ -1,0 +1,370 @@
+// Writing the Input page to the simulated meter, and the one-command
+// conversations: class and type changes, talk interval, factory reset.
+#include "support/WindowFixture.h"
+
+#include "comms/ProgramLink.h"
+#include "device/ConfigWrite.h"
+#include "device/DeviceState.h"
+#include "device/MeterCommands.h"
+#include "device/WriteSequence.h"
+#include "editor/DeviceSettings.h"
+#include "editor/InputPage.h"
+#include "editor/SettingsArray.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+using namespace shell;
+using editor::deviceSettings;
+using Commands = std::vector<std::string>;
+
+Q_DECLARE_METATYPE(Commands)
+
+namespace {
+
+int press(CtrlCallback cb, int panel, int control)
+{
+    return cb(panel, control, EVENT_COMMIT, nullptr, 0, 0);
+}
+
+// The flat index of the units item whose tag is `code`.
+int unitsItemOf(int tree, int code)
+{
+    int index = -1;
+    GetTreeItemFromTag(inputPage, tree, std::to_string(code), &index);
+    return index;
+}
+
+} // namespace
+
+class ConfigWriteTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<sim::MeterSimulator> meter_;
+    std::function<void(const std::string &)> onCommand_;
+
+    // A meter of the given kind, detected, with the Input page in `inputClass`.
+    void setUp(int version, int inputClass)
+    {
+        sim::Options options;
+        options.versionTimes100 = version;
+        options.onCommand = [this](const std::string &c) {
+            if (onCommand_)
+                onCommand_(c);
+        };
+        meter_ = std::make_unique<sim::MeterSimulator>(options);
+        QVERIFY(meter_->start());
+        QVERIFY(testing::loadWindow());
+        QCOMPARE(comms::programLink().OpenDevice(meter_->devicePath(), 9600), 0);
+        device::deviceModel = version / 100 == 5 || version / 100 == 6 ? version / 100 : 1;
+        device::panelMount = device::deviceModel == 1 ? 0 : 1;
+        SetCtrlIndex(inputPage, INPUT_CLASS_RING, inputClass);
+        editor::ApplyInputClass(inputClass);
+        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 1);
+        deviceSettings.decimalPoint = 1;
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
+        SetCtrlVal(inputPage, INPUT_ALARM_LOW, -5.5);
+        SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, 0);
+        SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, 1);
+        SetCtrlVal(inputPage, INPUT_VRANGE_LOW, 1.0);
+        SetCtrlVal(inputPage, INPUT_VRANGE_HIGH, 5.0);
+        SetCtrlVal(inputPage, INPUT_IRANGE_LOW, 4.0);
+        SetCtrlVal(inputPage, INPUT_IRANGE_HIGH, 20.0);
+        SetCtrlVal(inputPage, INPUT_DEADBAND, 1.25);
+        SetCtrlVal(inputPage, INPUT_TC_OFFSET, -3);
+        SetCtrlVal(inputPage, INPUT_SCALE_LOW, -2.5);
+        SetCtrlVal(inputPage, INPUT_SCALE_HIGH, 99.999);
+        editor::tcUnitsItem = unitsItemOf(INPUT_TC_UNITS_TREE, 2);  // °F
+        editor::unitsItem = unitsItemOf(INPUT_UNITS_TREE, 31);      // kPa
+    }
+
+    void verifyUnlocked()
+    {
+        for (int page : {inputPage, portPage})
+            QVERIFY(!testing::inputLocked(page));
+        QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+    }
+
+private slots:
+    void cleanup()
+    {
+        onCommand_ = {};
+        testing::closeWindow();
+        meter_.reset();
+    }
+
+    void sequences_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("inputClass");
+        QTest::addColumn<Commands>("sent");
+        const Commands thermo{"IP0", "EU2", "DPT1", "ATH150.500", "ATL-5.500", "LATD", "HATE"};
+        const Commands voltage{"IP1", "EU31", "DPV1", "AVH150.500", "AVL-5.500", "LAVD", "HAVE",
+                               "R1L1.000", "R1H5.000", "RVL-2.500", "RVH99.999"};
+        const Commands current{"IP2", "EU31", "DPC1", "ACH150.500", "ACL-5.500", "LACD", "HACE",
+                               "R2L4.000", "R2H20.000", "RCL-2.500", "RCH99.999"};
+        auto withPanelMount = [](Commands c, size_t at, Commands extra) {
+            c.insert(c.begin() + at, extra.begin(), extra.end());
+            return c;
+        };
+        QTest::newRow("thermocouple, standard") << 420 << 0 << thermo;
+        QTest::newRow("thermocouple, panel-mount") << 650 << 0 << withPanelMount(thermo, 7, {"AOD1.25", "TOF-3"});
+        QTest::newRow("voltage, standard") << 420 << 1 << voltage;
+        QTest::newRow("voltage, panel-mount") << 650 << 1 << withPanelMount(voltage, 9, {"AOD1.25"});
+        QTest::newRow("current, standard") << 420 << 2 << current;
+        QTest::newRow("current, panel-mount") << 550 << 2 << withPanelMount(current, 9, {"AOD1.25"});
+    }
+    void sequences()
+    {
+        QFETCH(int, version);
+        QFETCH(int, inputClass);
+        QFETCH(Commands, sent);
+        setUp(version, inputClass);
+        testing::PopupRecorder popups;
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(meter_->received(), sent);
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        QCOMPARE(popups.calls.size(), size_t(1));
+        QCOMPARE(popups.calls[0].message, std::string("Set the QX-2700 with these settings?"));
+        QCOMPARE(popups.calls[0].title, std::string("Set"));
+        // The meter now holds exactly what the page showed.
+        const sim::MeterState m = meter_->state();
+        QCOMPARE(m.inputClass, inputClass);
+        QCOMPARE(m.decimalIndex, 1);
+        QCOMPARE(m.alarmHigh, 150500);
+        QCOMPARE(m.alarmLow, -5500);
+        QCOMPARE(m.lowAlarmOn, 0);
+        QCOMPARE(m.highAlarmOn, 1);
+        if (inputClass == 1) {
+            QCOMPARE(m.voltRangeLow, 100);
+            QCOMPARE(m.voltRangeHigh, 500);
+            QCOMPARE(m.voltScaleLow, -2500);
+            QCOMPARE(m.voltScaleHigh, 99999);
+        }
+        QCOMPARE(m.unitsCode, inputClass == 0 ? 2 : 31);
+        // The summary and the array follow the write.
+        QCOMPARE(editor::settingsArray[7], 150.5f);
+        QCOMPARE(editor::settingsArray[8], 1.0f);
+        verifyUnlocked();
+    }
+
+    void successfulVoltageWriteMarksThePresets()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        editor::voltRangeIndex = 1;
+        editor::currRangeIndex = 0;
+        press(device::InputSet, inputPage, INPUT_SET);
+        for (int i = 0; i < 3; ++i) {
+            int colour = -1;
+            GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, &colour);
+            QCOMPARE(colour, i == 1 ? VAL_DK_RED : VAL_BLACK);
+        }
+        int colour = -1;
+        GetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_LABEL_COLOR, &colour);
+        QCOMPARE(colour, VAL_DK_RED);
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        QCOMPARE(colour, VAL_DK_RED);
+    }
+
+    // A reply without its text: everything is still sent; nothing is marked.
+    void replyWithoutItsTextGoesOn()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        const auto arrayBefore = editor::settingsArray;
+        onCommand_ = [this](const std::string &c) {
+            if (c.rfind("AVH", 0) == 0)
+                meter_->setNextReply("%NAK\r");  // for AVL
+        };
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(meter_->received().size(), size_t(12));
+        QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
+        QCOMPARE(editor::settingsArray, arrayBefore);
+        int colour = -1;
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        QCOMPARE(colour, VAL_TRANSPARENT);
+        QCOMPARE(deviceSettings.scaleHigh, 99.999f);  // every field took its control's value
+        verifyUnlocked();
+    }
+
+    // No reply: the sequence stops at that step and sends nothing more.
+    void noReplyStopsAtThatStep()
+    {
+        setUp(650, 1);
+        comms::programLink().timing().readTimeout = 0.3;
+        testing::PopupRecorder popups;
+        deviceSettings.alarmLow = 42.0f;
+        onCommand_ = [this](const std::string &c) {
+            if (c.rfind("DPV", 0) == 0)
+                meter_->setFault(sim::Fault::NoReply, 1);  // for AVH
+        };
+        press(device::InputSet, inputPage, INPUT_SET);
+        QTest::qWait(100);
+        QCOMPARE(meter_->received(), (Commands{"IP1", "EU31", "DPV1", "AVH150.500"}));
+        QCOMPARE(testing::statusText(), std::string("Timeout: the meter did not answer in time."));
+        QCOMPARE(deviceSettings.alarmHigh, 150.5f);
+        QCOMPARE(deviceSettings.alarmLow, 42.0f);
+        verifyUnlocked();
+    }
+
+    void answeringNoSendsNothing()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        popups.confirmAnswer = 0;
+        press(device::InputSet, inputPage, INPUT_SET);
+        QVERIFY(meter_->received().empty());
+        QCOMPARE(testing::statusText(), std::string("Set cancelled!"));
+        verifyUnlocked();
+    }
+
+    void detectsFirstAndAsksNothingWithoutAMeter()
+    {
+        setUp(650, 1);
+        device::deviceModel = 0;
+        comms::programLink().timing().readTimeout = 0.3;
+        meter_->setFault(sim::Fault::NoReply);
+        testing::PopupRecorder popups;
+        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::TisSet, portPage, PORT_TALK_SET);
+        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        QCOMPARE(meter_->received(), (Commands{"VR", "VR", "VR"}));
+        for (const auto &c : popups.calls)
+            QVERIFY(c.kind == PopupCall::Message);  // no confirmation was asked
+        QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
+        verifyUnlocked();
+    }
+
+    void talkInterval_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("0 s") << 0 << "TIS0";
+        QTest::newRow("5 s") << 5 << "TIS10";
+        QTest::newRow("255 s") << 255 << "TIS510";
+    }
+    void talkInterval()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, sent);
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        SetCtrlVal(portPage, PORT_TALK_INTERVAL, seconds);
+        press(device::TisSet, portPage, PORT_TALK_SET);
+        QCOMPARE(meter_->received(), Commands{sent.toStdString()});
+        QCOMPARE(testing::statusText(), std::string("Talk time set OK!"));
+        QCOMPARE(editor::settingsArray[16], float(seconds));
+        verifyUnlocked();
+    }
+
+    void talkIntervalWithoutAcknowledgement()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        meter_->setNextReply("%NAK\r");
+        press(device::TisSet, portPage, PORT_TALK_SET);
+        QCOMPARE(testing::statusText(), std::string("Talk time set incomplete or failed!"));
+    }
+
+    void factoryDefaults()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        popups.confirmAnswer = 0;
+        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        QVERIFY(meter_->received().empty());
+        QCOMPARE(testing::statusText(), std::string("Factory defaults cancelled!"));
+        QCOMPARE(popups.calls.back().title, std::string("Warning"));
+        QCOMPARE(popups.calls.back().message, std::string("Are you sure you want to restore to factory defaults?"));
+
+        popups.confirmAnswer = 1;
+        sim::MeterState changed;
+        changed.alarmHigh = 5000;
+        meter_->setState(changed);
+        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        QCOMPARE(meter_->received(), (Commands{"DEF", "CK"}));
+        QCOMPARE(testing::statusText(), std::string("Factory defaults restored OK!"));
+        QCOMPARE(deviceSettings.alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
+        verifyUnlocked();
+    }
+
+    // The reset is acknowledged but the read-back fails: its text stays last.
+    void factoryDefaultsWithAFailedReadBack()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        onCommand_ = [this](const std::string &c) {
+            if (c == "DEF")
+                meter_->setNextReply("%NAK\r");
+        };
+        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        QCOMPARE(testing::statusText(), std::string("Incorrect Response or miscongigured Unit!"));
+        verifyUnlocked();
+    }
+
+    void classAndTypeChanges_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("ringClass");
+        QTest::addColumn<int>("tcType");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("voltage") << 650 << 1 << 0 << "IP1";
+        QTest::newRow("thermocouple, standard") << 420 << 0 << 1 << "IP0";
+        QTest::newRow("thermocouple J, panel-mount") << 650 << 0 << 1 << "IP0J";
+    }
+    void classAndTypeChanges()
+    {
+        QFETCH(int, version);
+        QFETCH(int, ringClass);
+        QFETCH(int, tcType);
+        QFETCH(QString, sent);
+        setUp(version, ringClass == 1 ? 2 : 1);
+        testing::PopupRecorder popups;
+        SetCtrlVal(inputPage, INPUT_TC_TYPE, tcType);
+        SetCtrlIndex(inputPage, INPUT_CLASS_RING, ringClass);
+        press(device::TypeRing, inputPage, INPUT_CLASS_RING);
+        QCOMPARE(meter_->received(), (Commands{sent.toStdString(), "CK"}));
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+        QCOMPARE(deviceSettings.inputClass, ringClass);
+    }
+
+    void typeRingWithoutAcknowledgementStaysOnTheClass()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        meter_->setNextReply("%NAK\r");
+        SetCtrlIndex(inputPage, INPUT_CLASS_RING, 2);
+        press(device::TypeRing, inputPage, INPUT_CLASS_RING);
+        QCOMPARE(meter_->received(), Commands{"IP2"});
+        QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
+        QCOMPARE(deviceSettings.inputClass, 2);
+        int dimmedIrange = 1;
+        GetCtrlAttribute(inputPage, INPUT_IRANGE_TREE, ATTR_DIMMED, &dimmedIrange);
+        QCOMPARE(dimmedIrange, 0);
+    }
+
+    void thermocoupleTypeRing()
+    {
+        setUp(650, 0);
+        testing::PopupRecorder popups;
+        SetCtrlVal(inputPage, INPUT_TC_TYPE, 2);
+        press(device::TcRing, inputPage, INPUT_TC_TYPE);
+        QCOMPARE(meter_->received(), (Commands{"IP0T", "CK"}));
+        QCOMPARE(meter_->state().tcType, 2);
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+    }
+
+    void sequenceTableCounts()
+    {
+        QCOMPARE(device::WriteSequence(0, true).size(), size_t(9));
+        QCOMPARE(device::WriteSequence(0, false).size(), size_t(7));
+        QCOMPARE(device::WriteSequence(1, true).size(), size_t(12));
+        QCOMPARE(device::WriteSequence(2, false).size(), size_t(11));
+        QCOMPARE(device::WriteSequence(3, true).size(), size_t(2));
+    }
+};
+
+QTEST_MAIN(ConfigWriteTest)
+#include "test_config_write.moc"
