@@ -3,6 +3,8 @@
 #include "PortSelector.h"
 #include "ShellCallbacks.h"
 
+#include "calibration/CalAccess.h"
+#include "calibration/CalProcedures.h"
 #include "device/ConfigWrite.h"
 #include "device/MeterCommands.h"
 #include "device/StatusRead.h"
@@ -32,6 +34,11 @@ const CallbackEntry kCallbacks[] = {
     {"TcRing", device::TcRing},
     {"TisSet", device::TisSet},
     {"FactoryDefaults", device::FactoryDefaults},
+    {"CalCheck", calibration::CalCheck},
+    {"PassOkCB", calibration::PassOkCB},
+    {"PassCancelCB", calibration::PassCancelCB},
+    {"CalSliders", calibration::CalSliders},
+    {"CalRecord", calibration::CalRecord},
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
@@ -125,8 +126,34 @@ void bindPageCallbacks(QTabWidget *tab)
     });
 }
 
+// The window's close box on a panel whose "closeControl" property names a
+// button stands for that button (a dialog's Cancel): the panel stays until
+// the button's callback discards it.
+class CloseBoxFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Code never closes panels (it discards them), so a close is the user's.
+        if (event->type() != QEvent::Close)
+            return false;
+        auto *panel = static_cast<QWidget *>(watched);
+        const QString name = panel->property("closeControl").toString();
+        if (auto *button = panel->findChild<QAbstractButton *>(name)) {
+            event->ignore();
+            button->click();
+            return true;
+        }
+        return false;
+    }
+};
+
 void preparePanel(QWidget *panel, int handle)
 {
+    if (!panel->property("closeControl").toString().isEmpty())
+        panel->installEventFilter(new CloseBoxFilter(panel));
     for (QComboBox *ring : panel->findChildren<QComboBox *>())
         prepareRing(ring);
     for (QTreeWidget *tree : panel->findChildren<QTreeWidget *>())

@@ -8,6 +8,7 @@
 #include "WindowLinkSink.h"
 
 #include "comms/ProgramLink.h"
+#include "calibration/CalProcedures.h"
 #include "device/Detection.h"
 #include "device/StatusRead.h"
 #include "editor/DeviceSettings.h"
@@ -49,6 +50,7 @@ int LoadMainWindow()
     GetCtrlVal(portPage, PORT_BAUD, &baudRate);
     GetCtrlVal(portPage, PORT_NO_SOUND, &noIntroSound);
     editor::LoadSettingsFromPage();
+    calibration::LoadCalibrationPoints();
     return 0;
 }
 

@@ -1,0 +1,88 @@
+#include "CalAccess.h"
+
+#include "PasswordHash.h"
+#include "PasswordStore.h"
+
+#include "device/Detection.h"
+#include "device/DeviceState.h"
+#include "shell/ControlNames.h"
+#include "shell/PasswordControl.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+
+#include <algorithm>
+
+namespace calibration {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kCalPageIndex = 0;
+constexpr int kPasswordLength = 6;
+
+void dimCalPage(int dimmed)
+{
+    SetTabPageAttribute(mainPanel, MAIN_TAB, kCalPageIndex, ATTR_DIMMED, dimmed);
+}
+
+// The typed text lives here only for the comparison.
+void wipe(std::string &text)
+{
+    std::fill(text.begin(), text.end(), '\0');
+    text.clear();
+}
+
+} // namespace
+
+int CalCheck(int, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    int ticked = 0;
+    GetCtrlVal(portPage, PORT_CAL_ENABLE, &ticked);
+    if (device::deviceModel == 0 && !device::DetectDevice()) {
+        if (ticked)
+            SetCtrlVal(portPage, PORT_CAL_ENABLE, 0);
+        return 0;
+    }
+    if (!ticked) {
+        dimCalPage(1);
+        return 0;
+    }
+    const int dialog = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+    if (dialog < 0)
+        return 0;
+    PasswordCtrl_ConvertFromString(dialog, PASSWORD_TEXT);
+    PasswordCtrl_SetAttribute(dialog, PASSWORD_TEXT, ATTR_PASSWORD_MAX_LENGTH, kPasswordLength);
+    InstallPopup(dialog);
+    return 0;
+}
+
+int PassOkCB(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    std::string typed;
+    PasswordCtrl_GetAttribute(panel, PASSWORD_TEXT, ATTR_PASSWORD_VAL, &typed);
+    const bool right = PasswordMatches(CalibrationPasswordRecord(), typed);
+    wipe(typed);
+    PasswordCtrl_SetAttribute(panel, PASSWORD_TEXT, ATTR_PASSWORD_VAL, std::string());
+    if (right) {
+        dimCalPage(0);
+        DiscardPanel(panel);
+    }
+    return 0;
+}
+
+int PassCancelCB(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    DiscardPanel(panel);
+    SetCtrlVal(portPage, PORT_CAL_ENABLE, 0);
+    dimCalPage(1);
+    return 0;
+}
+
+} // namespace calibration

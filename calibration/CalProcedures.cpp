@@ -1,0 +1,144 @@
+#include "CalProcedures.h"
+
+#include "CalPoints.h"
+
+#include "comms/CommandSet.h"
+#include "comms/ProgramLink.h"
+#include "comms/ReplyValues.h"
+#include "device/DeviceState.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+#include "shell/StatusLine.h"
+
+namespace calibration {
+
+using namespace shell;
+
+int tcPointIndex = 0;
+int currPointIndex = 0;
+int voltPointIndex = 0;
+
+namespace {
+
+struct PointButton {
+    int button;
+    int list;
+    PointList kind;
+    int *index;
+    const char *successPrefix;
+    const char *failure;
+};
+
+const PointButton kPointButtons[] = {
+    {CAL_TC_CALIBRATE, CAL_TC_POINTS, PointList::Thermocouple, &tcPointIndex, "TC point Calibrated at",
+     "TC point Calibration incomplete or failed!"},
+    {CAL_CURR_CALIBRATE, CAL_CURR_POINTS, PointList::Current, &currPointIndex, "Current point Calibrated at",
+     "Current point Calibration incomplete or failed!"},
+    {CAL_VOLT_CALIBRATE, CAL_VOLT_POINTS, PointList::Voltage, &voltPointIndex, "Voltage point Calibrated at",
+     "Voltage point Calibration incomplete or failed!"},
+};
+
+// A reading in tenths, as the meter gives the cold junction.
+double tenths(std::int32_t value)
+{
+    return static_cast<double>(static_cast<float>(value) / 10.0f);
+}
+
+void calibratePoint(const PointButton &b)
+{
+    const auto point = CalibrationCommand(b.kind, *b.index, device::panelMount != 0);
+    if (!point) {
+        ShowStatus(b.failure, 0);
+        return;
+    }
+    comms::SendCommand(point->command, 0);
+    if (!comms::ReadReply())
+        return;  // the link has said why
+    const auto value = comms::SignedTagValue(comms::replyBuffer(), point->tag);
+    if (!value) {
+        ShowStatus(b.failure, 0);
+        return;
+    }
+    int count = 0;
+    GetNumListItems(calPage, b.list, &count);
+    for (int i = 0; i < count; ++i)
+        SetTreeItemAttribute(calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
+    SetTreeItemAttribute(calPage, b.list, *b.index, ATTR_LABEL_COLOR, VAL_DK_RED);
+    ShowStatus(std::string(b.successPrefix) + " " + std::to_string(*value) + "!", 0);
+}
+
+void calibrateColdJunction()
+{
+    comms::SendCommand(comms::CMD_TCJ, 0);
+    if (!comms::ReadReply())
+        return;
+    const struct {
+        const char *tag;
+        int control;
+    } readings[] = {{"TCJ:", CAL_TCJ_VALUE}, {"TCD:", CAL_TCD_VALUE}, {"TCC:", CAL_CJ_TEMP}};
+    for (const auto &r : readings) {
+        const auto value = comms::SignedTagValue(comms::replyBuffer(), r.tag);
+        if (!value) {
+            ShowStatus("Cold junction point calibration incomplete or failed!", 0);
+            return;
+        }
+        SetCtrlVal(calPage, r.control, tenths(*value));
+    }
+    ShowStatus("Cold junction point calibrated Ok.", 0);
+}
+
+void calibrateColdJunctionTemperature()
+{
+    float reference = 0;
+    GetCtrlVal(calPage, CAL_CJ_TEMP, &reference);
+    comms::SendCommand(comms::CMD_TCC, reference);
+    if (!comms::ReadReply())
+        return;
+    const auto value = comms::SignedTagValue(comms::replyBuffer(), "TCC:");
+    if (!value) {
+        ShowStatus("Cold junction Temp_Accue calibration incomplete or failed!", 0);
+        return;
+    }
+    const double temperature = tenths(*value);
+    SetCtrlVal(calPage, CAL_CJ_TEMP, temperature);
+    ShowStatus("Cold junction Temp_Accue calibrated at " + comms::FixedText(temperature, 1), 0);
+}
+
+} // namespace
+
+void LoadCalibrationPoints()
+{
+    GetCtrlIndex(calPage, CAL_TC_POINTS, &tcPointIndex);
+    GetCtrlIndex(calPage, CAL_CURR_POINTS, &currPointIndex);
+    GetCtrlIndex(calPage, CAL_VOLT_POINTS, &voltPointIndex);
+}
+
+int CalSliders(int panel, int control, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    for (const PointButton &b : kPointButtons)
+        if (control == b.list)
+            GetCtrlIndex(panel, control, b.index);
+    return 0;
+}
+
+int CalRecord(int, int control, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    ShowStatus("Calibrating high and low points...", 0);
+    SetInputMode(calPage, -1, 0);
+    for (const PointButton &b : kPointButtons)
+        if (control == b.button)
+            calibratePoint(b);
+    if (control == CAL_CJ_CALIBRATE)
+        calibrateColdJunction();
+    else if (control == CAL_CJ_TEMP_CALIBRATE)
+        calibrateColdJunctionTemperature();
+    SetInputMode(calPage, -1, 1);
+    return 0;
+}
+
+} // namespace calibration
