@@ -8,6 +8,7 @@
 #include "device/ConfigWrite.h"
 #include "device/MeterCommands.h"
 #include "device/StatusRead.h"
+#include "files/ConfigFiles.h"
 #include "editor/InputPage.h"
 
 namespace shell {
@@ -39,6 +40,8 @@ const CallbackEntry kCallbacks[] = {
     {"PassCancelCB", calibration::PassCancelCB},
     {"CalSliders", calibration::CalSliders},
     {"CalRecord", calibration::CalRecord},
+    {"LoadConfig", files::LoadConfig},
+    {"SaveConfig", files::SaveConfig},
 };
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "Runtime.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -24,6 +26,23 @@ bool headless()
            QGuiApplication::platformName() == QLatin1String("minimal");
 }
 
+int fileDialog(const PopupCall &call)
+{
+    const QString filter = QString("Configuration files (*%1)").arg(QString::fromStdString(call.message));
+    QString chosen = call.forSaving
+                         ? QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(call.title),
+                                                        QString(), filter)
+                         : QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(call.title),
+                                                        QString(), filter);
+    if (chosen.isEmpty())
+        return VAL_NO_FILE_SELECTED;
+    const QString extension = QString::fromStdString(call.message);
+    if (call.forSaving && !chosen.endsWith(extension, Qt::CaseInsensitive))
+        chosen += extension;
+    *call.path = QFileInfo(chosen).absoluteFilePath().toStdString();
+    return QFileInfo::exists(chosen) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
+}
+
 int answer(const PopupCall &call)
 {
     if (responder())
@@ -32,6 +51,8 @@ int answer(const PopupCall &call)
         std::fprintf(stderr, "quillspan popup [%s] %s\n", call.title.c_str(), call.message.c_str());
         return 0;
     }
+    if (call.kind == PopupCall::FileSelect)
+        return fileDialog(call);
     const QMessageBox::Icon icon = call.kind == PopupCall::Confirm ? QMessageBox::Question
                                    : call.title == "ERROR"        ? QMessageBox::Warning
                                                                   : QMessageBox::Information;
@@ -59,6 +80,15 @@ int MessagePopup(const std::string &title, const std::string &message)
 int ConfirmPopup(const std::string &title, const std::string &message)
 {
     return answer({PopupCall::Confirm, title, message}) ? 1 : 0;
+}
+
+int FileSelectPopup(const std::string &extension, const std::string &title, bool forSaving, std::string *path)
+{
+    std::string chosen;
+    const int result = answer({PopupCall::FileSelect, title, extension, &chosen, forSaving});
+    if (result == VAL_EXISTING_FILE_SELECTED || result == VAL_NEW_FILE_SELECTED)
+        *path = chosen;
+    return result;
 }
 
 } // namespace shell

@@ -129,12 +129,24 @@ int GetTextBoxLine(int panel, int control, int index, std::string *text);
 int MessagePopup(const std::string &title, const std::string &message);
 int ConfirmPopup(const std::string &title, const std::string &message);
 
+// The file dialog: 0 nothing chosen, 1 an existing file, 2 a new file name.
+constexpr int VAL_NO_FILE_SELECTED = 0;
+constexpr int VAL_EXISTING_FILE_SELECTED = 1;
+constexpr int VAL_NEW_FILE_SELECTED = 2;
+// Offers files ending in `extension` (".qsf"), starting in the current
+// folder; a save dialog (`forSaving`) also takes a new name, to which the
+// extension is added when it lacks it.  The full path goes to *path.
+int FileSelectPopup(const std::string &extension, const std::string &title, bool forSaving, std::string *path);
+
 // The one seam every popup goes through.  A responder installed here gets
-// each popup instead of the screen and gives its answer (tests use it).
+// each popup instead of the screen and gives its answer (tests use it); for
+// a file dialog it also puts the chosen path into *call.path.
 struct PopupCall {
-    enum Kind { Message, Confirm } kind;
+    enum Kind { Message, Confirm, FileSelect } kind;
     std::string title;
-    std::string message;
+    std::string message;  // for a file dialog: the extension offered
+    std::string *path = nullptr;
+    bool forSaving = false;
 };
 using PopupResponder = std::function<int(const PopupCall &)>;
 void SetPopupResponder(PopupResponder responder);

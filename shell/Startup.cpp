@@ -2,6 +2,7 @@
 
 #include "ControlNames.h"
 #include "PortSelector.h"
+#include "ProgramSettings.h"
 #include "ProgramState.h"
 #include "Runtime.h"
 #include "StatusLine.h"
@@ -51,6 +52,7 @@ int LoadMainWindow()
     GetCtrlVal(portPage, PORT_NO_SOUND, &noIntroSound);
     editor::LoadSettingsFromPage();
     calibration::LoadCalibrationPoints();
+    LoadProgramSettings();
     return 0;
 }
 
@@ -88,6 +90,7 @@ void FinishStartup()
 
 void QuitProgram()
 {
+    SaveProgramSettings();
     QuitUserInterface(0);
 }
 

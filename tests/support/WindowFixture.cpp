@@ -7,6 +7,8 @@
 #include "shell/Startup.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEvent>
 
 #include <cstdlib>
@@ -46,8 +48,21 @@ std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100)
     return meter;
 }
 
-bool loadWindow()
+std::string settingsFile()
 {
+    static QTemporaryDir dir;
+    return dir.filePath("Quillspan.ini").toStdString();
+}
+
+bool loadWindow(bool freshSettings)
+{
+    if (freshSettings) {
+        QFile file(QString::fromStdString(settingsFile()));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write("[General]\nCOM=1\nBAUD=9600\nLOGTF=0\nHIST=0\nNOINTRO=0\n");
+    }
+    ::setenv("QUILLSPAN_SETTINGS", settingsFile().c_str(), 1);
     return shell::LoadMainWindow() == 0;
 }
 

@@ -24,7 +24,11 @@ struct PopupRecorder {
 std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100);
 
 // Loads the main window as start-up does (not shown); false on failure.
-bool loadWindow();
+// Unless told to keep them, the program settings come from a fresh file of
+// the test's own holding the usual five values (port 1, 9600 baud).
+bool loadWindow(bool freshSettings = true);
+// The settings file the fixture points QUILLSPAN_SETTINGS at.
+std::string settingsFile();
 // Discards the window and forgets the detected meter and the open port.
 void closeWindow();
 

@@ -1,0 +1,145 @@
+#include "ConfigFiles.h"
+
+#include "SettingsFileIO.h"
+
+#include "device/DeviceState.h"
+#include "editor/DeviceSettings.h"
+#include "editor/InputPage.h"
+#include "editor/Summary.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+#include "shell/StatusLine.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace files {
+
+using namespace shell;
+using editor::deviceSettings;
+using editor::settingsArray;
+
+namespace {
+
+constexpr const char *kExtension = ".qsf";
+
+// Elements are checked on reading: integer fields are finite and in range.
+std::int32_t truncated(float v)
+{
+    return static_cast<std::int32_t>(std::trunc(v));
+}
+std::uint8_t low8(float v)
+{
+    return static_cast<std::uint8_t>(truncated(v));
+}
+
+} // namespace
+
+void ApplySettingsArray()
+{
+    editor::DeviceSettings &s = deviceSettings;
+    const editor::SettingsArray a = settingsArray;
+    const int shownClass = s.inputClass;
+    const int oldUnitsItem = editor::unitsItem;
+    const int oldTcUnitsItem = editor::tcUnitsItem;
+
+    s.inputClass = truncated(a[0]);
+    const bool thermocouple = s.inputClass == 0;
+    GetTreeItemFromTag(inputPage, thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE,
+                       std::to_string(truncated(a[1])), thermocouple ? &editor::tcUnitsItem : &editor::unitsItem);
+    s.unitsCode = low8(a[1]);
+    s.decimalPoint = truncated(a[2]);
+    s.voltRangeHigh = a[3];
+    s.voltRangeLow = a[4];
+    s.currRangeHigh = a[5];
+    s.currRangeLow = a[6];
+    s.alarmHigh = a[7];
+    s.alarmHighOn = truncated(a[8]);
+    s.alarmLow = a[9];
+    s.alarmLowOn = truncated(a[10]);
+    s.scaleHigh = a[11];
+    s.scaleLow = a[12];
+    if (device::panelMount == 1)
+        s.deadband = a[13];
+    if (thermocouple && device::panelMount == 1) {
+        s.tcOffset = truncated(a[14]);
+        s.tcType = truncated(a[15]);
+    }
+    s.talkInterval = low8(a[16]);
+
+    editor::BuildSummary();
+
+    editor::voltRangeIndex = 2;
+    editor::currRangeIndex = 0;
+    SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, 1);
+    SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 2);
+    SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_SELECTED, 1);
+    SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 0);
+
+    const int fileClass = s.inputClass;
+    SetCtrlIndex(inputPage, INPUT_CLASS_RING, fileClass);
+    s.inputClass = shownClass;
+    editor::ApplyInputClass(fileClass);
+
+    SetCtrlVal(inputPage, INPUT_TC_TYPE, s.tcType);
+    SetCtrlVal(inputPage, INPUT_TC_OFFSET, s.tcOffset);
+    SetCtrlVal(inputPage, INPUT_DEADBAND, double(s.deadband));
+    SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
+    SetCtrlVal(inputPage, INPUT_VRANGE_HIGH, double(s.voltRangeHigh));
+    SetCtrlVal(inputPage, INPUT_VRANGE_LOW, double(s.voltRangeLow));
+    SetCtrlVal(inputPage, INPUT_IRANGE_HIGH, double(s.currRangeHigh));
+    SetCtrlVal(inputPage, INPUT_IRANGE_LOW, double(s.currRangeLow));
+    SetCtrlVal(inputPage, INPUT_ALARM_HIGH, double(s.alarmHigh));
+    SetCtrlVal(inputPage, INPUT_ALARM_LOW, double(s.alarmLow));
+    SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, s.alarmHighOn);
+    SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, s.alarmLowOn);
+    SetCtrlVal(inputPage, INPUT_SCALE_HIGH, double(s.scaleHigh));
+    SetCtrlVal(inputPage, INPUT_SCALE_LOW, double(s.scaleLow));
+    SetCtrlVal(portPage, PORT_TALK_INTERVAL, int(s.talkInterval));
+
+    editor::UnmarkUnitsItem(INPUT_TC_UNITS_TREE, oldTcUnitsItem);
+    editor::UnmarkUnitsItem(INPUT_UNITS_TREE, oldUnitsItem);
+    const int tree = s.inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
+    const int item = s.inputClass == 0 ? editor::tcUnitsItem : editor::unitsItem;
+    editor::MarkUnitsItem(tree, item);
+    SetActiveTreeItem(inputPage, tree, item);
+}
+
+int LoadConfig(int, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    std::string path;
+    if (FileSelectPopup(kExtension, "Load Configuration File", false, &path) != VAL_EXISTING_FILE_SELECTED)
+        return 0;
+    editor::SettingsArray values{};
+    if (!ReadSettingsFile(path, &values)) {
+        ShowStatus("Error loading configuration file", 0);
+        return 0;
+    }
+    settingsArray = values;
+    ApplySettingsArray();
+    SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
+    ShowStatus("Configuration file loaded successfully!", 0);
+    return 0;
+}
+
+int SaveConfig(int, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    std::string path;
+    const int chosen = FileSelectPopup(kExtension, "Save Configuration File", true, &path);
+    if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
+        return 0;
+    if (!WriteSettingsFile(path, settingsArray)) {
+        ShowStatus("Error saving configuration file.", 0);
+        return 0;
+    }
+    SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
+    ShowStatus("Configuration file saved successfully!", 0);
+    return 0;
+}
+
+} // namespace files

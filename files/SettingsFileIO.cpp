@@ -1,0 +1,45 @@
+#include "SettingsFileIO.h"
+
+#include "SettingsFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace files {
+
+namespace {
+constexpr qint64 kLargestFile = 1 << 20;  // far more than 17 numbers need
+} // namespace
+
+bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.read(kLargestFile);
+    const auto decoded = DecodeSettingsFile(std::string_view(text.constData(), text.size()));
+    if (!decoded)
+        return false;
+    *values = *decoded;
+    return true;
+}
+
+// Written beside the old file and renamed over it: a failed save leaves the
+// old file as it was.
+bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const std::string text = EncodeSettingsFile(values);
+    // QSaveFile (Qt 6.4) commits even after a write cut short by a full disk
+    // or a size limit: every byte must be known written before the rename.
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace files

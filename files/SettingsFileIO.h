@@ -1,0 +1,16 @@
+// Reading and writing .qsf files on disk.
+#pragma once
+
+#include "editor/SettingsArray.h"
+
+#include <string>
+
+namespace files {
+
+// False when the file cannot be read or is malformed; *values is untouched.
+bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values);
+// Written beside the old file and renamed over it, so a failed save leaves
+// the old file as it was.  False on any failure.
+bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values);
+
+} // namespace files

@@ -1,0 +1,103 @@
+#include "SettingsStore.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <memory>
+
+namespace shell {
+
+namespace {
+
+std::unique_ptr<QSettings> openKey()
+{
+#ifdef _WIN32
+    return std::make_unique<QSettings>("HKEY_LOCAL_MACHINE\\SOFTWARE\\Velmar\\Quillspan", QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QString::fromStdString(SettingsKeyPath()), QSettings::IniFormat);
+#endif
+}
+
+int keyState()
+{
+#ifndef _WIN32
+    const QFileInfo file(QString::fromStdString(SettingsKeyPath()));
+    if (!file.exists())
+        return kKeyMissing;
+    if (!file.isReadable() || !file.isFile())
+        return kKeyUnreadable;
+#endif
+    return 0;
+}
+
+} // namespace
+
+std::string SettingsKeyPath()
+{
+    const QByteArray named = qgetenv("QUILLSPAN_SETTINGS");
+    if (!named.isEmpty())
+        return named.toStdString();
+#ifdef _WIN32
+    return "HKEY_LOCAL_MACHINE\\SOFTWARE\\Velmar\\Quillspan";
+#else
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmar", "Quillspan").fileName().toStdString();
+#endif
+}
+
+int RegQueryInfoOnKey(int *valueCount)
+{
+    if (const int state = keyState(); state < 0)
+        return state;
+    const auto key = openKey();
+    if (key->status() == QSettings::FormatError)
+        return kKeyNotParsable;
+    if (key->status() == QSettings::AccessError)
+        return kKeyUnreadable;
+    *valueCount = static_cast<int>(key->childKeys().size());
+    return 0;
+}
+
+int RegReadULong(const char *name, std::uint32_t *value)
+{
+    if (const int state = keyState(); state < 0)
+        return state;
+    const auto key = openKey();
+    if (key->status() != QSettings::NoError)
+        return kKeyNotParsable;
+    const QVariant stored = key->value(name);
+    if (!stored.isValid())
+        return kValueMissing;
+    // Whatever the file says, only a whole number that fits 32 bits counts.
+    bool ok = false;
+    const qlonglong number = stored.toString().trimmed().toLongLong(&ok);
+    if (stored.userType() == QMetaType::QStringList || !ok || number < -2147483648LL || number > 4294967295LL)
+        return kValueWrongKind;
+    *value = static_cast<std::uint32_t>(number);
+    return 0;
+}
+
+int RegWriteULong(const char *name, std::uint32_t value)
+{
+    const auto key = openKey();
+    if (key->status() == QSettings::FormatError)
+        return kKeyNotParsable;
+    key->setValue(name, QVariant::fromValue<qlonglong>(value));
+    key->sync();
+    return key->status() == QSettings::NoError ? 0 : kKeyNotWritable;
+}
+
+std::string GetGeneralErrorString(int code)
+{
+    const std::string where = SettingsKeyPath();
+    switch (code) {
+    case kKeyMissing: return "The settings " + where + " do not exist";
+    case kKeyUnreadable: return "The settings " + where + " cannot be read";
+    case kKeyNotParsable: return "The settings " + where + " are damaged";
+    case kKeyNotWritable: return "The settings " + where + " cannot be written";
+    case kValueMissing: return "A setting is missing";
+    case kValueWrongKind: return "A setting is not a 32-bit number";
+    default: return "Settings error " + std::to_string(code);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,334 @@
+// Configuration files: the codec, saving and loading through the Config page.
+#include "support/WindowFixture.h"
+
+#include "comms/ProgramLink.h"
+#include "device/DeviceState.h"
+#include "editor/DeviceSettings.h"
+#include "editor/InputPage.h"
+#include "editor/SettingsArray.h"
+#include "editor/Summary.h"
+#include "files/ConfigFiles.h"
+#include "files/SettingsFile.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+using namespace shell;
+using editor::deviceSettings;
+using editor::SettingsArray;
+
+namespace {
+
+std::vector<std::string> summary()
+{
+    int n = 0;
+    GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &n);
+    std::vector<std::string> lines(n);
+    for (int i = 0; i < n; ++i)
+        GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &lines[i]);
+    return lines;
+}
+
+// Answers the next file dialog with `path` (as an existing file when it exists).
+struct FileDialogAnswer {
+    testing::PopupRecorder popups;
+    explicit FileDialogAnswer(const QString &path)
+    {
+        shell::SetPopupResponder([this, path](const PopupCall &call) {
+            popups.calls.push_back(call);
+            if (call.kind != PopupCall::FileSelect)
+                return 0;
+            if (path.isEmpty())
+                return VAL_NO_FILE_SELECTED;
+            *call.path = path.toStdString();
+            return QFile::exists(path) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
+        });
+    }
+};
+
+void pressLoad() { files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, nullptr, 0, 0); }
+void pressSave() { files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, nullptr, 0, 0); }
+
+std::string fileName()
+{
+    std::string name;
+    GetCtrlVal(configPage, CONFIG_FILE_NAME, &name);
+    return name;
+}
+
+QByteArray fileText(const editor::SettingsArray &a)
+{
+    return QByteArray::fromStdString(files::EncodeSettingsFile(a));
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+} // namespace
+
+class ConfigFilesTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void init() { QVERIFY(testing::loadWindow()); }
+    void cleanup() { testing::closeWindow(); }
+
+    void everyFloatReadsBackBitExact()
+    {
+        std::vector<float> specials{0.0f, -0.0f, 1.0f / 3, 1e-45f, 1.17549435e-38f, 3.4028235e38f,
+                                    -3.4028235e38f, 123456.789f, 0.1f, 16777217.0f};
+        auto *random = QRandomGenerator::global();
+        for (int i = 0; i < 2000; ++i) {
+            std::uint32_t bits = random->generate();
+            float f;
+            std::memcpy(&f, &bits, sizeof f);
+            if (std::isfinite(f))
+                specials.push_back(f);
+        }
+        for (size_t at = 0; at + 17 <= specials.size(); at += 17) {
+            SettingsArray a{};
+            std::copy(specials.begin() + at, specials.begin() + at + 17, a.begin());
+            for (int k : {0, 1, 2, 8, 10, 14, 15, 16})
+                a[k] = std::trunc(std::clamp(a[k], -2e9f, 2e9f));
+            const auto back = files::DecodeSettingsFile(files::EncodeSettingsFile(a));
+            QVERIFY(back);
+            QCOMPARE(std::memcmp(back->data(), a.data(), sizeof a), 0);
+        }
+    }
+
+    void writtenOnePerLineInTenCharacters()
+    {
+        SettingsArray a{};
+        a[7] = 150.5f;
+        const QList<QByteArray> lines = fileText(a).split('\n');
+        QCOMPARE(lines.size(), 18);  // 17 and the end
+        QCOMPARE(lines[7], QByteArray("     150.5"));
+        QCOMPARE(lines[0], QByteArray("         0"));
+    }
+
+    void readerTakesAnySeparators()
+    {
+        const auto a = files::DecodeSettingsFile("1,2\t3 4\r\n5\n\n6 , 7,8,9,10,11,12,13,14,15,16,17 extra words");
+        QVERIFY(a);
+        QCOMPARE((*a)[16], 17.0f);
+        QCOMPARE((*a)[3], 4.0f);
+        QVERIFY(files::DecodeSettingsFile("+1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 1e3"));
+    }
+
+    void malformed_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray sixteen = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16";
+        QTest::newRow("16 numbers") << sixteen;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a word") << sixteen.left(2) + "x" + sixteen.mid(1) + " 17";
+        QTest::newRow("nan") << sixteen + " nan";
+        QTest::newRow("inf") << "inf " + sixteen;
+        QTest::newRow("beyond float") << "0 0 0 1e39 " + sixteen.mid(8);
+        QTest::newRow("class beyond 32 bits") << "3e9 " + sixteen;
+        QTest::newRow("talk interval beyond 32 bits") << sixteen + " -1e10";
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff", 4) + sixteen;
+    }
+    void malformed()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY(!files::DecodeSettingsFile(std::string_view(text.constData(), text.size())));
+
+        // Through the page: refused, nothing changed.
+        const QString path = dir_.filePath("bad.qsf");
+        writeFile(path, text);
+        const auto summaryBefore = summary();
+        const auto arrayBefore = editor::settingsArray;
+        const auto settingsBefore = editor::SettingsToArray(deviceSettings);
+        FileDialogAnswer answer(path);
+        pressLoad();
+        QCOMPARE(testing::statusText(), std::string("Error loading configuration file"));
+        QCOMPARE(summary(), summaryBefore);
+        QCOMPARE(editor::settingsArray, arrayBefore);
+        QCOMPARE(editor::SettingsToArray(deviceSettings), settingsBefore);
+        QCOMPARE(fileName(), std::string());
+    }
+
+    // Saved after a status read, loaded into a fresh program: the same summary.
+    void savedAfterAReadLoadsBackTheSame()
+    {
+        auto meter = testing::startMeter(650);
+        QVERIFY(meter);
+        sim::MeterState m;
+        m.inputClass = 2;
+        m.decimalIndex = 2;
+        m.alarmHigh = 18750;
+        m.currRangeLow = 400;
+        m.currScaleHigh = 5000;
+        m.unitsCode = 51;
+        meter->setState(m);
+        testing::PopupRecorder quiet;
+        FinishStartup();
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+        const auto saved = summary();
+        const QString path = dir_.filePath("read.qsf");
+        {
+            FileDialogAnswer answer(path);
+            pressSave();
+            QCOMPARE(answer.popups.calls[0].title, std::string("Save Configuration File"));
+            QCOMPARE(answer.popups.calls[0].message, std::string(".qsf"));
+        }
+        QCOMPARE(testing::statusText(), std::string("Configuration file saved successfully!"));
+        QCOMPARE(fileName(), path.toStdString());
+
+        testing::closeWindow();
+        meter.reset();
+        QVERIFY(testing::loadWindow());
+        device::deviceModel = 6;  // the same meter kind
+        device::panelMount = 1;
+        editor::BuildSummary();
+        QVERIFY(summary() != saved);
+        FileDialogAnswer answer(path);
+        pressLoad();
+        QCOMPARE(testing::statusText(), std::string("Configuration file loaded successfully!"));
+        editor::BuildSummary();
+        QCOMPARE(summary(), saved);
+        QCOMPARE(fileName(), path.toStdString());
+    }
+
+    // A voltage file loaded while the page shows thermocouple.
+    void loadingSwitchesThePage()
+    {
+        SettingsArray a{};
+        a[0] = 1;
+        a[1] = 31;  // kPa
+        a[2] = 3;
+        a[3] = 5;
+        a[5] = 20;
+        a[6] = 4;
+        a[7] = 12.5f;
+        a[16] = 2.9f;
+        editor::ApplyInputClass(0);
+        const QString path = dir_.filePath("voltage.qsf");
+        writeFile(path, fileText(a));
+        FileDialogAnswer answer(path);
+        pressLoad();
+        QCOMPARE(deviceSettings.inputClass, 1);
+        int visible = 0;
+        GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, &visible);
+        QCOMPARE(visible, 1);
+        std::string tag;
+        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &tag);
+        QCOMPARE(tag, std::string("31"));
+        int colour = 0;
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        QCOMPARE(colour, VAL_DK_RED);
+        int marked = 0;
+        GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
+        QCOMPARE(marked, 1);
+        GetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_SELECTED, &marked);
+        QCOMPARE(marked, 1);
+        QCOMPARE(editor::voltRangeIndex, 2);
+        double v = 0;
+        GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &v);
+        QCOMPARE(v, 5.0);
+        GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &v);
+        QCOMPARE(v, 12.5);
+        QCOMPARE(int(deviceSettings.talkInterval), 2);  // 2.9 truncated
+        int talk = 0;
+        GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
+        QCOMPARE(talk, 2);
+    }
+
+    void panelMountElementsOnlyOnAPanelMountMeter_data()
+    {
+        QTest::addColumn<int>("panelMount");
+        QTest::newRow("standard") << 0;
+        QTest::newRow("panel-mount") << 1;
+    }
+    void panelMountElementsOnlyOnAPanelMountMeter()
+    {
+        QFETCH(int, panelMount);
+        device::panelMount = panelMount;
+        deviceSettings.deadband = 7.0f;
+        deviceSettings.tcOffset = 8;
+        deviceSettings.tcType = 1;
+        SettingsArray a{};
+        a[0] = 0;
+        a[1] = 300;  // no such units item: code 44, looked up as "300"
+        a[13] = 2.5f;
+        a[14] = -5;
+        a[15] = 3;
+        const QString path = dir_.filePath("thermo.qsf");
+        writeFile(path, fileText(a));
+        const int tcItemBefore = editor::tcUnitsItem;
+        FileDialogAnswer answer(path);
+        pressLoad();
+        QCOMPARE(int(deviceSettings.unitsCode), 44);
+        QCOMPARE(editor::tcUnitsItem, tcItemBefore);
+        QCOMPARE(deviceSettings.deadband, panelMount ? 2.5f : 7.0f);
+        QCOMPARE(deviceSettings.tcOffset, panelMount ? -5 : 8);
+        QCOMPARE(deviceSettings.tcType, panelMount ? 3 : 1);
+        // The summary put the kept values back into the array.
+        QCOMPARE(editor::settingsArray[13], deviceSettings.deadband);
+    }
+
+    void cancellingChangesNothing()
+    {
+        SetCtrlVal(configPage, CONFIG_FILE_NAME, "/earlier.qsf");
+        ShowStatusForTest();
+        FileDialogAnswer answer{QString()};
+        pressLoad();
+        pressSave();
+        QCOMPARE(fileName(), std::string("/earlier.qsf"));
+        QCOMPARE(testing::statusText(), std::string("before"));
+    }
+
+    // A save that cannot finish leaves the file that was there.
+    void failedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.qsf");
+        const QByteArray old = fileText(SettingsArray{}) + "# the old file, long enough to notice\n";
+        writeFile(path, old);
+        editor::settingsArray.fill(123.25f);
+
+        // Writing stops after 50 bytes, as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 50;
+        setrlimit(RLIMIT_FSIZE, &small);
+        {
+            FileDialogAnswer answer(path);
+            pressSave();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(testing::statusText(), std::string("Error saving configuration file."));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(fileName(), std::string());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.qsf"});  // no temporary left
+
+        // A folder that is not there.
+        FileDialogAnswer answer(dir.filePath("no-such-folder/x.qsf"));
+        pressSave();
+        QCOMPARE(testing::statusText(), std::string("Error saving configuration file."));
+    }
+
+private:
+    static void ShowStatusForTest() { shell::SetCtrlVal(mainPanel, MAIN_STATUS, "before"); }
+};
+
+QTEST_MAIN(ConfigFilesTest)
+#include "test_config_files.moc"
