@@ -9,6 +9,7 @@
 #include "device/MeterCommands.h"
 #include "device/StatusRead.h"
 #include "files/ConfigFiles.h"
+#include "gadget/Intro.h"
 #include "editor/InputPage.h"
 
 namespace shell {
@@ -42,6 +43,7 @@ const CallbackEntry kCallbacks[] = {
     {"CalRecord", calibration::CalRecord},
     {"LoadConfig", files::LoadConfig},
     {"SaveConfig", files::SaveConfig},
+    {"IntroTimer", gadget::IntroTimer},
 };
 } // namespace
 

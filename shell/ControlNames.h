@@ -23,6 +23,8 @@ enum class ControlKind {
     HelpText,     // QTextBrowser: read-only rich text
     String,       // QLineEdit
     Label,        // QLabel: a text message
+    PictureRing,  // QStackedWidget: one picture (QLabel) per item
+    Timer,        // QWidget never shown: ticks every "timerInterval" seconds
 };
 
 // X(name, panel the control lives on, kind)
@@ -91,7 +93,11 @@ enum class ControlKind {
     X(PASSWORD_PANEL, PASSWORD_PANEL, Panel)                    \
     X(PASSWORD_TEXT, PASSWORD_PANEL, String)                    \
     X(PASSWORD_OK, PASSWORD_PANEL, Button)                      \
-    X(PASSWORD_CANCEL, PASSWORD_PANEL, Button)
+    X(PASSWORD_CANCEL, PASSWORD_PANEL, Button)                  \
+    /* intro (animation.ui) */                                  \
+    X(INTRO_PANEL, INTRO_PANEL, Panel)                          \
+    X(INTRO_ANIMATION, INTRO_PANEL, PictureRing)                \
+    X(INTRO_TIMER, INTRO_PANEL, Timer)
 
 // Control ids.  0 is "no control"; the whole-panel value of SetInputMode is -1.
 enum ControlId : int {

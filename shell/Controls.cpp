@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -195,6 +196,12 @@ int SetCtrlAttribute(int panel, int control, Attribute attr, int value)
         w->setAutoFillBackground(value != VAL_TRANSPARENT);
         setColourRole(w, QPalette::Window, value, "qs_textBgColor");
         return 0;
+    case ATTR_ENABLED:
+        if (auto *timer = w->findChild<QTimer *>("qs_timer", Qt::FindDirectChildrenOnly)) {
+            value ? timer->start() : timer->stop();
+            return 0;
+        }
+        return UIE_BAD_VALUE;
     default: return UIE_BAD_VALUE;
     }
 }
@@ -221,6 +228,12 @@ int GetCtrlAttribute(int panel, int control, Attribute attr, int *value)
         *value = v.isValid() ? v.toInt() : VAL_TRANSPARENT;
         return 0;
     }
+    case ATTR_ENABLED:
+        if (auto *timer = w->findChild<QTimer *>("qs_timer", Qt::FindDirectChildrenOnly)) {
+            *value = timer->isActive() ? 1 : 0;
+            return 0;
+        }
+        return UIE_BAD_VALUE;
     default: return UIE_BAD_VALUE;
     }
 }

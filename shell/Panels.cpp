@@ -1,5 +1,6 @@
 // Panels and tab pages: loading from Qt Designer files, handles, display,
 // and the binding of each widget's "callback" property to its function.
+#include "CallbackDepth.h"
 #include "ControlNames.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
@@ -12,10 +13,12 @@
 #include <QEvent>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUiLoader>
 
@@ -34,10 +37,12 @@ std::string FindResourceFile(const char *fileName)
     QStringList folders;
     const QByteArray override = qgetenv("QUILLSPAN_DATA_DIR");
     if (!override.isEmpty())
-        folders << QString::fromLocal8Bit(override);
+        folders << QString::fromLocal8Bit(override);  // the only place looked at
     const QString appDir = QCoreApplication::applicationDirPath();
     folders << appDir << appDir + "/ui" << appDir + "/../share/quillspan"
             << QString::fromUtf8(QUILLSPAN_INSTALL_DATADIR);
+    if (!override.isEmpty())
+        folders.resize(1);
     for (const QString &folder : folders) {
         if (folder.isEmpty())
             continue;
@@ -55,6 +60,7 @@ void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0
     CtrlCallback fn = LookupCallback(callbackName.toStdString());
     if (!fn)
         return;
+    detail::InCallback running;
     const bool isPanel = source->property("qs_panelHandle").isValid();
     const int panel = isPanel ? source->property("qs_panelHandle").toInt()
                               : detail::owningPanel(source->parentWidget());
@@ -92,8 +98,23 @@ void prepareTree(QTreeWidget *tree)
     }
 }
 
+// A timer control: a widget never shown whose QTimer ticks its callback.
+void prepareTimer(QWidget *w)
+{
+    auto *timer = new QTimer(w);
+    timer->setObjectName("qs_timer");
+    timer->setInterval(static_cast<int>(w->property("timerInterval").toDouble() * 1000.0));
+    const QString name = w->property("callback").toString();
+    QObject::connect(timer, &QTimer::timeout, w, [w, name] { fire(w, name, EVENT_TIMER_TICK); });
+    w->hide();
+    if (w->property("timerEnabled").toBool())
+        timer->start();
+}
+
 void bindCallback(QWidget *w)
 {
+    if (w->property("timerInterval").isValid())
+        return;  // ticks, not commits
     const QString name = w->property("callback").toString();
     if (name.isEmpty())
         return;
@@ -163,8 +184,11 @@ void preparePanel(QWidget *panel, int handle)
             detail::registerPanel(tab->widget(i), handle);
         bindPageCallbacks(tab);
     }
-    for (QWidget *w : panel->findChildren<QWidget *>())
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        if (w->property("timerInterval").isValid())
+            prepareTimer(w);
         bindCallback(w);
+    }
 }
 
 QTabWidget *tabControl(int panel, int control)
@@ -183,6 +207,7 @@ int LoadPanel(int parent, const char *fileName, int panelId)
     if (!file.open(QIODevice::ReadOnly))
         return UIE_FILE;
     QUiLoader loader;
+    loader.setWorkingDirectory(QFileInfo(file).absoluteDir());  // pictures sit beside the file
     QWidget *root = loader.load(&file);
     if (!root)
         return UIE_FILE;
@@ -212,7 +237,8 @@ int DisplayPanel(int panel)
     if (!w)
         return UIE_BAD_PANEL;
     w->show();
-    w->raise();
+    if (w->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
     return 0;
 }
 
@@ -244,7 +270,8 @@ int InstallPopup(int panel)
         return UIE_BAD_PANEL;
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
-    w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
     w->activateWindow();
     return 0;
 }

@@ -55,7 +55,20 @@ enum Attribute {
     ATTR_LABEL_COLOR,
     ATTR_LABEL_BGCOLOR,
     ATTR_SELECTED,      // the tree's selected mark (one marked item per tree)
+    // timers
+    ATTR_ENABLED,       // 1 = ticking
+    // panels made by code
+    ATTR_BACKCOLOR,
+    ATTR_TITLEBAR_VISIBLE,
+    ATTR_SIZABLE,
+    ATTR_MOVABLE,
 };
+
+// Control styles that code can make.
+enum ControlStyle { CTRL_TEXT_MSG };
+
+// The application's own font, the one every label uses by default.
+constexpr const char *VAL_APP_META_FONT = "NIAppMetaFont";
 
 // ---- panels -------------------------------------------------------------
 // Loads the panel `panelId` (MAIN_PANEL, PASSWORD_PANEL ...) from the Qt
@@ -69,6 +82,17 @@ int DiscardPanel(int panel);
 // Shows a loaded top-level panel as a modal dialog; returns at once.
 int InstallPopup(int panel);
 int GetPanelAttribute(int panel, Attribute attr, int *value);
+int SetPanelAttribute(int panel, Attribute attr, int value);
+
+// A child panel inside `parent`, at a place and size in pixels.  Child
+// panels have no title bar and cannot be sized or moved by the user.
+int NewPanel(int parent, const std::string &title, int top, int left, int height, int width);
+// A control made by code on `panel`; `name` is its automation name (object
+// name and accessible description).  Returns its control id.
+int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::string &label, int top, int left);
+// The pixel size `text` takes in `font` (height or width may be null).
+int GetTextDisplaySize(const std::string &text, const std::string &font, int *height, int *width);
+int SetCtrlFont(int panel, int control, const std::string &font);
 
 // The full path of a resource file, or empty when it is nowhere to be found.
 std::string FindResourceFile(const char *fileName);
@@ -164,6 +188,13 @@ int SetInputMode(int panel, int control, int mode);
 // off, by a lock on it or on its panel; else 1.
 int GetInputMode(int panel, int control, int *mode);
 int SetMouseCursor(int cursor);
+// The program's main callback; with idle events on it gets EVENT_IDLE at
+// most every SetIdleEventRate milliseconds, and only while no callback is
+// running (so the banner stands still during an exchange).
+int InstallMainCallback(CtrlCallback callback, void *callbackData, int idleEvents);
+int SetIdleEventRate(int milliseconds);
+// Runs `fn` once the event loop runs, as a callback would run.
+void PostDeferredCall(void (*fn)());
 
 // ---- utility ------------------------------------------------------------
 void Delay(double seconds);  // blocks; no events are handled meanwhile

@@ -15,9 +15,11 @@
 #include "editor/DeviceSettings.h"
 #include "editor/InputPage.h"
 #include "editor/Summary.h"
+#include "gadget/Banner.h"
+#include "gadget/Intro.h"
+#include "gadget/Sound.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -58,6 +60,7 @@ int LoadMainWindow()
 
 void FinishStartup()
 {
+    gadget::CreateBanner(mainPanel, "1.11");
     SetActiveTabPage(mainPanel, MAIN_TAB, 1);
 
     // The trees show the stored units as their selected items.
@@ -91,6 +94,7 @@ void FinishStartup()
 void QuitProgram()
 {
     SaveProgramSettings();
+    gadget::StopPCSound();
     QuitUserInterface(0);
 }
 
@@ -123,8 +127,7 @@ int QuillspanMain(int argc, char **argv)
         return -1;
     }
 
-    // The window comes up once the event loop runs.
-    QTimer::singleShot(0, [] { FinishStartup(); });
+    gadget::StartIntro(noIntroSound);
 
     RunUserInterface();
     DiscardPanel(mainPanel);

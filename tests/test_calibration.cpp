@@ -102,14 +102,14 @@ private slots:
 
     void passwordRecords()
     {
-        const std::string record = calibration::MakePasswordRecord("abc");
+        const std::string record = calibration::MakePasswordRecord("xyz!");
         QVERIFY(calibration::IsPasswordRecord(record));
-        QVERIFY(record.find("abc") == std::string::npos);
-        QVERIFY(calibration::PasswordMatches(record, "abc"));
-        QVERIFY(!calibration::PasswordMatches(record, "abd"));
+        QVERIFY(record.find("xyz!") == std::string::npos);
+        QVERIFY(calibration::PasswordMatches(record, "xyz!"));
+        QVERIFY(!calibration::PasswordMatches(record, "xyz?"));
         QVERIFY(!calibration::PasswordMatches(record, ""));
-        QVERIFY(calibration::MakePasswordRecord("abc") != record);  // a fresh salt each time
-        QVERIFY(!calibration::PasswordMatches("pbkdf2-sha256$1$00$00", "abc"));
+        QVERIFY(calibration::MakePasswordRecord("xyz!") != record);  // a fresh salt each time
+        QVERIFY(!calibration::PasswordMatches("pbkdf2-sha256$1$00$00", "xyz!"));
         QVERIFY(!calibration::PasswordMatches("", ""));
     }
 

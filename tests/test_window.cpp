@@ -46,6 +46,8 @@ const char *qtClassOf(ControlKind kind)
     case ControlKind::HelpText: return "QTextBrowser";
     case ControlKind::String: return "QLineEdit";
     case ControlKind::Label: return "QLabel";
+    case ControlKind::PictureRing: return "QStackedWidget";
+    case ControlKind::Timer: return "QWidget";
     }
     return "";
 }
@@ -93,6 +95,8 @@ private slots:
         QVERIFY(testing::loadWindow());
         const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
         QVERIFY(password > 0);
+        const int intro = LoadPanel(0, "animation.ui", INTRO_PANEL);
+        QVERIFY(intro > 0);
         int count = 0;
         const ControlInfo *table = controlTable(&count);
         for (int i = 0; i < count; ++i) {
@@ -113,14 +117,18 @@ private slots:
                 QVERIFY2(!w->accessibleName().isEmpty(), c.name);
         }
         DiscardPanel(password);
+        DiscardPanel(intro);
     }
 
     void everyCallbackNamedIsOneTheProgramHas()
     {
-        const std::string path = FindResourceFile(kWindowFile);
-        QVERIFY(!path.empty());
-        const QStringList named = callbacksNamedIn(QString::fromStdString(path));
-        QVERIFY(named.contains("DoneCallback") && named.contains("ComSelect"));
+        QStringList named;
+        for (const char *file : {kWindowFile, "animation.ui"}) {
+            const std::string path = FindResourceFile(file);
+            QVERIFY(!path.empty());
+            named += callbacksNamedIn(QString::fromStdString(path));
+        }
+        QVERIFY(named.contains("DoneCallback") && named.contains("IntroTimer"));
         for (const QString &name : named)
             QVERIFY2(LookupCallback(name.toStdString()), qPrintable(name));
     }

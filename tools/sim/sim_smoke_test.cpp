@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -297,6 +298,9 @@ void testHangUpAndStop()
             port.read(1000, &eof);
         check(eof, "line dead after hang-up");
     }
+    // The line dies a moment before the meter has tidied up after it.
+    for (int i = 0; i < 200 && meter.isRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     check(!meter.isRunning(), "not running after hang-up");
     check(!exists(first) && !exists(link), "device and link gone after hang-up");
 

@@ -1,0 +1,48 @@
+#include "Sound.h"
+
+#include "shell/Runtime.h"
+
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace gadget {
+
+namespace {
+QSoundEffect *playing = nullptr;
+int started = 0;
+} // namespace
+
+int PlaySoundFile(const std::string &file, bool /*async: always*/, bool loop, bool /*useDefault*/, bool stopCurrent)
+{
+    if (playing && playing->isPlaying() && !stopCurrent)
+        return 0;
+    StopPCSound();
+    ++started;
+    const std::string path = shell::FindResourceFile(file.c_str());
+    if (path.empty() || QMediaDevices::defaultAudioOutput().isNull())
+        return 0;  // silence, as with no sound card
+    playing = new QSoundEffect;
+    playing->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);
+    playing->play();
+    return 1;
+}
+
+void StopPCSound()
+{
+    if (!playing)
+        return;
+    playing->stop();
+    playing->deleteLater();
+    playing = nullptr;
+}
+
+int SoundsStarted()
+{
+    return started;
+}
+
+} // namespace gadget

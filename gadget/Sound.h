@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace gadget {
+
+// Plays a wave file from the program's data folder.  Asynchronous plays
+// return at once; a missing file or no sound device gives silence and no
+// message.  Looping plays on until stopped; stopCurrent cuts off what plays.
+int PlaySoundFile(const std::string &file, bool async, bool loop, bool useDefault, bool stopCurrent);
+// Stops a sound that is playing.
+void StopPCSound();
+
+// How many plays were started in this run (for the intro's sound switch).
+int SoundsStarted();
+
+} // namespace gadget

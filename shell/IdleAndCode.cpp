@@ -1,0 +1,162 @@
+// Panels and controls that code makes (the banner), the main callback with
+// its idle events, and deferred calls.
+#include "CallbackDepth.h"
+#include "ControlNames.h"
+#include "Runtime.h"
+#include "RuntimeRegistry.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTimer>
+
+namespace shell {
+
+namespace detail {
+namespace {
+int depth = 0;
+}
+int callbackDepth() { return depth; }
+InCallback::InCallback() { ++depth; }
+InCallback::~InCallback() { --depth; }
+} // namespace detail
+
+namespace {
+
+struct MainCallback {
+    CtrlCallback callback = nullptr;
+    void *data = nullptr;
+    QTimer *idle = nullptr;
+};
+
+MainCallback &mainCallback()
+{
+    static MainCallback m;
+    return m;
+}
+
+QFont fontNamed(const std::string &font)
+{
+    if (font.empty() || font == VAL_APP_META_FONT)
+        return QApplication::font();
+    return QFont(QString::fromStdString(font));
+}
+
+int nextDynamicId = FIRST_DYNAMIC_CONTROL;
+
+} // namespace
+
+int NewPanel(int parent, const std::string &title, int top, int left, int height, int width)
+{
+    QWidget *parentWidget = detail::panelWidget(parent);
+    if (!parentWidget)
+        return UIE_BAD_PANEL;
+    auto *panel = new QWidget(parentWidget);
+    panel->setWindowTitle(QString::fromStdString(title));
+    panel->setGeometry(left, top, width, height);
+    panel->hide();
+    return detail::registerPanel(panel, parent);
+}
+
+int SetPanelAttribute(int panel, Attribute attr, int value)
+{
+    QWidget *w = detail::panelWidget(panel);
+    if (!w)
+        return UIE_BAD_PANEL;
+    switch (attr) {
+    case ATTR_BACKCOLOR: {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, detail::toColor(value));
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+        return 0;
+    }
+    case ATTR_TITLEBAR_VISIBLE:
+    case ATTR_SIZABLE:
+    case ATTR_MOVABLE:
+        // A child panel has no title bar and the user can neither size nor move it.
+        return w->isWindow() && value != 0 ? UIE_BAD_VALUE : 0;
+    default:
+        return UIE_BAD_VALUE;
+    }
+}
+
+int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::string &label, int top, int left)
+{
+    QWidget *parent = detail::panelWidget(panel);
+    if (!parent)
+        return UIE_BAD_PANEL;
+    if (style != CTRL_TEXT_MSG)
+        return UIE_BAD_VALUE;
+    auto *text = new QLabel(QString::fromStdString(label), parent);
+    text->setObjectName(QString::fromStdString(name));
+    text->setAccessibleDescription(QString::fromStdString(name));
+    text->adjustSize();
+    text->move(left, top);
+    const int id = nextDynamicId++;
+    text->setProperty("qs_controlId", id);
+    text->show();
+    return id;
+}
+
+int GetTextDisplaySize(const std::string &text, const std::string &font, int *height, int *width)
+{
+    const QFontMetrics metrics(fontNamed(font));
+    if (height)
+        *height = metrics.height();
+    if (width)
+        *width = metrics.horizontalAdvance(QString::fromStdString(text));
+    return 0;
+}
+
+int SetCtrlFont(int panel, int control, const std::string &font)
+{
+    QWidget *w = detail::controlWidget(panel, control);
+    if (!w)
+        return UIE_BAD_CONTROL;
+    w->setFont(fontNamed(font));
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->adjustSize();
+    return 0;
+}
+
+int InstallMainCallback(CtrlCallback callback, void *callbackData, int idleEvents)
+{
+    MainCallback &m = mainCallback();
+    m.callback = callback;
+    m.data = callbackData;
+    if (!m.idle) {
+        m.idle = new QTimer(qApp);
+        m.idle->setInterval(100);
+        QObject::connect(m.idle, &QTimer::timeout, qApp, [] {
+            MainCallback &mc = mainCallback();
+            if (mc.callback && detail::callbackDepth() == 0) {
+                detail::InCallback running;
+                mc.callback(0, 0, EVENT_IDLE, mc.data, 0, 0);
+            }
+        });
+    }
+    if (idleEvents && callback)
+        m.idle->start();
+    else
+        m.idle->stop();
+    return 0;
+}
+
+int SetIdleEventRate(int milliseconds)
+{
+    MainCallback &m = mainCallback();
+    if (m.idle)
+        m.idle->setInterval(milliseconds);
+    return 0;
+}
+
+void PostDeferredCall(void (*fn)())
+{
+    QTimer::singleShot(0, qApp, [fn] {
+        detail::InCallback running;
+        fn();
+    });
+}
+
+} // namespace shell

@@ -1,0 +1,195 @@
+// The intro (animation, timer, sound switch) and the scrolling banner.
+#include "support/WindowFixture.h"
+
+#include "gadget/Banner.h"
+#include "gadget/Intro.h"
+#include "gadget/Sound.h"
+#include "shell/AnimationControl.h"
+#include "shell/CallbackDepth.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+
+bool mainWindowShown()
+{
+    int visible = 0;
+    GetPanelAttribute(mainPanel, ATTR_VISIBLE, &visible);
+    return visible == 1;
+}
+
+int bannerLeft()
+{
+    int left = 0;
+    GetCtrlAttribute(gadget::BANNER_PANEL, gadget::BANNER_TEXT, ATTR_LEFT, &left);
+    return left;
+}
+
+void tick()
+{
+    gadget::IntroTimer(gadget::INTRO_PANEL, INTRO_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+}
+
+} // namespace
+
+class IntroTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");  // start-up ends quickly
+        gadget::introTicksLeft = 10;
+        gadget::INTRO_PANEL = 0;
+        QVERIFY(testing::loadWindow());
+    }
+    void cleanup()
+    {
+        if (gadget::INTRO_PANEL)
+            DiscardPanel(gadget::INTRO_PANEL);
+        gadget::INTRO_PANEL = 0;
+        qunsetenv("QUILLSPAN_DATA_DIR");
+        testing::closeWindow();
+    }
+
+    // The real timer: the intro plays, then the main window comes up.
+    void introThenMainWindow()
+    {
+        testing::PopupRecorder popups;
+        gadget::StartIntro(1);
+        QVERIFY(gadget::INTRO_PANEL > 0);
+        int visible = 0;
+        GetPanelAttribute(gadget::INTRO_PANEL, ATTR_VISIBLE, &visible);
+        QCOMPARE(visible, 1);
+        QVERIFY(!mainWindowShown());
+        double delay = 0, once = 0;
+        AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_DELAY, &delay);
+        AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, &once);
+        QCOMPARE(delay, 0.063);  // 16 frames a second, to the millisecond
+        QCOMPARE(once, 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 15000);
+        QCOMPARE(gadget::INTRO_PANEL, 0);
+        QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
+    }
+
+    void elevenTicksEndTheIntro()
+    {
+        testing::PopupRecorder popups;
+        gadget::StartIntro(1);
+        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);  // the test ticks
+        for (int i = 0; i < 10; ++i)
+            tick();
+        QVERIFY(gadget::INTRO_PANEL != 0);
+        QVERIFY(!mainWindowShown());
+        tick();
+        QCOMPARE(gadget::INTRO_PANEL, 0);
+        QVERIFY(mainWindowShown());
+        QVERIFY(gadget::BANNER_PANEL > 0);
+    }
+
+    void aTickWithoutAnIntroChangesNothing()
+    {
+        gadget::IntroTimer(0, INTRO_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+        QCOMPARE(int(gadget::introTicksLeft), 10);
+        QVERIFY(!mainWindowShown());
+    }
+
+    void theSoundSwitch()
+    {
+        const int before = gadget::SoundsStarted();
+        gadget::StartIntro(1);
+        QCOMPARE(gadget::SoundsStarted(), before);
+        DiscardPanel(gadget::INTRO_PANEL);
+        gadget::StartIntro(0);
+        QCOMPARE(gadget::SoundsStarted(), before + 1);  // silent without a sound device, and no message
+        gadget::StopPCSound();
+    }
+
+    void framesPlayOnceAndHoldTheLast()
+    {
+        gadget::StartIntro(1);
+        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);
+        QStackedWidget *frames = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *f = top->findChild<QStackedWidget *>("INTRO_ANIMATION"))
+                frames = f;
+        QVERIFY(frames && frames->count() > 1);
+        QTRY_COMPARE_WITH_TIMEOUT(frames->currentIndex(), frames->count() - 1, 5000);
+        double running = 1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_RUNNING, &running),
+             running == 0),
+            1000);
+        QTest::qWait(200);
+        QCOMPARE(frames->currentIndex(), frames->count() - 1);
+    }
+
+    void noAnimationFileStillBringsTheWindow()
+    {
+        QTemporaryDir onlyWindow;
+        QVERIFY(QFile::copy(QString::fromStdString(FindResourceFile(kWindowFile)), onlyWindow.filePath(kWindowFile)));
+        qputenv("QUILLSPAN_DATA_DIR", onlyWindow.path().toLocal8Bit());
+        testing::PopupRecorder popups;
+        gadget::StartIntro(1);
+        QCOMPARE(gadget::INTRO_PANEL, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
+    }
+
+    void bannerScrollsAndWraps()
+    {
+        gadget::bannerPosition = 0;
+        gadget::CreateBanner(mainPanel, "1.11");
+        QCOMPARE(gadget::bannerText.rfind("Quillspan\u2122  Version 1.11  -  ", 0), size_t(0));
+        int value = 0;
+        GetPanelAttribute(gadget::BANNER_PANEL, ATTR_WIDTH, &value);
+        QCOMPARE(value, 430);
+        GetPanelAttribute(gadget::BANNER_PANEL, ATTR_HEIGHT, &value);
+        QCOMPARE(value, 25);
+        GetPanelAttribute(gadget::BANNER_PANEL, ATTR_LEFT, &value);
+        QCOMPARE(value, 2);
+        QCOMPARE(bannerLeft(), 50);
+        GetCtrlAttribute(gadget::BANNER_PANEL, gadget::BANNER_TEXT, ATTR_TOP, &value);
+        QCOMPARE(value, 5);
+        GetCtrlAttribute(gadget::BANNER_PANEL, gadget::BANNER_TEXT, ATTR_TEXT_COLOR, &value);
+        QCOMPARE(value, VAL_WHITE);
+        QVERIFY(gadget::bannerTextWidth > 100);
+
+        gadget::MainCallback(0, 0, EVENT_COMMIT, nullptr, 0, 0);  // not an idle event
+        QCOMPARE(bannerLeft(), 50);
+        gadget::MainCallback(0, 0, EVENT_IDLE, nullptr, 0, 0);
+        QCOMPARE(bannerLeft(), -1);
+        gadget::bannerPosition = -gadget::bannerTextWidth + 2;
+        gadget::MainCallback(0, 0, EVENT_IDLE, nullptr, 0, 0);
+        QCOMPARE(bannerLeft(), -gadget::bannerTextWidth + 1);
+        gadget::MainCallback(0, 0, EVENT_IDLE, nullptr, 0, 0);
+        QCOMPARE(bannerLeft(), 400);
+        QCOMPARE(gadget::NextBannerPosition(400, 1000), 399);
+    }
+
+    // Idle events flow while the loop is idle and stop while a callback runs.
+    void idleEventsOnlyWhenIdle()
+    {
+        gadget::bannerPosition = 0;
+        gadget::CreateBanner(mainPanel, "1.11");
+        const int start = bannerLeft();
+        QTRY_VERIFY_WITH_TIMEOUT(bannerLeft() <= start - 3, 2000);
+        {
+            detail::InCallback busy;  // as during an exchange that lets events run
+            const int held = bannerLeft();
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 200)
+                ProcessSystemEvents();
+            QCOMPARE(bannerLeft(), held);
+        }
+        InstallMainCallback(nullptr, nullptr, 0);
+    }
+};
+
+QTEST_MAIN(IntroTest)
+#include "test_intro.moc"
