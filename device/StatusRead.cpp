@@ -21,7 +21,7 @@ using editor::deviceSettings;
 
 namespace {
 
-void applyDecimalRing(int inputClass, int decimalIndex)
+void showDecimalRing(int inputClass, int decimalIndex)
 {
     int count = 0;
     GetNumListItems(inputPage, INPUT_DECIMAL_RING, &count);
@@ -36,24 +36,19 @@ void applyDecimalRing(int inputClass, int decimalIndex)
 }
 
 // Moves the marking to the item of `code` in the tree of the class.  A code
-// with no item keeps the marking and the item index; the code is taken.
-void applyUnits(int inputClass, std::int32_t code)
+// with no item keeps the marking and the item index (the record has the code).
+void markUnits(int inputClass, std::int32_t code)
 {
     const bool thermocouple = inputClass == 0;
     const int tree = thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
     int found = -1;
-    if (GetTreeItemFromTag(inputPage, tree, std::to_string(code), &found) < 0) {
-        deviceSettings.unitsCode = static_cast<std::uint8_t>(code);
+    if (GetTreeItemFromTag(inputPage, tree, std::to_string(code), &found) < 0)
         return;
-    }
     editor::UnmarkUnitsItem(INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
     editor::UnmarkUnitsItem(INPUT_UNITS_TREE, editor::unitsItem);
     editor::MarkUnitsItem(tree, found);
     (thermocouple ? editor::tcUnitsItem : editor::unitsItem) = found;
     SetActiveTreeItem(inputPage, tree, found);
-    std::string tag;
-    GetTreeItemTag(inputPage, tree, found, &tag);
-    deviceSettings.unitsCode = editor::UnitsCodeFromTag(tag.c_str());
 }
 
 void showRangePreset(int tree, int item)
@@ -72,18 +67,22 @@ int ParseStatusReply()
     const StatusValues &v = *values;
     editor::DeviceSettings &s = deviceSettings;
 
+    // The record takes the reply's values; the page follows, and until
+    // ApplyInputClass has switched it, inputClass names the class it shows.
+    const int shownClass = s.inputClass;
+    ApplyStatusValues(v, s);
+    s.inputClass = shownClass;
+
     SetCtrlIndex(inputPage, INPUT_CLASS_RING, v.inputClass);
-    applyDecimalRing(v.inputClass, v.decimalIndex);
+    showDecimalRing(v.inputClass, v.decimalIndex);
     editor::ApplyInputClass(v.inputClass);
     s.inputClass = v.inputClass;
 
-    applyUnits(v.inputClass, v.unitsCode);
+    markUnits(v.inputClass, v.unitsCode);
     const int tcControls[] = {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA};
     if (v.inputClass == 0) {
         if (v.hasThermocouple) {
-            s.tcOffset = v.tcOffset;
             SetCtrlVal(inputPage, INPUT_TC_OFFSET, s.tcOffset);
-            s.tcType = v.tcType;
             SetCtrlVal(inputPage, INPUT_TC_TYPE, s.tcType);
             for (int c : tcControls)
                 SetCtrlAttribute(inputPage, c, ATTR_DIMMED, 0);
@@ -93,39 +92,23 @@ int ParseStatusReply()
             SetCtrlAttribute(inputPage, c, ATTR_DIMMED, 1);
     }
 
-    s.alarmHigh = v.alarmHigh;
-    s.alarmLow = v.alarmLow;
     SetCtrlVal(inputPage, INPUT_ALARM_HIGH, double(s.alarmHigh));
     SetCtrlVal(inputPage, INPUT_ALARM_LOW, double(s.alarmLow));
-    s.alarmHighOn = v.alarmHighOn;
-    s.alarmLowOn = v.alarmLowOn;
     SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, s.alarmHighOn);
     SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, s.alarmLowOn);
-
     if (v.hasScaling) {
-        s.scaleLow = v.scaleLow;
-        s.scaleHigh = v.scaleHigh;
         SetCtrlVal(inputPage, INPUT_SCALE_LOW, double(s.scaleLow));
         SetCtrlVal(inputPage, INPUT_SCALE_HIGH, double(s.scaleHigh));
     }
-
-    s.talkInterval = v.talkInterval();
     SetCtrlVal(portPage, PORT_TALK_INTERVAL, int(s.talkInterval));
-
-    if (v.hasDeadband) {
-        s.deadband = v.deadband();
+    if (v.hasDeadband)
         SetCtrlVal(inputPage, INPUT_DEADBAND, double(s.deadband));
-    }
 
     if (v.inputClass == 1) {
-        s.voltRangeLow = v.rangeLow;
-        s.voltRangeHigh = v.rangeHigh;
         SetCtrlVal(inputPage, INPUT_VRANGE_LOW, double(s.voltRangeLow));
         SetCtrlVal(inputPage, INPUT_VRANGE_HIGH, double(s.voltRangeHigh));
         showRangePreset(INPUT_VRANGE_TREE, 2);  // 0 to 10 V
     } else if (v.inputClass == 2) {
-        s.currRangeLow = v.rangeLow;
-        s.currRangeHigh = v.rangeHigh;
         SetCtrlVal(inputPage, INPUT_IRANGE_LOW, double(s.currRangeLow));
         SetCtrlVal(inputPage, INPUT_IRANGE_HIGH, double(s.currRangeHigh));
         showRangePreset(INPUT_IRANGE_TREE, 0);  // 0 to 20 mA

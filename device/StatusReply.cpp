@@ -97,4 +97,33 @@ std::optional<StatusValues> ReadStatusValues(const comms::ReplyBuffer &reply, bo
     return v;
 }
 
+void ApplyStatusValues(const StatusValues &v, editor::DeviceSettings &s)
+{
+    s.inputClass = v.inputClass;
+    s.decimalPoint = v.decimalIndex;
+    s.unitsCode = static_cast<std::uint8_t>(v.unitsCode);
+    if (v.hasThermocouple) {
+        s.tcOffset = v.tcOffset;
+        s.tcType = v.tcType;
+    }
+    s.alarmHigh = v.alarmHigh;
+    s.alarmLow = v.alarmLow;
+    s.alarmHighOn = v.alarmHighOn;
+    s.alarmLowOn = v.alarmLowOn;
+    if (v.hasScaling) {
+        s.scaleLow = v.scaleLow;
+        s.scaleHigh = v.scaleHigh;
+    }
+    s.talkInterval = v.talkInterval();
+    if (v.hasDeadband)
+        s.deadband = v.deadband();
+    if (v.inputClass == 1) {
+        s.voltRangeLow = v.rangeLow;
+        s.voltRangeHigh = v.rangeHigh;
+    } else if (v.inputClass == 2) {
+        s.currRangeLow = v.rangeLow;
+        s.currRangeHigh = v.rangeHigh;
+    }
+}
+
 } // namespace device

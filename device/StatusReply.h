@@ -2,6 +2,7 @@
 #pragma once
 
 #include "comms/ReplyBuffer.h"
+#include "editor/DeviceSettings.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,5 +41,9 @@ struct StatusValues {
 // is 0, 1 or 2, else nothing.  Tags may come in any order; the first
 // occurrence counts; at most 8 characters after a tag are read.
 std::optional<StatusValues> ReadStatusValues(const comms::ReplyBuffer &reply, bool panelMount);
+
+// The settings as the reply gives them; what the reply does not hold (the
+// other class's fields, panel-mount fields on a standard meter) is kept.
+void ApplyStatusValues(const StatusValues &v, editor::DeviceSettings &s);
 
 } // namespace device

@@ -24,16 +24,6 @@ namespace {
 
 constexpr const char *kExtension = ".qsf";
 
-// Elements are checked on reading: integer fields are finite and in range.
-std::int32_t truncated(float v)
-{
-    return static_cast<std::int32_t>(std::trunc(v));
-}
-std::uint8_t low8(float v)
-{
-    return static_cast<std::uint8_t>(truncated(v));
-}
-
 } // namespace
 
 void ApplySettingsArray()
@@ -44,29 +34,12 @@ void ApplySettingsArray()
     const int oldUnitsItem = editor::unitsItem;
     const int oldTcUnitsItem = editor::tcUnitsItem;
 
-    s.inputClass = truncated(a[0]);
+    editor::ArrayToSettings(a, device::panelMount == 1, s);
+    // The units item is looked up by the file's code before its 8-bit cut.
     const bool thermocouple = s.inputClass == 0;
     GetTreeItemFromTag(inputPage, thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE,
-                       std::to_string(truncated(a[1])), thermocouple ? &editor::tcUnitsItem : &editor::unitsItem);
-    s.unitsCode = low8(a[1]);
-    s.decimalPoint = truncated(a[2]);
-    s.voltRangeHigh = a[3];
-    s.voltRangeLow = a[4];
-    s.currRangeHigh = a[5];
-    s.currRangeLow = a[6];
-    s.alarmHigh = a[7];
-    s.alarmHighOn = truncated(a[8]);
-    s.alarmLow = a[9];
-    s.alarmLowOn = truncated(a[10]);
-    s.scaleHigh = a[11];
-    s.scaleLow = a[12];
-    if (device::panelMount == 1)
-        s.deadband = a[13];
-    if (thermocouple && device::panelMount == 1) {
-        s.tcOffset = truncated(a[14]);
-        s.tcType = truncated(a[15]);
-    }
-    s.talkInterval = low8(a[16]);
+                       std::to_string(static_cast<std::int32_t>(std::trunc(a[1]))),
+                       thermocouple ? &editor::tcUnitsItem : &editor::unitsItem);
 
     editor::BuildSummary();
 

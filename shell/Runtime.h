@@ -8,6 +8,8 @@
 // changes nothing.
 #pragma once
 
+#include "ResourceFiles.h"
+
 #include <functional>
 #include <string>
 
@@ -94,8 +96,6 @@ int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::s
 int GetTextDisplaySize(const std::string &text, const std::string &font, int *height, int *width);
 int SetCtrlFont(int panel, int control, const std::string &font);
 
-// The full path of a resource file, or empty when it is nowhere to be found.
-std::string FindResourceFile(const char *fileName);
 
 // ---- tab pages: each page is a panel with its own handle ----------------
 int GetPanelHandleFromTabPage(int panel, int tabControl, int index, int *pageHandle);
