@@ -1,0 +1,83 @@
+#include "WindowLabels.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace cli {
+
+namespace {
+
+void record(const QString &owner, const QStringList &texts, WindowLabels &labels)
+{
+    if (owner == QLatin1String("INPUT_CLASS_RING") && !texts.isEmpty())
+        labels.classes.push_back(texts[0].toStdString());
+    if ((owner == QLatin1String("INPUT_TC_UNITS_TREE") || owner == QLatin1String("INPUT_UNITS_TREE")) &&
+        texts.size() >= 2 && !texts[1].isEmpty()) {
+        auto &names = owner == QLatin1String("INPUT_TC_UNITS_TREE") ? labels.tcUnits : labels.otherUnits;
+        names[texts[1].toInt()] = texts[0].toStdString();
+    }
+}
+
+// One <item>: its "text" properties (label, then tag), then its own items.
+void readItem(QXmlStreamReader &xml, const QString &owner, WindowLabels &labels)
+{
+    QStringList texts;
+    bool recorded = false;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("property")) {
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("string"))
+                    texts << xml.readElementText();
+                else
+                    xml.skipCurrentElement();
+            }
+        } else if (xml.name() == QLatin1String("item")) {
+            if (!recorded)
+                record(owner, texts, labels);
+            recorded = true;
+            readItem(xml, owner, labels);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (!recorded)
+        record(owner, texts, labels);
+}
+
+} // namespace
+
+std::string WindowLabels::className(int inputClass) const
+{
+    if (inputClass >= 0 && inputClass < int(classes.size()))
+        return classes[inputClass];
+    return "class " + std::to_string(inputClass);
+}
+
+std::string WindowLabels::unitsName(int inputClass, int unitsCode) const
+{
+    const auto &names = inputClass == 0 ? tcUnits : otherUnits;
+    const auto it = names.find(unitsCode);
+    return it != names.end() ? it->second : "units code " + std::to_string(unitsCode);
+}
+
+WindowLabels ReadWindowLabels(const std::string &uiFile)
+{
+    WindowLabels labels;
+    QFile file(QString::fromStdString(uiFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return labels;
+    QXmlStreamReader xml(&file);
+    QString widget;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("widget"))
+            widget = xml.attributes().value("name").toString();
+        else if (xml.name() == QLatin1String("item"))
+            readItem(xml, widget, labels);
+    }
+    return labels;
+}
+
+} // namespace cli
