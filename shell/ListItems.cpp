@@ -5,6 +5,7 @@
 #include "RuntimeRegistry.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -48,7 +49,38 @@ QTreeWidget *tree(int panel, int control)
     return qobject_cast<QTreeWidget *>(controlWidget(panel, control));
 }
 
+// Runs a function when the user is about to open a ring's list.
+class ListOpenFilter : public QObject {
+public:
+    ListOpenFilter(QObject *parent, void (*fn)()) : QObject(parent), fn_(fn) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            fn_();
+        else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_F4 || key == Qt::Key_Space || key == Qt::Key_Down || key == Qt::Key_Up)
+                fn_();
+        }
+        return false;
+    }
+
+private:
+    void (*fn_)();
+};
+
 } // namespace
+
+int SetListOpenCallback(int panel, int control, void (*fn)())
+{
+    auto *c = qobject_cast<QComboBox *>(controlWidget(panel, control));
+    if (!c)
+        return UIE_BAD_CONTROL;
+    c->installEventFilter(new ListOpenFilter(c, fn));
+    return 0;
+}
 
 int InsertListItem(int panel, int control, int index, const std::string &label, int value)
 {

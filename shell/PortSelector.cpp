@@ -4,10 +4,9 @@
 #include "ProgramState.h"
 #include "Runtime.h"
 
-#include "comms/PortNames.h"
+#include "comms/PortDiscovery.h"
 #include "comms/ProgramLink.h"
 
-#include <QFileInfo>
 
 namespace shell {
 
@@ -20,15 +19,8 @@ void ShowPortDevices()
     for (int i = 0; i < count; ++i) {
         int number = 0;
         GetValueFromIndex(portPage, PORT_COM, i, &number);
-        const std::string device = comms::DeviceForPort(number);
-        std::string label = "COM" + std::to_string(number);
-        if (device.empty())
-            label += "  (no device)";
-        else
-            label += "  " + device +
-                     (QFileInfo::exists(QString::fromStdString(device)) ? "" : "  (absent)");
         DeleteListItem(portPage, PORT_COM, i, 1);
-        InsertListItem(portPage, PORT_COM, i, label, number);
+        InsertListItem(portPage, PORT_COM, i, comms::PortLabel(number, comms::DescribePort(number)), number);
     }
     SetCtrlIndex(portPage, PORT_COM, chosen);
 }

@@ -132,6 +132,8 @@ int DeleteListItem(int panel, int control, int index, int count);
 int GetNumListItems(int panel, int control, int *count);
 int GetLabelFromIndex(int panel, int control, int index, std::string *label);
 int GetValueFromIndex(int panel, int control, int index, int *value);
+// Calls `fn` just before the user opens the ring's list (to refresh it).
+int SetListOpenCallback(int panel, int control, void (*fn)());
 
 // ---- tree items: flat indexes in display order --------------------------
 int GetTreeItemTag(int panel, int control, int index, std::string *tag);

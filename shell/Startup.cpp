@@ -73,6 +73,7 @@ void FinishStartup()
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
 
     ShowPortDevices();
+    SetListOpenCallback(portPage, PORT_COM, ShowPortDevices);  // a device plugged in later shows up
     SetCtrlVal(portPage, PORT_COM, comPort);
     SetCtrlVal(portPage, PORT_BAUD, baudRate);
     SetCtrlVal(portPage, PORT_NO_SOUND, noIntroSound);

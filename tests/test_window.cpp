@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -245,6 +247,46 @@ private slots:
         QVERIFY2(label.find("absent") != std::string::npos, label.c_str());
         GetLabelFromIndex(portPage, PORT_COM, 16, &label);
         QCOMPARE(label.rfind("COM17  /dev/ttyUSB0", 0), size_t(0));
+    }
+
+    // The port list says which device each number stands for, whether it is
+    // there, and is refreshed when the user opens it.
+    void portListShowsDevices()
+    {
+        auto meter = testing::startMeter(650);
+        QVERIFY(meter);
+        qputenv("QUILLSPAN_COM5", meter->devicePath().c_str());
+        qunsetenv("QUILLSPAN_COM1");  // port 1 is /dev/ttyS0 by the rule
+        qputenv("QUILLSPAN_COM3", "/dev/quillspan-unplugged");
+        testing::PopupRecorder popups;
+        QVERIFY(testing::loadWindow());
+        FinishStartup();
+        auto label = [](int index) {
+            std::string text;
+            GetLabelFromIndex(portPage, PORT_COM, index, &text);
+            return text;
+        };
+        QCOMPARE(label(4), "COM5  " + meter->devicePath());
+        QCOMPARE(label(2), std::string("COM3  /dev/quillspan-unplugged  (absent)"));
+        QCOMPARE(label(17).rfind("COM18  /dev/ttyUSB1", 0), size_t(0));
+        const bool ttyS0 = QFileInfo::exists("/dev/ttyS0");
+        QCOMPARE(label(0).rfind("COM1  /dev/ttyS0", 0), size_t(0));
+        QCOMPARE(label(0).find("(absent)") == std::string::npos, ttyS0);
+
+        // A device that appears later shows when the list is opened.
+        auto later = testing::startMeter(650);
+        QVERIFY(later);
+        qputenv("QUILLSPAN_COM3", later->devicePath().c_str());
+        auto *ring = static_cast<QComboBox *>(findAnywhere("PORT_COM"));
+        QTest::mouseClick(ring, Qt::LeftButton);
+        QCOMPARE(label(2), "COM3  " + later->devicePath());
+        if (ring->view() && ring->view()->isVisible())
+            ring->hidePopup();
+        int chosen = -1;
+        GetCtrlIndex(portPage, PORT_COM, &chosen);
+        QCOMPARE(chosen, 0);  // the choice stays
+        qunsetenv("QUILLSPAN_COM3");
+        qunsetenv("QUILLSPAN_COM5");
     }
 
     // Changing the baud rate alone reopens the same port at the new rate.

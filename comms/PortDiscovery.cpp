@@ -1,0 +1,77 @@
+#include "PortDiscovery.h"
+
+#include "PortNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace comms {
+
+namespace {
+
+// The by-id link that resolves to `device`, if any.
+std::string stableNameOf(const QString &device)
+{
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    const QDir byId("/dev/serial/by-id");
+    for (const QFileInfo &link : byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        if (!canonical.isEmpty() && link.canonicalFilePath() == canonical)
+            return link.fileName().toStdString();
+    return {};
+}
+
+} // namespace
+
+PortPresence DescribePort(int portNumber)
+{
+    PortPresence p;
+    p.device = DeviceForPort(portNumber);
+    if (p.device.empty())
+        return p;
+    const QString device = QString::fromStdString(p.device);
+    p.present = QFileInfo::exists(device);
+#ifndef _WIN32
+    p.accessible = p.present && ::access(p.device.c_str(), R_OK | W_OK) == 0;
+#else
+    p.accessible = p.present;
+#endif
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        if (info.systemLocation() == device || (!canonical.isEmpty() && info.systemLocation() == canonical)) {
+            p.description = info.description().toStdString();
+            p.maker = info.manufacturer().toStdString();
+            p.serialNumber = info.serialNumber().toStdString();
+        }
+    }
+    if (p.present)
+        p.stableName = stableNameOf(device);
+    return p;
+}
+
+std::string PortLabel(int portNumber, const PortPresence &port)
+{
+    std::string label = "COM" + std::to_string(portNumber);
+    if (port.device.empty())
+        return label + "  (no device)";
+    label += "  " + port.device;
+    if (!port.present)
+        return label + "  (absent)";
+    if (!port.accessible)
+        label += "  (no permission: join the dialout group)";
+    std::string about = port.description;
+    for (const std::string *extra : {&port.maker, &port.serialNumber})
+        if (!extra->empty())
+            about += (about.empty() ? "" : ", ") + (extra == &port.serialNumber ? "no. " + *extra : *extra);
+    if (!about.empty())
+        label += "  " + about;
+    if (!port.stableName.empty())
+        label += "  (" + port.stableName + ")";
+    return label;
+}
+
+} // namespace comms
