@@ -20,6 +20,7 @@
 #include "gadget/Sound.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -121,6 +122,9 @@ int QuillspanMain(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillspan");
     QApplication::setOrganizationName("Velmar");
+    QApplication::setDesktopFileName("quillspan");
+    if (const std::string icon = FindResourceFile("quillspan.png"); !icon.empty())
+        QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
     if (LoadMainWindow() < 0) {
         MessagePopup("ERROR", "The window definition " + std::string(kWindowFile) +
