@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test demo package clean
+.PHONY: all deps build test test-sanitize fuzz fuzz-smoke demo package clean
 
 all: build
 
@@ -15,6 +15,30 @@ build: deps
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@cmake -S . -B build-asan -G "Unix Makefiles" -DQUILLSPAN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+FUZZERS = fuzz_frame_reader fuzz_status_reply fuzz_settings_file fuzz_program_settings fuzz_cli
+FUZZ_SECONDS ?= 20
+
+# The fuzz targets (libFuzzer with ASan and UBSan, built by clang).
+fuzz: deps
+	@cmake -S . -B build-fuzz -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DQUILLSPAN_FUZZ=ON \
+		-DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+
+# Each fuzz target on its seed corpus for a short, fixed time (CI).
+fuzz-smoke: fuzz
+	@for f in $(FUZZERS); do \
+		work=$$(mktemp -d); cp fuzz/corpus/$$f/* $$work/; \
+		echo "$$f: $(FUZZ_SECONDS) s"; \
+		build-fuzz/bin/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$work 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY' ; \
+		status=$${PIPESTATUS:-0}; rm -rf $$work; \
+	done
 
 demo: build
 	tools/demo.sh $(BUILD)

@@ -40,7 +40,9 @@ int QtSerialPort::mapPortError() const
     case QSerialPort::TimeoutError: return kPortTimeout;
     case QSerialPort::ResourceError: return kPortHungUp;
     case QSerialPort::WriteError:
-    case QSerialPort::ReadError: return kPortIoError;
+    case QSerialPort::ReadError:
+        // An adapter pulled out, or a far end that closed, takes its device with it.
+        return QFileInfo::exists(QString::fromStdString(device_)) ? kPortIoError : kPortHungUp;
     default: return kPortUnknownError;
     }
 }

@@ -3,6 +3,7 @@
 #include "SettingsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace files {
@@ -28,6 +29,11 @@ bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values)
 // old file as it was.
 bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values)
 {
+    // Only ever replace a plain file: the rename would put a file in place of
+    // a device or a folder of that name.
+    const QFileInfo target(QString::fromStdString(path));
+    if (target.exists() && !target.isFile())
+        return false;
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;

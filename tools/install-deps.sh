@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="g++ cmake make qt6-base-dev libqt6opengl6-dev qt6-serialport-dev qt6-tools-dev \
-qt6-multimedia-dev xvfb xauth locales dpkg-dev"
+qt6-multimedia-dev xvfb xauth locales dpkg-dev clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,0 +1,183 @@
+// What the window does when the line, the device or the files fail: the
+// user is told, input comes back on every page, and the next operation works.
+#include "support/WindowFixture.h"
+
+#include "comms/PortErrors.h"
+#include "comms/ProgramLink.h"
+#include "comms/QtSerialPort.h"
+#include "device/DeviceState.h"
+#include "device/StatusRead.h"
+#include "editor/SettingsArray.h"
+#include "files/ConfigFiles.h"
+#include "files/SettingsFileIO.h"
+#include "shell/ControlNames.h"
+#include "shell/PortSelector.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace shell;
+
+namespace {
+
+void verifyUsable()
+{
+    for (int page : {calPage, inputPage, configPage, portPage, helpPage})
+        QVERIFY(!testing::inputLocked(page));
+    QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+}
+
+void readButton()
+{
+    device::InputGet(inputPage, INPUT_GET, EVENT_COMMIT, nullptr, 0, 0);
+}
+
+void reopen(const std::string &device)
+{
+    ::setenv("QUILLSPAN_COM1", device.c_str(), 1);
+    SetCtrlVal(portPage, PORT_COM, 1);
+    ComSelect(portPage, PORT_COM, EVENT_COMMIT, nullptr, 0, 0);
+}
+
+} // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<sim::MeterSimulator> meter_;
+
+    void startRead()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        QVERIFY(testing::loadWindow());
+        testing::PopupRecorder quiet;
+        FinishStartup();
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+        comms::programLink().timing().readTimeout = 0.5;
+    }
+
+private slots:
+    void cleanup()
+    {
+        testing::closeWindow();
+        meter_.reset();
+    }
+
+    // The adapter is pulled out between two exchanges, then plugged in again.
+    void deviceDisappearsBetweenExchanges()
+    {
+        startRead();
+        meter_->stop();
+        testing::PopupRecorder popups;
+        readButton();
+        QVERIFY(!popups.calls.empty() && popups.calls.size() <= 2);
+        for (const auto &c : popups.calls)
+            QCOMPARE(c.title, std::string("ERROR"));
+        QCOMPARE(testing::statusText(), popups.calls.back().message);
+        verifyUsable();
+
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        popups.calls.clear();
+        reopen(meter_->devicePath());
+        readButton();
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+    }
+
+    void meterHangsUpInTheMiddleOfAReply()
+    {
+        startRead();
+        meter_->setFault(sim::Fault::HangUp, 1);
+        testing::PopupRecorder popups;
+        QElapsedTimer t;
+        t.start();
+        readButton();
+        QVERIFY(t.elapsed() < 3000);
+        QCOMPARE(popups.calls.size(), size_t(1));
+        QCOMPARE(popups.calls[0].message, comms::PortErrorText(comms::kPortHungUp));
+        verifyUsable();
+    }
+
+    void anotherProgramHoldsThePort()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        comms::QtSerialPort other;
+        QCOMPARE(other.open(meter_->devicePath(), 9600), 0);
+        QVERIFY(testing::loadWindow());
+        testing::PopupRecorder popups;
+        QCOMPARE(comms::OpenPort(1, 9600), int(comms::kPortBusy));
+        QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortBusy)});
+        other.close();
+        popups.calls.clear();
+        reopen(meter_->devicePath());
+        QVERIFY(popups.calls.empty());
+        readButton();
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+    }
+
+    void theUserMayNotOpenTheDevice()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may open any device");
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        QFile::setPermissions(QString::fromStdString(meter_->devicePath()), QFileDevice::ReadOwner);
+        testing::PopupRecorder popups;
+        QVERIFY(testing::loadWindow());
+        QCOMPARE(comms::OpenPort(1, 9600), int(comms::kPortAccessDenied));
+        QVERIFY(popups.calls.at(0).message.find("dialout") != std::string::npos);
+    }
+
+    void garbledReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("popups");
+        QTest::newRow("a flood without a carriage return") << QByteArray("%" + QByteArray(5000, 'x'))
+                                                           << QString::fromStdString(comms::PortErrorText(comms::kPortNoFrame)) << 1;
+        QTest::newRow("noise only") << QByteArray("\x01\x02\x03\xfe\xff\x80garbage") 
+                                    << QString::fromStdString(comms::PortErrorText(comms::kPortNoFrame)) << 1;
+        QTest::newRow("an empty body") << QByteArray("%\r") << "Reading status..." << 0;
+        QTest::newRow("a reply for another command") << QByteArray("%TCL:1234\r")
+                                                     << "Incorrect Response or miscongigured Unit!" << 0;
+        QTest::newRow("zero bytes in the body") << QByteArray("%IP:\x00" "1 DP:0\r", 12)
+                                                << "Incorrect Response or miscongigured Unit!" << 0;
+    }
+    void garbledReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, status);
+        QFETCH(int, popups);
+        startRead();
+        const auto arrayBefore = editor::settingsArray;
+        testing::PopupRecorder recorder;
+        meter_->setNextReply(reply.toStdString());
+        readButton();
+        QCOMPARE(QString::fromStdString(testing::statusText()), status);
+        QCOMPARE(int(recorder.calls.size()), popups);
+        QCOMPARE(editor::settingsArray, arrayBefore);
+        verifyUsable();
+        // The next operation works: what was left on the line is flushed.
+        QTest::qWait(100);
+        recorder.calls.clear();
+        readButton();
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+        QVERIFY(recorder.calls.empty());
+    }
+
+    // A save over something that is not a plain file is refused; nothing is replaced.
+    void savingOverADeviceIsRefused()
+    {
+        for (const char *device : {"/dev/full", "/dev/null"})
+            QVERIFY2(!files::WriteSettingsFile(device, editor::SettingsArray{}), device);
+        QVERIFY(QFileInfo("/dev/full").isFile() == false && QFileInfo::exists("/dev/full"));
+    }
+};
+
+QTEST_MAIN(FaultsTest)
+#include "test_faults.moc"
