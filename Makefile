@@ -35,9 +35,11 @@ fuzz: deps
 fuzz-smoke: fuzz
 	@for f in $(FUZZERS); do \
 		work=$$(mktemp -d); cp fuzz/corpus/$$f/* $$work/; \
-		echo "$$f: $(FUZZ_SECONDS) s"; \
-		build-fuzz/bin/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$work 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY' ; \
-		status=$${PIPESTATUS:-0}; rm -rf $$work; \
+		if ! build-fuzz/bin/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $$work >$$work.log 2>&1; then \
+			tail -n 40 $$work.log; rm -rf $$work $$work.log; exit 1; \
+		fi; \
+		echo "$$f: $(FUZZ_SECONDS) s, $$(grep -h -o 'number_of_executed_units: *[0-9]*' $$work.log) "; \
+		rm -rf $$work $$work.log; \
 	done
 
 demo: build
