@@ -2,6 +2,7 @@
 
 #include "DeviceState.h"
 #include "MeterKind.h"
+#include "OperationLock.h"
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
@@ -36,13 +37,7 @@ int DetectDevice()
 {
     using namespace shell;
     int result = 0;
-
-    int pageIndex = 0;
-    int page = 0;
-    GetActiveTabPage(mainPanel, MAIN_TAB, &pageIndex);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, pageIndex, &page);
-    SetInputMode(page, -1, 0);
-    SetInputMode(mainPanel, MAIN_DONE, 0);
+    const ActivePageLock lock;
 
     Delay(0.5);
     ShowStatus("Detecting QX-2700...", 0);
@@ -63,9 +58,6 @@ int DetectDevice()
         Delay(1.0);
         result = 1;
     }
-
-    SetInputMode(mainPanel, MAIN_DONE, 1);
-    SetInputMode(page, -1, 1);
     return result;
 }
 

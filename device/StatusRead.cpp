@@ -1,6 +1,7 @@
 #include "StatusRead.h"
 
 #include "Detection.h"
+#include "OperationLock.h"
 #include "DeviceState.h"
 #include "StatusReply.h"
 
@@ -121,13 +122,7 @@ int ReadStatus()
     if (deviceModel == 0 && !DetectDevice())
         return 0;
     ShowStatus("Reading status...", 0);
-
-    int pageIndex = 0;
-    int page = 0;
-    GetActiveTabPage(mainPanel, MAIN_TAB, &pageIndex);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, pageIndex, &page);
-    SetInputMode(page, -1, 0);
-    SetInputMode(mainPanel, MAIN_DONE, 0);
+    const ActivePageLock lock;
 
     int result = 0;
     comms::SendCommand(comms::CMD_CK, 0);
@@ -140,9 +135,6 @@ int ReadStatus()
             result = 1;
         }
     }
-
-    SetInputMode(page, -1, 1);
-    SetInputMode(mainPanel, MAIN_DONE, 1);
     return result;
 }
 
