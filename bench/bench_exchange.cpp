@@ -2,6 +2,7 @@
 // meter on a pty, beyond the 20 ms pause the protocol puts before each
 // command.  Usage: bench_exchange [exchanges]
 #include "MeterSimulator.h"
+#include "PrintingSink.h"
 #include "comms/CommandSet.h"
 #include "comms/PortErrors.h"
 #include "comms/QtSerialPort.h"
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace {
-struct PrintingSink : comms::LinkSink {
-    void portError(int code) override { std::fprintf(stderr, "%s\n", comms::PortErrorText(code).c_str()); }
-};
 
 double percentile(std::vector<double> v, double p)
 {

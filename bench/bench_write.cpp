@@ -3,6 +3,7 @@
 // before every command (the bytes' own time on the wire is nil on a pty).
 // Usage: bench_write [writes per class]
 #include "MeterSimulator.h"
+#include "PrintingSink.h"
 #include "comms/PortErrors.h"
 #include "comms/QtSerialPort.h"
 #include "comms/SerialLink.h"
@@ -16,11 +17,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-struct PrintingSink : comms::LinkSink {
-    void portError(int code) override { std::fprintf(stderr, "%s\n", comms::PortErrorText(code).c_str()); }
-};
-} // namespace
 
 int main(int argc, char **argv)
 {
