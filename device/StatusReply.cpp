@@ -75,19 +75,20 @@ std::optional<StatusValues> ReadStatusValues(const comms::ReplyBuffer &reply, bo
         }
         break;
     case 1:
+    case 2: {
+        // Voltage and current report the same fields under their own tags.
+        static const char *const kTags[2][6] = {
+            {"RVLI:", "RVLD:", "RVHI:", "RVHD:", "R1L:", "R1H:"},
+            {"RCLI:", "RCLD:", "RCHI:", "RCHD:", "R2L:", "R2H:"},
+        };
+        const char *const *t = kTags[v.inputClass - 1];
         v.hasScaling = v.hasRange = true;
-        v.scaleLow = tags.composite("RVLI:", "RVLD:");
-        v.scaleHigh = tags.composite("RVHI:", "RVHD:");
-        v.rangeLow = tags.hundredths("R1L:");
-        v.rangeHigh = tags.hundredths("R1H:");
+        v.scaleLow = tags.composite(t[0], t[1]);
+        v.scaleHigh = tags.composite(t[2], t[3]);
+        v.rangeLow = tags.hundredths(t[4]);
+        v.rangeHigh = tags.hundredths(t[5]);
         break;
-    case 2:
-        v.hasScaling = v.hasRange = true;
-        v.scaleLow = tags.composite("RCLI:", "RCLD:");
-        v.scaleHigh = tags.composite("RCHI:", "RCHD:");
-        v.rangeLow = tags.hundredths("R2L:");
-        v.rangeHigh = tags.hundredths("R2H:");
-        break;
+    }
     default:
         return std::nullopt;  // no such input class
     }

@@ -142,31 +142,36 @@ int InputTree2(int panel, int control, int event, void *, int, int)
     return 0;
 }
 
+namespace {
+
+// A range preset tree: the chosen index, its mark, and the preset's values
+// in the two range controls (other indexes leave them alone).
+void choosePreset(int panel, int tree, int *index, const float (*presets)[2], int presetCount, int lowControl,
+                  int highControl)
+{
+    GetCtrlIndex(panel, tree, index);
+    SetTreeItemAttribute(panel, tree, *index, ATTR_SELECTED, 1);
+    if (*index >= 0 && *index < presetCount) {
+        SetCtrlVal(panel, lowControl, double(presets[*index][0]));
+        SetCtrlVal(panel, highControl, double(presets[*index][1]));
+    }
+}
+
+} // namespace
+
 int VoltageRange(int panel, int control, int event, void *, int, int)
 {
-    if (event != EVENT_COMMIT)
-        return 0;
     static const float kPresets[][2] = {{0.0f, 1.0f}, {0.0f, 5.0f}, {0.0f, 10.0f}};
-    GetCtrlIndex(panel, control, &voltRangeIndex);
-    SetTreeItemAttribute(panel, control, voltRangeIndex, ATTR_SELECTED, 1);
-    if (voltRangeIndex >= 0 && voltRangeIndex < 3) {
-        SetCtrlVal(panel, INPUT_VRANGE_LOW, double(kPresets[voltRangeIndex][0]));
-        SetCtrlVal(panel, INPUT_VRANGE_HIGH, double(kPresets[voltRangeIndex][1]));
-    }
+    if (event == EVENT_COMMIT)
+        choosePreset(panel, control, &voltRangeIndex, kPresets, 3, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH);
     return 0;
 }
 
 int CurrentRange(int panel, int control, int event, void *, int, int)
 {
-    if (event != EVENT_COMMIT)
-        return 0;
     static const float kPresets[][2] = {{0.0f, 20.0f}, {4.0f, 20.0f}};
-    GetCtrlIndex(panel, control, &currRangeIndex);
-    SetTreeItemAttribute(panel, control, currRangeIndex, ATTR_SELECTED, 1);
-    if (currRangeIndex >= 0 && currRangeIndex < 2) {
-        SetCtrlVal(panel, INPUT_IRANGE_LOW, double(kPresets[currRangeIndex][0]));
-        SetCtrlVal(panel, INPUT_IRANGE_HIGH, double(kPresets[currRangeIndex][1]));
-    }
+    if (event == EVENT_COMMIT)
+        choosePreset(panel, control, &currRangeIndex, kPresets, 2, INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH);
     return 0;
 }
 
