@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test test-sanitize fuzz fuzz-smoke demo package clean
+.PHONY: all deps build test test-plain test-sanitize fuzz fuzz-smoke demo package clean
 
 all: build
 
@@ -13,7 +13,10 @@ build: deps
 	@cmake -S . -B $(BUILD) -G "Unix Makefiles" >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# Every test, then again under the sanitizers, then a short fuzz run.
+test: test-plain test-sanitize fuzz-smoke
+
+test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -7,6 +7,7 @@
 #include <QSerialPortInfo>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -36,7 +37,7 @@ PortPresence DescribePort(int portNumber)
     const QString device = QString::fromStdString(p.device);
     p.present = QFileInfo::exists(device);
 #ifndef _WIN32
-    p.accessible = p.present && ::access(p.device.c_str(), R_OK | W_OK) == 0;
+    p.accessible = p.present && ::faccessat(AT_FDCWD, p.device.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
 #else
     p.accessible = p.present;
 #endif

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -31,7 +32,7 @@ int QtSerialPort::mapPortError() const
     case QSerialPort::PermissionError:
 #ifndef _WIN32
         // Qt reports a lock held by another program as a permission error too.
-        if (!device_.empty() && ::access(device_.c_str(), R_OK | W_OK) == 0)
+        if (!device_.empty() && ::faccessat(AT_FDCWD, device_.c_str(), R_OK | W_OK, AT_EACCESS) == 0)
             return kPortBusy;
 #endif
         return kPortAccessDenied;
@@ -59,7 +60,7 @@ int QtSerialPort::open(const std::string &device, int baud)
 #ifndef _WIN32
     if (!QFileInfo::exists(QString::fromStdString(device)))
         return failure(kPortNoDevice);
-    if (::access(device.c_str(), R_OK | W_OK) != 0)
+    if (::faccessat(AT_FDCWD, device.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
         return failure(kPortAccessDenied);
 #endif
     port_->setPortName(QString::fromStdString(device));

@@ -19,7 +19,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace shell;
 using editor::deviceSettings;
@@ -160,6 +162,8 @@ private slots:
         QCOMPARE(editor::settingsArray, arrayBefore);
         QCOMPARE(editor::SettingsToArray(deviceSettings), settingsBefore);
         QCOMPARE(fileName(), std::string());
+        for (int page : {inputPage, configPage, portPage})
+            QVERIFY(!testing::inputLocked(page));
     }
 
     // Saved after a status read, loaded into a fresh program: the same summary.
@@ -324,6 +328,45 @@ private slots:
         FileDialogAnswer answer(dir.filePath("no-such-folder/x.qsf"));
         pressSave();
         QCOMPARE(testing::statusText(), std::string("Error saving configuration file."));
+        for (int page : {inputPage, configPage, portPage})
+            QVERIFY(!testing::inputLocked(page));
+    }
+
+    // A folder that cannot be written: a read-only file system (as root), or
+    // a folder without the write right (anyone else).
+    void folderThatCannotBeWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.qsf");
+        bool mounted = false;
+        if (::geteuid() == 0) {
+            if (::mount("quillspan-test", dir.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("cannot mount a small file system here");
+            mounted = true;
+        }
+        const QByteArray old = fileText(SettingsArray{});
+        writeFile(path, old);
+        if (mounted)
+            QCOMPARE(::mount("quillspan-test", dir.path().toLocal8Bit().constData(), nullptr,
+                             MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        else
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        editor::settingsArray.fill(7.0f);
+        {
+            FileDialogAnswer answer(path);
+            pressSave();
+        }
+        QCOMPARE(testing::statusText(), std::string("Error saving configuration file."));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        f.close();
+        if (mounted)
+            QCOMPARE(::umount(dir.path().toLocal8Bit().constData()), 0);
+        else
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (int page : {inputPage, configPage, portPage})
+            QVERIFY(!testing::inputLocked(page));
     }
 
 private:

@@ -120,17 +120,35 @@ private slots:
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
     }
 
+    // The device is there, but not for this user (a pty belongs to its
+    // owner and the tty group; as root the test takes the part of "nobody").
     void theUserMayNotOpenTheDevice()
     {
-        if (::geteuid() == 0)
-            QSKIP("root may open any device");
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
-        QFile::setPermissions(QString::fromStdString(meter_->devicePath()), QFileDevice::ReadOwner);
-        testing::PopupRecorder popups;
+        const QString device = QString::fromStdString(meter_->devicePath());
+        // Root keeps the owner's right and acts as another user; anyone else loses it.
+        QFile::setPermissions(device, ::geteuid() == 0 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       : QFileDevice::Permissions());
         QVERIFY(testing::loadWindow());
-        QCOMPARE(comms::OpenPort(1, 9600), int(comms::kPortAccessDenied));
-        QVERIFY(popups.calls.at(0).message.find("dialout") != std::string::npos);
+        testing::PopupRecorder popups;
+        const uid_t self = ::geteuid();
+        if (self == 0)
+            QVERIFY(::seteuid(65534) == 0);
+        const int opened = comms::OpenPort(1, 9600);
+        if (self == 0)
+            QVERIFY(::seteuid(0) == 0);
+        QCOMPARE(opened, int(comms::kPortAccessDenied));
+        QCOMPARE(popups.calls.size(), size_t(1));
+        QVERIFY(popups.calls[0].message.find("dialout") != std::string::npos);
+        QCOMPARE(testing::statusText(), popups.calls[0].message);
+        verifyUsable();
+        // Given the right, the next try works.
+        QFile::setPermissions(device, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        popups.calls.clear();
+        reopen(meter_->devicePath());
+        readButton();
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
     }
 
     void garbledReplies_data()
