@@ -3,6 +3,7 @@
 #include "ControlNames.h"
 
 #include <QColor>
+#include <QHash>
 #include <map>
 
 namespace shell::detail {
@@ -17,13 +18,31 @@ std::map<int, PanelEntry> &panels()
     static std::map<int, PanelEntry> table;
     return table;
 }
+// Lookups on every idle event and every control call: kept in hashes.
+QHash<const QWidget *, int> &handleOf()
+{
+    static QHash<const QWidget *, int> table;
+    return table;
+}
+QHash<quint64, QPointer<QWidget>> &controlCache()
+{
+    static QHash<quint64, QPointer<QWidget>> table;
+    return table;
+}
+quint64 cacheKey(int handle, int id)
+{
+    return (quint64(quint32(handle)) << 32) | quint32(id);
+}
 int nextHandle = 1;
 } // namespace
+
+QWidget *findControl(int handle, int id);
 
 int registerPanel(QWidget *widget, int parentHandle)
 {
     const int handle = nextHandle++;
     panels()[handle] = {widget, parentHandle};
+    handleOf()[widget] = handle;
     widget->setProperty("qs_panelHandle", handle);
     return handle;
 }
@@ -37,6 +56,9 @@ void unregisterPanel(int handle)
         return;
     if (it->second.widget)
         it->second.widget->setProperty("qs_panelHandle", QVariant());
+    handleOf().remove(it->second.widget.data());
+    for (auto c = controlCache().begin(); c != controlCache().end();)
+        c = (c.key() >> 32) == quint64(quint32(handle)) ? controlCache().erase(c) : std::next(c);
     panels().erase(it);
 }
 
@@ -49,9 +71,9 @@ QWidget *panelWidget(int handle)
 int owningPanel(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QVariant h = w->property("qs_panelHandle");
-        if (h.isValid() && panels().count(h.toInt()))
-            return h.toInt();
+        const auto h = handleOf().constFind(w);
+        if (h != handleOf().constEnd())
+            return h.value();
     }
     return 0;
 }
@@ -66,6 +88,17 @@ QList<int> childPanels(int parentHandle)
 }
 
 QWidget *controlWidget(int handle, int id)
+{
+    const quint64 key = cacheKey(handle, id);
+    if (const auto cached = controlCache().constFind(key); cached != controlCache().constEnd() && cached.value())
+        return cached.value();
+    QWidget *found = findControl(handle, id);
+    if (found)
+        controlCache().insert(key, found);
+    return found;
+}
+
+QWidget *findControl(int handle, int id)
 {
     QWidget *panel = panelWidget(handle);
     if (!panel)
