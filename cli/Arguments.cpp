@@ -29,7 +29,7 @@ bool parseInt(const std::string &text, int low, int high, int *value)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int ParseArguments(const QStringList &args, Options *o, std::FILE *errorStream)
 {
@@ -37,32 +37,28 @@ int ParseArguments(const QStringList &args, Options *o, std::FILE *errorStream)
     std::vector<std::string> words;
     for (int i = 1; i < args.size(); ++i) {
         const std::string a = args[i].toStdString();
-        auto value = [&](const char *what) -> std::string {
-            if (i + 1 >= args.size())
-                return {};
-            (void)what;
-            return args[++i].toStdString();
-        };
+        // The word after an option, or empty when there is none.
+        auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i].toStdString() : std::string(); };
         if (a == "--port") {
-            const std::string device = value("device");
+            const std::string device = value();
             if (device.empty())
                 return usageError("--port needs a device");
             o->ports.push_back(device);
         } else if (a == "--com") {
             int n = 0;
-            if (!parseInt(value("number"), 1, 255, &n))
+            if (!parseInt(value(), 1, 255, &n))
                 return usageError("--com needs a port number from 1 to 255");
             const std::string device = comms::DeviceForPort(n);
             if (device.empty())
                 return usageError("no device stands for port " + std::to_string(n));
             o->ports.push_back(device);
         } else if (a == "--baud") {
-            if (!parseInt(value("rate"), 1, 4000000, &o->baud))
+            if (!parseInt(value(), 1, 4000000, &o->baud))
                 return usageError("--baud needs a rate such as 9600");
         } else if (a == "--json") {
             o->json = true;
         } else if (a == "-o") {
-            o->file = value("file");
+            o->file = value();
             if (o->file.empty())
                 return usageError("-o needs a file name");
         } else if (a == "--yes") {
