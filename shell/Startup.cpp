@@ -82,6 +82,7 @@ void FinishStartup()
 
     editor::BuildSummary();
     DisplayPanel(mainPanel);
+    QApplication::setQuitOnLastWindowClosed(true);
 
     comms::OpenPort(comPort, baudRate);
 
@@ -132,6 +133,9 @@ int QuillspanMain(int argc, char **argv)
         return -1;
     }
 
+    // Closing the intro's window must not end the program: the main window
+    // is still to come.  From then on closing it ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
     gadget::StartIntro(noIntroSound);
 
     RunUserInterface();

@@ -92,6 +92,19 @@ private slots:
         QVERIFY(gadget::BANNER_PANEL > 0);
     }
 
+    // Closing the intro's window only hides it: the main window still comes.
+    void closingTheIntroWindow()
+    {
+        testing::PopupRecorder popups;
+        QApplication::setQuitOnLastWindowClosed(false);
+        gadget::StartIntro(1);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == "INTRO_PANEL" && top->isVisible())
+                top->close();
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 15000);
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+    }
+
     void aTickWithoutAnIntroChangesNothing()
     {
         gadget::IntroTimer(0, INTRO_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
