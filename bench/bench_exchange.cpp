@@ -1,12 +1,8 @@
 // Time of one exchange (command out, framed reply in) against the simulated
 // meter on a pty, beyond the 20 ms pause the protocol puts before each
 // command.  Usage: bench_exchange [exchanges]
-#include "MeterSimulator.h"
-#include "PrintingSink.h"
+#include "BenchMeter.h"
 #include "comms/CommandSet.h"
-#include "comms/PortErrors.h"
-#include "comms/QtSerialPort.h"
-#include "comms/SerialLink.h"
 
 #include <QCoreApplication>
 
@@ -30,17 +26,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
-    sim::MeterSimulator meter;
-    std::string error;
-    if (!meter.start(&error)) {
-        std::fprintf(stderr, "simulator: %s\n", error.c_str());
+    BenchMeter bench;
+    if (!bench.start())
         return 1;
-    }
-    comms::QtSerialPort port;
-    PrintingSink sink;
-    comms::Link link(port, sink);
-    if (link.OpenDevice(meter.devicePath(), 9600) != 0)
-        return 1;
+    comms::Link &link = bench.link;
 
     const double pause = link.timing().preWritePause * 1000.0;
     for (int command : {comms::CMD_VR, comms::CMD_CK}) {

@@ -2,11 +2,7 @@
 // meter on a pty, divided by the floor the protocol sets: the 20 ms pause
 // before every command (the bytes' own time on the wire is nil on a pty).
 // Usage: bench_write [writes per class]
-#include "MeterSimulator.h"
-#include "PrintingSink.h"
-#include "comms/PortErrors.h"
-#include "comms/QtSerialPort.h"
-#include "comms/SerialLink.h"
+#include "BenchMeter.h"
 #include "device/WriteSequence.h"
 
 #include <QCoreApplication>
@@ -23,14 +19,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
-    sim::MeterSimulator meter;  // a panel-mount meter: the longest sequences
-    if (!meter.start())
+    BenchMeter bench;
+    if (!bench.start())
         return 1;
-    comms::QtSerialPort port;
-    PrintingSink sink;
-    comms::Link link(port, sink);
-    if (link.OpenDevice(meter.devicePath(), 9600) != 0)
-        return 1;
+    comms::Link &link = bench.link;
 
     const char *names[] = {"thermocouple", "voltage", "current"};
     for (int inputClass = 0; inputClass < 3; ++inputClass) {

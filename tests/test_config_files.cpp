@@ -29,16 +29,6 @@ using editor::SettingsArray;
 
 namespace {
 
-std::vector<std::string> summary()
-{
-    int n = 0;
-    GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &n);
-    std::vector<std::string> lines(n);
-    for (int i = 0; i < n; ++i)
-        GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &lines[i]);
-    return lines;
-}
-
 // Answers the next file dialog with `path` (as an existing file when it exists).
 struct FileDialogAnswer {
     testing::PopupRecorder popups;
@@ -152,13 +142,13 @@ private slots:
         // Through the page: refused, nothing changed.
         const QString path = dir_.filePath("bad.qsf");
         writeFile(path, text);
-        const auto summaryBefore = summary();
+        const auto summaryBefore = testing::summaryLines();
         const auto arrayBefore = editor::settingsArray;
         const auto settingsBefore = editor::SettingsToArray(deviceSettings);
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Error loading configuration file"));
-        QCOMPARE(summary(), summaryBefore);
+        QCOMPARE(testing::summaryLines(), summaryBefore);
         QCOMPARE(editor::settingsArray, arrayBefore);
         QCOMPARE(editor::SettingsToArray(deviceSettings), settingsBefore);
         QCOMPARE(fileName(), std::string());
@@ -182,7 +172,7 @@ private slots:
         testing::PopupRecorder quiet;
         FinishStartup();
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        const auto saved = summary();
+        const auto saved = testing::summaryLines();
         const QString path = dir_.filePath("read.qsf");
         {
             FileDialogAnswer answer(path);
@@ -199,12 +189,12 @@ private slots:
         device::deviceModel = 6;  // the same meter kind
         device::panelMount = 1;
         editor::BuildSummary();
-        QVERIFY(summary() != saved);
+        QVERIFY(testing::summaryLines() != saved);
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Configuration file loaded successfully!"));
         editor::BuildSummary();
-        QCOMPARE(summary(), saved);
+        QCOMPARE(testing::summaryLines(), saved);
         QCOMPARE(fileName(), path.toStdString());
     }
 

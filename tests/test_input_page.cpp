@@ -52,15 +52,6 @@ double value(int control)
     GetCtrlVal(inputPage, control, &v);
     return v;
 }
-std::vector<std::string> summary()
-{
-    int n = 0;
-    GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &n);
-    std::vector<std::string> lines(n);
-    for (int i = 0; i < n; ++i)
-        GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &lines[i]);
-    return lines;
-}
 void fourDecimalItems()
 {
     InsertListItem(inputPage, INPUT_DECIMAL_RING, -1, "x.xx", 2);
@@ -288,9 +279,9 @@ private slots:
     void buildSummaryTwiceGivesTheSame()
     {
         editor::BuildSummary();
-        const auto first = summary();
+        const auto first = testing::summaryLines();
         editor::BuildSummary();
-        QCOMPARE(summary(), first);
+        QCOMPARE(testing::summaryLines(), first);
         QCOMPARE(first.front(), std::string("Input Type = DC Voltage"));
         QCOMPARE(first[1], std::string("Engineering Units = V"));
         QCOMPARE(editor::settingsArray[7], 90.0f);
@@ -357,7 +348,7 @@ private slots:
             "Alarm Deadband = 1.25",
             "Talk Time Interval = 10 seconds",
         };
-        QCOMPARE(summary(), expected);
+        QCOMPARE(testing::summaryLines(), expected);
         QCOMPARE(editor::settingsArray[0], 1.0f);
         QCOMPARE(editor::settingsArray[1], 31.0f);
     }
@@ -369,7 +360,7 @@ private slots:
         QVERIFY(meter_);
         testing::PopupRecorder popups;
         FinishStartup();
-        const auto summaryBefore = summary();
+        const auto summaryBefore = testing::summaryLines();
         const double alarmBefore = value(INPUT_ALARM_HIGH);
         const int classBefore = index(INPUT_CLASS_RING);
         const int ringBefore = count(INPUT_DECIMAL_RING);
@@ -383,7 +374,7 @@ private slots:
         meter_->setNextReply("%" + noUnits + "\r");
         QCOMPARE(device::ReadStatus(), 0);
         QCOMPARE(testing::statusText(), std::string("Incorrect Response or miscongigured Unit!"));
-        QCOMPARE(summary(), summaryBefore);
+        QCOMPARE(testing::summaryLines(), summaryBefore);
         QCOMPARE(value(INPUT_ALARM_HIGH), alarmBefore);
         QCOMPARE(index(INPUT_CLASS_RING), classBefore);
         QCOMPARE(count(INPUT_DECIMAL_RING), ringBefore);
@@ -442,7 +433,7 @@ private slots:
         QCOMPARE(device::ReadStatus(), 1);
         QCOMPARE(editor::unitsItem, markedBefore);
         QCOMPARE(int(deviceSettings.unitsCode), 200);
-        QCOMPARE(summary()[1], std::string("Engineering Units = units code 200"));
+        QCOMPARE(testing::summaryLines()[1], std::string("Engineering Units = units code 200"));
     }
 };
 

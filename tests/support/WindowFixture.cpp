@@ -83,6 +83,16 @@ std::string statusText()
     return text;
 }
 
+std::vector<std::string> summaryLines()
+{
+    int n = 0;
+    shell::GetNumTextBoxLines(shell::configPage, shell::CONFIG_SUMMARY, &n);
+    std::vector<std::string> lines(n);
+    for (int i = 0; i < n; ++i)
+        shell::GetTextBoxLine(shell::configPage, shell::CONFIG_SUMMARY, i, &lines[i]);
+    return lines;
+}
+
 bool inputLocked(int panel, int control)
 {
     int mode = 1;

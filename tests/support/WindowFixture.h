@@ -35,6 +35,9 @@ void closeWindow();
 // The text on MAIN_STATUS.
 std::string statusText();
 
+// The lines of the settings summary on the Config page.
+std::vector<std::string> summaryLines();
+
 // True when user input to the panel (control -1) or control is off.
 bool inputLocked(int panel, int control = -1);
 
