@@ -4,15 +4,42 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace files {
 
 namespace {
 
 constexpr int kFieldWidth = 10;
-constexpr bool kIntegerField[editor::kSettingsArraySize] = {
-    true, true, true, false, false, false, false, false, true,
-    false, true, false, false, false, true, true, true,
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// What each element may hold.  Integer fields are checked after their
+// fraction is dropped, as loading drops it; the others only need to be finite.
+struct Field {
+    const char *name;
+    bool integer;
+    std::int64_t lowest;
+    std::int64_t highest;
+};
+constexpr Field kFields[editor::kSettingsArraySize] = {
+    {"input class", true, 0, 2},
+    {"units code", true, 0, 255},
+    {"decimal point", true, 0, 3},
+    {"voltage range high", false, 0, 0},
+    {"voltage range low", false, 0, 0},
+    {"current range high", false, 0, 0},
+    {"current range low", false, 0, 0},
+    {"high alarm", false, 0, 0},
+    {"high alarm enable", true, 0, 1},
+    {"low alarm", false, 0, 0},
+    {"low alarm enable", true, 0, 1},
+    {"scaling high", false, 0, 0},
+    {"scaling low", false, 0, 0},
+    {"deadband", false, 0, 0},
+    {"thermocouple offset", true, kInt32Min, kInt32Max},
+    {"thermocouple type", true, 0, 3},
+    {"talk interval", true, 0, 255},
 };
 
 bool isSeparator(char c)
@@ -20,26 +47,47 @@ bool isSeparator(char c)
     return c == '\n' || c == '\r' || c == ',' || c == '\t' || c == ' ';
 }
 
-bool fail(std::string *problem, std::string why)
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+struct Word {
+    std::string_view text;
+    size_t end = 0;  // just past the word
+    int line = 1;
+};
+
+// The word as it may be shown in a message: printable, and short.
+std::string shown(std::string_view word)
+{
+    std::string text;
+    for (char c : word.substr(0, 20))
+        text.push_back(c >= 0x20 && c < 0x7f ? c : '?');
+    if (word.size() > 20)
+        text += "...";
+    return text;
+}
+
+std::string where(int index, const Word &w)
+{
+    return "value " + std::to_string(index + 1) + " (" + kFields[index].name + ") on line " + std::to_string(w.line);
+}
+
+std::optional<editor::SettingsArray> refuse(std::string *problem, std::string why)
 {
     if (problem)
         *problem = std::move(why);
-    return false;
+    return std::nullopt;
 }
 
-bool parseNumber(std::string_view word, float *value, std::string *problem)
+// "150,5" where "150.5" was meant: a comma between two digits.
+bool hasDecimalComma(std::string_view text)
 {
-    std::string_view digits = word;
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), *value);
-    if (r.ec == std::errc::result_out_of_range)
-        return fail(problem, "the value " + std::string(word) + " is out of range");
-    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
-        return fail(problem, "\"" + std::string(word.substr(0, 20)) + "\" is not a number");
-    if (!std::isfinite(*value))
-        return fail(problem, "the value " + std::string(word) + " is not finite");
-    return true;
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == ',' && isDigit(text[i - 1]) && isDigit(text[i + 1]))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -62,29 +110,63 @@ std::string EncodeSettingsFile(const editor::SettingsArray &values)
 
 std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, std::string *problem)
 {
-    editor::SettingsArray values{};
+    constexpr int kCount = editor::kSettingsArraySize;
+    // Every word, so that a file with one too many (a decimal comma) is
+    // told apart from one cut short; only the first 17 are kept.
+    std::vector<Word> words;
     int count = 0;
-    size_t at = 0;
-    while (count < editor::kSettingsArraySize) {
-        while (at < text.size() && isSeparator(text[at]))
+    int line = 1;
+    for (size_t at = 0; at < text.size();) {
+        if (isSeparator(text[at])) {
+            line += text[at] == '\n';
             ++at;
-        if (at >= text.size()) {
-            fail(problem, "only " + std::to_string(count) + " of 17 values");
-            return std::nullopt;
+            continue;
         }
         size_t end = at;
         while (end < text.size() && !isSeparator(text[end]))
             ++end;
-        float value = 0;
-        if (!parseNumber(text.substr(at, end - at), &value, problem))
-            return std::nullopt;
-        if (kIntegerField[count] &&
-            !(value >= -2147483648.0f && value < 2147483648.0f)) {
-            fail(problem, "value " + std::to_string(count + 1) + " does not fit a 32-bit integer");
-            return std::nullopt;
-        }
-        values[count++] = value;
+        if (count < kCount)
+            words.push_back({text.substr(at, end - at), end, line});
+        ++count;
         at = end;
+    }
+
+    editor::SettingsArray values{};
+    for (int i = 0; i < int(words.size()); ++i) {
+        std::string_view digits = words[i].text;
+        if (digits.front() == '+')
+            digits.remove_prefix(1);
+        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), values[i]);
+        if (r.ec == std::errc::result_out_of_range)
+            return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) +
+                                       ", beyond any single-precision number");
+        if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
+            return refuse(problem, "line " + std::to_string(words[i].line) + ": \"" + shown(words[i].text) +
+                                       "\" is not a number");
+    }
+    if (count < kCount)
+        return refuse(problem, "holds " + std::to_string(count) + " of the 17 values");
+    if (count > kCount)
+        return refuse(problem, "holds " + std::to_string(count) + " values, not 17" +
+                                   (hasDecimalComma(text) ? " (a decimal comma?)" : ""));
+    if (text.find_first_of("\r\n", words.back().end) == std::string_view::npos)
+        return refuse(problem, "no line end after the last value: the file may be cut short");
+
+    for (int i = 0; i < kCount; ++i) {
+        const float v = values[i];
+        if (!std::isfinite(v))
+            return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) + ", not a finite number");
+        const Field &f = kFields[i];
+        if (!f.integer)
+            continue;
+        const double whole = std::trunc(double(v));
+        if (whole < double(f.lowest) || whole > double(f.highest)) {
+            if (f.lowest == kInt32Min)
+                return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) +
+                                           ", beyond a 32-bit integer");
+            return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) + ", outside " +
+                                       std::to_string(f.lowest) + " to " + std::to_string(f.highest));
+        }
     }
     return values;
 }

@@ -13,10 +13,15 @@ namespace files {
 
 std::string EncodeSettingsFile(const editor::SettingsArray &values);
 
-// Takes the first 17 numbers, separated by any mix of line ends, commas,
-// tabs and blanks.  Nothing (and why in *problem) when the text holds fewer,
-// a word that is no number, a value that is not finite, or an integer field
-// (elements 0, 1, 2, 8, 10, 14, 15, 16) beyond the 32-bit range.
+// Takes exactly 17 numbers, separated by any mix of line ends, commas, tabs
+// and blanks, the last one followed by a line end.  Nothing, and a short
+// reason in *problem, when the text holds fewer or more numbers (a decimal
+// comma makes more), a word that is no number, a value that is not finite,
+// a value its field cannot hold (the input class 0 to 2, the units code and
+// the talk interval 0 to 255, the decimal point 0 to 3, the alarm enables 0
+// or 1, the thermocouple type 0 to 3, the offset a 32-bit integer), or a
+// last value with no line end after it (a file cut short).  Integer fields
+// may carry a fraction; it is dropped on loading.
 std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, std::string *problem = nullptr);
 
 } // namespace files

@@ -12,13 +12,16 @@ namespace {
 constexpr qint64 kLargestFile = 1 << 20;  // far more than 17 numbers need
 } // namespace
 
-bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values)
+bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, std::string *problem)
 {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = "cannot be read: " + file.errorString().toStdString();
         return false;
+    }
     const QByteArray text = file.read(kLargestFile);
-    const auto decoded = DecodeSettingsFile(std::string_view(text.constData(), text.size()));
+    const auto decoded = DecodeSettingsFile(std::string_view(text.constData(), text.size()), problem);
     if (!decoded)
         return false;
     *values = *decoded;

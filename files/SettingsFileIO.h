@@ -7,8 +7,9 @@
 
 namespace files {
 
-// False when the file cannot be read or is malformed; *values is untouched.
-bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values);
+// False when the file cannot be read or is malformed, with a short reason in
+// *problem (for the command line to print); *values is untouched.
+bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, std::string *problem = nullptr);
 // Written beside the old file and renamed over it, so a failed save leaves
 // the old file as it was.  False on any failure.
 bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values);

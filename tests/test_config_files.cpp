@@ -93,8 +93,11 @@ private slots:
         for (size_t at = 0; at + 17 <= specials.size(); at += 17) {
             SettingsArray a{};
             std::copy(specials.begin() + at, specials.begin() + at + 17, a.begin());
-            for (int k : {0, 1, 2, 8, 10, 14, 15, 16})
-                a[k] = std::trunc(std::clamp(a[k], -2e9f, 2e9f));
+            // Integer fields within what each can hold.
+            for (auto [k, highest] : {std::pair{0, 2.0f}, {1, 255.0f}, {2, 3.0f}, {8, 1.0f}, {10, 1.0f},
+                                      {15, 3.0f}, {16, 255.0f}})
+                a[k] = std::trunc(std::clamp(std::fabs(a[k]), 0.0f, highest));
+            a[14] = std::trunc(std::clamp(a[14], -2e9f, 2e9f));
             const auto back = files::DecodeSettingsFile(files::EncodeSettingsFile(a));
             QVERIFY(back);
             QCOMPARE(std::memcmp(back->data(), a.data(), sizeof a), 0);
@@ -111,33 +114,61 @@ private slots:
         QCOMPARE(lines[0], QByteArray("         0"));
     }
 
+    // What this program and earlier files wrote: any separators, CRLF, -0
+    // and a leading +.
     void readerTakesAnySeparators()
     {
-        const auto a = files::DecodeSettingsFile("1,2\t3 4\r\n5\n\n6 , 7,8,9,10,11,12,13,14,15,16,17 extra words");
+        const auto a = files::DecodeSettingsFile("1,2\t3 4\r\n5\n\n6 , 7,8,1,10,1,12,13,14,-0,+3,17 \r\n\n");
         QVERIFY(a);
         QCOMPARE((*a)[16], 17.0f);
         QCOMPARE((*a)[3], 4.0f);
-        QVERIFY(files::DecodeSettingsFile("+1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 1e3"));
+        QVERIFY(std::signbit((*a)[14]));
+        QCOMPARE((*a)[15], 3.0f);
+        QVERIFY(files::DecodeSettingsFile("+1 2 3 4 5 6 7 8 0 10 1 12 13 14 15 0 1e2\n"));
+        QVERIFY(files::DecodeSettingsFile("2.9 255 3.5 4 5 6 7 8 1.9 10 -0.5 12 13 -2147483648 3 0 255.9\r"));
     }
 
     void malformed_data()
     {
         QTest::addColumn<QByteArray>("text");
-        const QByteArray sixteen = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16";
-        QTest::newRow("16 numbers") << sixteen;
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("a word") << sixteen.left(2) + "x" + sixteen.mid(1) + " 17";
-        QTest::newRow("nan") << sixteen + " nan";
-        QTest::newRow("inf") << "inf " + sixteen;
-        QTest::newRow("beyond float") << "0 0 0 1e39 " + sixteen.mid(8);
-        QTest::newRow("class beyond 32 bits") << "3e9 " + sixteen;
-        QTest::newRow("talk interval beyond 32 bits") << sixteen + " -1e10";
-        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff", 4) + sixteen;
+        QTest::addColumn<QString>("problem");
+        const QByteArray sixteen = "1 2 3 4 5 6 7 8 1 10 0 12 13 14 15 3";
+        const QByteArray good = sixteen + " 17\n";
+        const auto with = [&](int index, const QByteArray &value) {
+            QList<QByteArray> words = good.trimmed().split(' ');
+            words[index] = value;
+            return words.join('\n') + "\r\n";
+        };
+        QTest::newRow("16 numbers") << sixteen + "\n" << "holds 16 of the 17 values";
+        QTest::newRow("empty") << QByteArray() << "holds 0 of the 17 values";
+        QTest::newRow("a word") << with(3, "x") << "line 4: \"x\" is not a number";
+        QTest::newRow("nan") << with(16, "nan") << "value 17 (talk interval) on line 17 is nan, not a finite number";
+        QTest::newRow("inf") << with(0, "-inf") << "not a finite number";
+        QTest::newRow("beyond float") << with(3, "1e39") << "beyond any single-precision number";
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff", 4) + sixteen + "\n" << "line 1: \"????1\" is not a number";
+        QTest::newRow("class 7") << with(0, "7") << "value 1 (input class) on line 1 is 7, outside 0 to 2";
+        QTest::newRow("class -1") << with(0, "-1") << "outside 0 to 2";
+        QTest::newRow("class beyond 32 bits") << with(0, "3e9") << "outside 0 to 2";
+        QTest::newRow("units code 256") << with(1, "256") << "(units code) on line 2 is 256, outside 0 to 255";
+        QTest::newRow("decimal point 4") << with(2, "4") << "(decimal point) on line 3 is 4, outside 0 to 3";
+        QTest::newRow("alarm enable 2") << with(8, "2") << "(high alarm enable) on line 9 is 2, outside 0 to 1";
+        QTest::newRow("low alarm enable -1") << with(10, "-1") << "(low alarm enable)";
+        QTest::newRow("thermocouple type 4") << with(15, "4") << "(thermocouple type) on line 16 is 4";
+        QTest::newRow("offset beyond 32 bits") << with(14, "-3e9") << "beyond a 32-bit integer";
+        QTest::newRow("talk interval 256") << with(16, "256") << "(talk interval) on line 17 is 256, outside 0 to 255";
+        QTest::newRow("talk interval beyond 32 bits") << with(16, "-1e10") << "outside 0 to 255";
+        QTest::newRow("decimal comma") << with(7, "150,5") << "holds 18 values, not 17 (a decimal comma?)";
+        QTest::newRow("a word after the last value") << good + "more\n" << "holds 18 values, not 17";
+        QTest::newRow("cut inside the last value") << sixteen + " 12" << "no line end after the last value";
+        QTest::newRow("cut after the last value") << sixteen + " 120 " << "no line end after the last value";
     }
     void malformed()
     {
         QFETCH(QByteArray, text);
-        QVERIFY(!files::DecodeSettingsFile(std::string_view(text.constData(), text.size())));
+        QFETCH(QString, problem);
+        std::string why;
+        QVERIFY(!files::DecodeSettingsFile(std::string_view(text.constData(), text.size()), &why));
+        QVERIFY2(QString::fromStdString(why).contains(problem), why.c_str());
 
         // Through the page: refused, nothing changed.
         const QString path = dir_.filePath("bad.qsf");
@@ -257,7 +288,7 @@ private slots:
         deviceSettings.tcType = 1;
         SettingsArray a{};
         a[0] = 0;
-        a[1] = 300;  // no such units item: code 44, looked up as "300"
+        a[1] = 200;  // no such units item
         a[13] = 2.5f;
         a[14] = -5;
         a[15] = 3;
@@ -266,7 +297,7 @@ private slots:
         const int tcItemBefore = editor::tcUnitsItem;
         FileDialogAnswer answer(path);
         pressLoad();
-        QCOMPARE(int(deviceSettings.unitsCode), 44);
+        QCOMPARE(int(deviceSettings.unitsCode), 200);
         QCOMPARE(editor::tcUnitsItem, tcItemBefore);
         QCOMPARE(deviceSettings.deadband, panelMount ? 2.5f : 7.0f);
         QCOMPARE(deviceSettings.tcOffset, panelMount ? -5 : 8);
