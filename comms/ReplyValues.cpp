@@ -19,6 +19,15 @@ std::optional<std::string> TagValueText(const ReplyBuffer &reply, const char *ta
     return std::string(reply.begin() + begin, reply.begin() + end);
 }
 
+bool HoldsNumber(const std::string &text)
+{
+    // The blanks strtol passes over in the C locale.
+    size_t at = text.find_first_not_of(" \t\n\v\f\r");
+    if (at != std::string::npos && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
 std::int32_t SignedValue(const std::string &text)
 {
     // At most 8 characters: every result fits in 32 bits.
@@ -33,7 +42,7 @@ std::int32_t UnsignedValue(const std::string &text)
 std::optional<std::int32_t> SignedTagValue(const ReplyBuffer &reply, const char *tag)
 {
     const auto text = TagValueText(reply, tag);
-    if (!text)
+    if (!text || !HoldsNumber(*text))
         return std::nullopt;
     return SignedValue(*text);
 }

@@ -16,14 +16,19 @@ constexpr int kValueTextLength = 8;
 // taken, fewer where the buffer ends.  Nothing when the tag is absent.
 std::optional<std::string> TagValueText(const ReplyBuffer &reply, const char *tag, int skip = 0);
 
+// True when the value text holds a number: after leading blanks and a sign,
+// at least one digit.  A tag whose value has none is an incorrect reply.
+bool HoldsNumber(const std::string &text);
+
 // Decimal conversions of a value text: leading blanks and a sign accepted,
 // stop at the first character that cannot continue the number, 0 when there
-// is no number.
+// is no number (see HoldsNumber).
 std::int32_t SignedValue(const std::string &text);
 // Unsigned: a minus sign wraps modulo 2^32; held as a signed 32-bit number.
 std::int32_t UnsignedValue(const std::string &text);
 
-// The signed value after `tag`, or nothing when the tag is absent.
+// The signed value after `tag`, or nothing when the tag is absent or its
+// value holds no number.
 std::optional<std::int32_t> SignedTagValue(const ReplyBuffer &reply, const char *tag);
 
 // Fixed-point text with `decimals` digits, never with a decimal comma.

@@ -15,10 +15,10 @@ MeterKind ClassifyVersion(float version)
 
 std::optional<float> VersionFromReply(const comms::ReplyBuffer &reply)
 {
-    const auto text = comms::TagValueText(reply, "Ver:");
-    if (!text)
+    const auto value = comms::SignedTagValue(reply, "Ver:");
+    if (!value)
         return std::nullopt;
-    return static_cast<float>(comms::SignedValue(*text)) / 100.0f;
+    return static_cast<float>(*value) / 100.0f;
 }
 
 std::string DetectionMessage(const MeterKind &kind, float version)

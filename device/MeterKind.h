@@ -18,8 +18,8 @@ struct MeterKind {
 MeterKind ClassifyVersion(float version);
 
 // The version in a "VR" reply: the number after "Ver:" divided by 100
-// ("Ver:650" is 6.50; "Ver:" without digits is 0.00).  Nothing when the
-// reply holds no "Ver:".
+// ("Ver:650" is 6.50).  Nothing when the reply holds no "Ver:" or no digits
+// after it.
 std::optional<float> VersionFromReply(const comms::ReplyBuffer &reply);
 
 // "Found QX-2700 (Panel Mount) version 6.50" and the like.

@@ -6,7 +6,8 @@ namespace device {
 
 namespace {
 
-// Looks tags up one after another; the first one missing spoils the lot.
+// Looks tags up one after another; the first one missing, or without a
+// number after it, spoils the lot.
 class TagReader {
 public:
     explicit TagReader(const comms::ReplyBuffer &reply) : reply_(reply) {}
@@ -30,7 +31,7 @@ private:
         if (!ok_)
             return 0;
         const auto text = comms::TagValueText(reply_, tag);
-        if (!text) {
+        if (!text || !comms::HoldsNumber(*text)) {
             ok_ = false;
             return 0;
         }

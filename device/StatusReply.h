@@ -37,7 +37,8 @@ struct StatusValues {
     float deadband() const;
 };
 
-// All or nothing: the values when every tag needed was found and the class
+// All or nothing: the values when every tag needed was found with a number
+// after it (leading blanks and a sign allowed, then a digit) and the class
 // is 0, 1 or 2, else nothing.  Tags may come in any order; the first
 // occurrence counts; at most 8 characters after a tag are read.
 std::optional<StatusValues> ReadStatusValues(const comms::ReplyBuffer &reply, bool panelMount);

@@ -265,10 +265,13 @@ private slots:
         calibrate(CAL_CURR_CALIBRATE);  // marks the low point
         QCOMPARE(labelColour(CAL_CURR_POINTS, 0), VAL_DK_RED);
 
-        meter_->setNextReply("%CCH 5\r");  // no "CCL:" tag
-        calibrate(CAL_CURR_CALIBRATE);
-        QCOMPARE(testing::statusText(), std::string("Current point Calibration incomplete or failed!"));
-        QCOMPARE(labelColour(CAL_CURR_POINTS, 0), VAL_DK_RED);
+        for (const char *reply : {"%CCH 5\r", "%CCL:\r", "%CCL:x5\r"}) {  // no "CCL:" tag, or no digits after it
+            meter_->setNextReply(reply);
+            SetCtrlVal(mainPanel, MAIN_STATUS, "");
+            calibrate(CAL_CURR_CALIBRATE);
+            QCOMPARE(testing::statusText(), std::string("Current point Calibration incomplete or failed!"));
+            QCOMPARE(labelColour(CAL_CURR_POINTS, 0), VAL_DK_RED);
+        }
 
         // An index beyond the list: nothing is sent.
         meter_->clearReceived();

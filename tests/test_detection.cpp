@@ -126,15 +126,32 @@ private slots:
         verifyEverythingUnlocked();
     }
 
+    // A reply without the tag, or with no digits after it, is no version:
+    // nothing is taken for a standard unit, nothing is dimmed.
+    void replyWithoutVersionIsAResponseError_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("no Ver: tag") << QByteArray();
+        QTest::newRow("Ver: and a NUL") << QByteArray("%Ver:\0\r", 7);
+        QTest::newRow("Ver: and letters") << QByteArray("%Ver:abc\r");
+        QTest::newRow("Ver: and a lone sign") << QByteArray("%Ver:- 650\r");
+    }
     void replyWithoutVersionIsAResponseError()
     {
+        QFETCH(QByteArray, reply);
         startWith(650);
-        meter_->setFault(sim::Fault::MissingTag, 1);
+        if (reply.isEmpty())
+            meter_->setFault(sim::Fault::MissingTag, 1);
+        else
+            meter_->setNextReply(reply.toStdString());
         testing::PopupRecorder popups;
         QCOMPARE(device::DetectDevice(), 0);
         QCOMPARE(testing::statusText(), std::string("Response error from QX-2700"));
         QVERIFY(popups.calls.empty());
         QCOMPARE(device::deviceModel, 0);
+        QCOMPARE(device::panelMount, 0);
+        QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
+        QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 3);
         verifyEverythingUnlocked();
     }
 

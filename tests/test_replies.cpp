@@ -57,7 +57,9 @@ private slots:
         QCOMPARE(*SignedTagValue(reply("Ver:650"), "Ver:"), 650);
         QCOMPARE(*SignedTagValue(reply("HALI:123456789"), "HALI:"), 12345678);
         QCOMPARE(*SignedTagValue(reply("LALD: -750,"), "LALD:"), -750);
-        QCOMPARE(*SignedTagValue(reply("TIS:"), "TIS:"), 0);
+        QVERIFY(!SignedTagValue(reply("TIS:"), "TIS:"));     // no digits: no value
+        QVERIFY(!SignedTagValue(reply("TCL:+x12"), "TCL:"));
+        QCOMPARE(*SignedTagValue(reply("TCL: \t+12"), "TCL:"), 12);
         QVERIFY(!SignedTagValue(reply("VER:650"), "Ver:"));
         QCOMPARE(UnsignedValue("-5"), -5);  // wraps modulo 2^32, held signed
         QCOMPARE(UnsignedValue("4294967295"), -1);
@@ -80,7 +82,6 @@ private slots:
         QTest::newRow("6.00") << QByteArray("Ver:600") << 6 << 1 << "Found QX-2700 (Panel Mount) version 6.00";
         QTest::newRow("6.99") << QByteArray("Ver:699") << 6 << 1 << "Found QX-2700 (Panel Mount) version 6.99";
         QTest::newRow("7.00") << QByteArray("Ver:700") << 1 << 0 << "Found QX-2700 version 7.00";
-        QTest::newRow("no digits") << QByteArray("Ver:x") << 1 << 0 << "Found QX-2700 version 0.00";
         QTest::newRow("cut to 8 characters") << QByteArray("QX Ver:000006501") << 6 << 1
                                              << "Found QX-2700 (Panel Mount) version 6.50";
     }
@@ -101,6 +102,8 @@ private slots:
     void versionNeedsItsTag()
     {
         QVERIFY(!device::VersionFromReply(reply("QX2700 650")));
+        QVERIFY(!device::VersionFromReply(reply("Ver:x")));
+        QVERIFY(!device::VersionFromReply(reply(QByteArray("Ver:\0" "650", 7))));
     }
 };
 

@@ -88,6 +88,13 @@ private slots:
         QTest::newRow("tags in any order") << QByteArray("R1H:1000 R1L:0 RVHD:250 RVHI:100 RVLD:0 RVLI:0 EU:14 TIS:21 "
                                                          "LALD:250 LALI:-5 HALD:500 HALI:150 LAS:0 HAS:1 DP:2 IP:1")
                                            << false << true;
+        // A tag whose value holds no digits is no value.
+        QTest::newRow("HALI and letters") << QByteArray(kVoltage).replace("HALI:150", "HALI:abc") << false << false;
+        QTest::newRow("EU and a NUL") << QByteArray(kVoltage).replace("EU:14", QByteArray("EU:\0" "14", 5)) << false << false;
+        QTest::newRow("TIS and a lone sign") << QByteArray(kVoltage).replace("TIS:21", "TIS:-") << false << false;
+        QTest::newRow("R1H at the end, nothing after") << QByteArray(kVoltage).replace("R1H:1000", "R1H:") << false << false;
+        QTest::newRow("TC and a blank, panel-mount") << QByteArray(kThermo).replace("TC:1", "TC: ") + " AOD:100" << true << false;
+        QTest::newRow("blanks and a sign before digits") << QByteArray(kVoltage).replace("LALI:-5", "LALI: -5") << false << true;
         QTest::newRow("case matters") << QByteArray(kVoltage).replace("EU:", "eu:") << false << false;
     }
     void neededTags()
@@ -106,7 +113,6 @@ private slots:
         QTest::addColumn<int>("talk");
         QTest::newRow("first occurrence wins") << QByteArray("HALI:150") << QByteArray("HALI:7 HALI:9") << 7.5f << 10;
         QTest::newRow("only 8 characters count") << QByteArray("HALI:150") << QByteArray("HALI:123456789") << 12345678.0f << 10;
-        QTest::newRow("not a number counts as 0") << QByteArray("HALI:150") << QByteArray("HALI:abc") << 0.5f << 10;
         QTest::newRow("TIS 300 keeps its low 8 bits") << QByteArray("TIS:21") << QByteArray("TIS:300") << 150.5f << 22;
         QTest::newRow("TIS 511 is 255 half seconds") << QByteArray("TIS:21") << QByteArray("TIS:511") << 150.5f << 127;
     }
