@@ -2,96 +2,114 @@
 
 #include "comms/PortNames.h"
 
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
+#include <QCommandLineParser>
 
 namespace cli {
 
 namespace {
 
-std::FILE *errors = stderr;
-
-int usageError(const std::string &why)
+int refuse(std::string *error, const QString &why)
 {
-    if (errors)
-        std::fprintf(errors, "quillspan-cli: %s\n(see quillspan-cli --help)\n", why.c_str());
+    if (error)
+        *error = why.toStdString();
     return kBadInput;
 }
 
-bool parseInt(const std::string &text, int low, int high, int *value)
+bool parseInt(const QString &text, int low, int high, int *value)
 {
-    char *end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < low || v > high)
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    if (!ok || v < low || v > high)
         return false;
-    *value = static_cast<int>(v);
+    *value = v;
     return true;
 }
 
 } // namespace
 
-int ParseArguments(const QStringList &args, Options *o, std::FILE *errorStream)
+int ParseArguments(const QStringList &args, Options *o, std::string *error)
 {
-    errors = errorStream;
-    std::vector<std::string> words;
-    for (int i = 1; i < args.size(); ++i) {
-        const std::string a = args[i].toStdString();
-        // The word after an option, or empty when there is none.
-        auto value = [&]() -> std::string { return i + 1 < args.size() ? args[++i].toStdString() : std::string(); };
-        if (a == "--port") {
-            const std::string device = value();
-            if (device.empty())
-                return usageError("--port needs a device");
-            o->ports.push_back(device);
-        } else if (a == "--com") {
+    QCommandLineParser parser;
+    const QCommandLineOption port("port", "", "DEVICE");
+    const QCommandLineOption com("com", "", "N");
+    const QCommandLineOption baud("baud", "", "RATE");
+    const QCommandLineOption jobs("jobs", "", "N");
+    const QCommandLineOption json("json", "");
+    const QCommandLineOption output("o", "", "FILE");
+    const QCommandLineOption yes("yes", "");
+    const QCommandLineOption help(QStringList{"h", "help"}, "");
+    const QCommandLineOption version("version", "");
+    parser.addOptions({port, com, baud, jobs, json, output, yes, help, version});
+
+    const bool parsed = parser.parse(args);
+    // Known even when something else is wrong, so the refusal comes as JSON.
+    o->json = parser.isSet(json);
+    if (parser.isSet(help) || parser.isSet(version)) {
+        o->help = parser.isSet(help);
+        o->version = !o->help;
+        return kOk;
+    }
+    if (!parsed)
+        return refuse(error, parser.errorText());
+
+    // --port and --com may be mixed; the meters keep the order given.
+    int portsTaken = 0, comsTaken = 0;
+    const QStringList portValues = parser.values(port), comValues = parser.values(com);
+    for (const QString &name : parser.optionNames()) {
+        if (name == "port") {
+            const QString device = portValues.value(portsTaken++);
+            if (device.isEmpty())
+                return refuse(error, "--port needs a device");
+            o->ports.push_back(device.toStdString());
+        } else if (name == "com") {
+            const QString text = comValues.value(comsTaken++);
             int n = 0;
-            if (!parseInt(value(), 1, 255, &n))
-                return usageError("--com needs a port number from 1 to 255");
+            if (!parseInt(text, 1, 255, &n))
+                return refuse(error, "--com needs a port number from 1 to 255, not '" + text + "'");
             const std::string device = comms::DeviceForPort(n);
             if (device.empty())
-                return usageError("no device stands for port " + std::to_string(n));
+                return refuse(error, "no device stands for port " + QString::number(n));
             o->ports.push_back(device);
-        } else if (a == "--baud") {
-            if (!parseInt(value(), 1, 4000000, &o->baud))
-                return usageError("--baud needs a rate such as 9600");
-        } else if (a == "--json") {
-            o->json = true;
-        } else if (a == "-o") {
-            o->file = value();
-            if (o->file.empty())
-                return usageError("-o needs a file name");
-        } else if (a == "--yes") {
-            o->yes = true;
-        } else if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && std::isdigit(static_cast<unsigned char>(a[1])))) {
-            return usageError("unknown option " + a);
-        } else {
-            words.push_back(a);
         }
     }
-    if (words.empty())
-        return usageError("no command given");
-    o->command = words[0];
-    const size_t arguments = words.size() - 1;
-    if (o->command == "detect" || o->command == "read" || o->command == "defaults") {
-        if (arguments != 0)
-            return usageError(o->command + " takes no argument");
-        if (o->command == "defaults" && !o->yes)
-            return usageError("defaults resets the meter: confirm with --yes");
-        if (o->command == "read" && !o->file.empty() && o->ports.size() > 1)
-            return usageError("read -o saves one meter: give one --port");
-    } else if (o->command == "write" || o->command == "diff") {
-        if (arguments != 1)
-            return usageError(o->command + " needs one FILE.qsf");
-        o->file = words[1];
-    } else if (o->command == "talk") {
-        if (arguments != 1 || !parseInt(words[1], 0, 255, &o->seconds))
-            return usageError("talk needs SECONDS from 0 to 255");
-    } else {
-        return usageError("unknown command " + o->command);
+    if (parser.isSet(baud) && !parseInt(parser.value(baud), 1, 4000000, &o->baud))
+        return refuse(error, "--baud needs a rate such as 9600, not '" + parser.value(baud) + "'");
+    if (parser.isSet(jobs) && !parseInt(parser.value(jobs), 1, 1000000, &o->jobs))
+        return refuse(error, "--jobs needs a number of meters from 1 up, not '" + parser.value(jobs) + "'");
+    o->yes = parser.isSet(yes);
+    if (parser.isSet(output)) {
+        o->file = parser.value(output).toStdString();
+        if (o->file.empty())
+            return refuse(error, "-o needs a file name");
     }
+
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return refuse(error, "no command given");
+    o->command = words[0].toStdString();
+    const QString command = words[0];
+    const qsizetype arguments = words.size() - 1;
+    if (command == "detect" || command == "read" || command == "defaults") {
+        if (arguments != 0)
+            return refuse(error, command + " takes no argument");
+        if (command == "defaults" && !o->yes)
+            return refuse(error, "defaults resets the meter: confirm with --yes");
+        if (command == "read" && !o->file.empty() && o->ports.size() > 1)
+            return refuse(error, "read -o saves one meter: give one --port");
+    } else if (command == "write" || command == "diff") {
+        if (arguments != 1)
+            return refuse(error, command + " needs one FILE.qsf");
+        o->file = words[1].toStdString();
+    } else if (command == "talk") {
+        if (arguments != 1 || !parseInt(words[1], 0, 255, &o->seconds))
+            return refuse(error, "talk needs SECONDS from 0 to 255");
+    } else {
+        return refuse(error, "unknown command " + command);
+    }
+    if (command != "read" && parser.isSet(output))
+        return refuse(error, "-o belongs to read only");
     if (o->ports.empty())
-        return usageError("no meter given: use --port DEVICE or --com N");
+        return refuse(error, "no meter given: use --port DEVICE or --com N");
     return kOk;
 }
 

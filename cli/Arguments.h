@@ -1,34 +1,30 @@
 // The command line's arguments.
 #pragma once
 
+#include "ExitStatus.h"
+
 #include <QStringList>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace cli {
 
-// Exit statuses.
-enum Status {
-    kOk = 0,
-    kDiffers = 1,      // the meter's settings differ from the file
-    kBadInput = 2,     // a bad file or bad arguments; no meter was touched
-    kIncomplete = 3,   // the meter answered, but not with everything asked for
-    kNoReply = 4,      // no reply, or the port failed
-};
-
 struct Options {
-    std::vector<std::string> ports;
+    std::vector<std::string> ports;  // in the order given
     int baud = 9600;
+    int jobs = 0;         // meters served at once; 0: all
     bool json = false;
+    bool help = false;
+    bool version = false;
     std::string command;
     std::string file;     // write, diff; read -o
     int seconds = -1;     // talk
     bool yes = false;     // defaults
 };
 
-// kOk, or kBadInput after saying what is wrong on `errors` (nothing when null).
-int ParseArguments(const QStringList &args, Options *o, std::FILE *errors = stderr);
+// kOk, or kBadInput with what is wrong in *error.  With --help or --version
+// nothing else is checked.
+int ParseArguments(const QStringList &args, Options *o, std::string *error);
 
 } // namespace cli

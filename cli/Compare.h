@@ -2,21 +2,20 @@
 // fields a configuration write sends for the file's class and meter kind.
 #pragma once
 
+#include "device/WriteSequence.h"
 #include "editor/DeviceSettings.h"
 
-#include <string>
 #include <vector>
 
 namespace cli {
 
 struct Difference {
-    std::string field;
-    std::string meter;
-    std::string file;
+    device::Field field;
+    double meter;
+    double file;
 };
 
-// Values are compared as the meter keeps them: set points and scaling to
-// thousandths, ranges and the deadband to hundredths, the rest exactly.
+// Values are compared as the meter keeps them (FieldText).
 std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
                                         bool panelMount);
 

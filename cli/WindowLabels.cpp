@@ -53,11 +53,18 @@ std::string WindowLabels::className(int inputClass) const
     return "class " + std::to_string(inputClass);
 }
 
-std::string WindowLabels::unitsName(int inputClass, int unitsCode) const
+std::optional<std::string> WindowLabels::findUnits(int inputClass, int unitsCode) const
 {
     const auto &names = inputClass == 0 ? tcUnits : otherUnits;
     const auto it = names.find(unitsCode);
-    return it != names.end() ? it->second : "units code " + std::to_string(unitsCode);
+    if (it == names.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::string WindowLabels::unitsName(int inputClass, int unitsCode) const
+{
+    return findUnits(inputClass, unitsCode).value_or("units code " + std::to_string(unitsCode));
 }
 
 WindowLabels ReadWindowLabels(const std::string &uiFile)

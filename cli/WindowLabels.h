@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct WindowLabels {
 
     std::string className(int inputClass) const;
     std::string unitsName(int inputClass, int unitsCode) const;
+    // The window's name of a units code, or nothing when it has none.
+    std::optional<std::string> findUnits(int inputClass, int unitsCode) const;
 };
 
 // Empty labels (codes shown as numbers) when the file cannot be read.

@@ -94,8 +94,9 @@ int InputSet(int panel, int, int event, void *, int, int)
         } else {
             DeviceSettings &s = editor::deviceSettings;
             switch (RunWriteSequence(comms::programLink(), s, panelMount != 0, readFieldFromPage)) {
-            case WriteOutcome::NoReply:
-                break;  // the link has said why
+            case WriteOutcome::NoReply:  // the link has said why
+            case WriteOutcome::Stopped:  // the window never asks to stop
+                break;
             case WriteOutcome::Incomplete:
                 ShowStatus("Configuration incomplete or failed!", 0);
                 break;

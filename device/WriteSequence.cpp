@@ -109,20 +109,31 @@ const char *StepExpectedText(const WriteStep &step, const editor::DeviceSettings
 }
 
 WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
-                              const std::function<void(Field, editor::DeviceSettings &)> &beforeStep)
+                              const WriteHooks &hooks)
 {
     bool incomplete = false;
     // The class decides the sequence; it is not among the refreshed fields.
     for (const WriteStep &step : WriteSequence(s.inputClass, panelMount)) {
-        if (beforeStep)
-            beforeStep(step.field, s);
-        switch (Exchange(link, StepCommand(step, s), StepValue(step, s), StepExpectedText(step, s))) {
+        if (hooks.stopBefore && hooks.stopBefore())
+            return WriteOutcome::Stopped;
+        if (hooks.beforeStep)
+            hooks.beforeStep(step.field, s);
+        const ExchangeResult result = Exchange(link, StepCommand(step, s), StepValue(step, s), StepExpectedText(step, s));
+        if (hooks.afterStep)
+            hooks.afterStep(step, result);
+        switch (result) {
         case ExchangeResult::NoReply: return WriteOutcome::NoReply;
         case ExchangeResult::MissingText: incomplete = true; break;
         case ExchangeResult::Ok: break;
         }
     }
     return incomplete ? WriteOutcome::Incomplete : WriteOutcome::Complete;
+}
+
+WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
+                              const std::function<void(Field, editor::DeviceSettings &)> &beforeStep)
+{
+    return RunWriteSequence(link, s, panelMount, WriteHooks{beforeStep, {}, {}});
 }
 
 } // namespace device

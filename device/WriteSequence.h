@@ -3,6 +3,8 @@
 // the same sequence.
 #pragma once
 
+#include "Exchange.h"
+
 #include "comms/SerialLink.h"
 #include "editor/DeviceSettings.h"
 
@@ -41,10 +43,23 @@ enum class WriteOutcome {
     Complete,    // every reply carried its text
     Incomplete,  // every reply came, at least one without its text
     NoReply,     // a reply did not come: the sequence stopped there
+    Stopped,     // the caller asked to stop: nothing more was sent
 };
 
-// Runs the sequence over `link`.  `beforeStep` may refresh the step's field
-// (the window reads it from its control) just before its own exchange.
+// What a caller may do while a write runs; every hook is optional.
+struct WriteHooks {
+    // May refresh the step's field (the window reads it from its control)
+    // just before its own exchange.
+    std::function<void(Field, editor::DeviceSettings &)> beforeStep;
+    // Asked before each step: true ends the sequence before that step.
+    std::function<bool()> stopBefore;
+    // Told how each step's exchange ended.
+    std::function<void(const WriteStep &, ExchangeResult)> afterStep;
+};
+
+// Runs the sequence over `link`.
+WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
+                              const WriteHooks &hooks);
 WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
                               const std::function<void(Field, editor::DeviceSettings &)> &beforeStep = {});
 

@@ -10,6 +10,13 @@ namespace files {
 
 namespace {
 constexpr qint64 kLargestFile = 1 << 20;  // far more than 17 numbers need
+
+bool fail(std::string *problem, const QString &why)
+{
+    if (problem)
+        *problem = why.toStdString();
+    return false;
+}
 } // namespace
 
 bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, std::string *problem)
@@ -30,25 +37,28 @@ bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, st
 
 // Written beside the old file and renamed over it: a failed save leaves the
 // old file as it was.
-bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values)
+bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values, std::string *problem)
 {
     // Only ever replace a plain file: the rename would put a file in place of
     // a device or a folder of that name.
     const QFileInfo target(QString::fromStdString(path));
     if (target.exists() && !target.isFile())
-        return false;
+        return fail(problem, QStringLiteral("it is not a plain file"));
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(problem, file.errorString());
     const std::string text = EncodeSettingsFile(values);
     // QSaveFile (Qt 6.4) commits even after a write cut short by a full disk
     // or a size limit: every byte must be known written before the rename.
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush() ||
         file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(problem, why);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(problem, file.errorString());
+    return true;
 }
 
 } // namespace files

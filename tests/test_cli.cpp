@@ -1,4 +1,6 @@
-// quillspan-cli as a technician runs it, against simulated meters on ptys.
+// quillspan-cli as a technician runs it on one meter: its arguments, its
+// refusals, its errors and its JSON, against simulated meters on ptys.
+#include "support/CliProcess.h"
 #include "support/WindowFixture.h"
 
 #include "comms/ProgramLink.h"
@@ -8,48 +10,53 @@
 #include "editor/DeviceSettings.h"
 #include "editor/InputPage.h"
 #include "editor/SettingsArray.h"
+#include "files/SettingsFile.h"
 #include "files/SettingsFileIO.h"
 #include "shell/ControlNames.h"
 #include "shell/ProgramState.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace shell;
+using testing::CliResult;
+using testing::deviceOf;
+using testing::runCli;
 using Commands = std::vector<std::string>;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Result cli(const QStringList &args, int timeoutMs = 30000)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + "/quillspan-cli", args);
-    p.waitForFinished(timeoutMs);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 std::unique_ptr<sim::MeterSimulator> meter(int version = 650)
 {
-    sim::Options options;
-    options.versionTimes100 = version;
-    auto m = std::make_unique<sim::MeterSimulator>(options);
-    return m->start() ? std::move(m) : nullptr;
+    return testing::startSimMeter(version);
 }
 
-QString dev(const std::unique_ptr<sim::MeterSimulator> &m)
+// A voltage meter's settings, far from the factory's.
+sim::MeterState voltageState()
 {
-    return QString::fromStdString(m->devicePath());
+    sim::MeterState s;
+    s.inputClass = 1;
+    s.decimalIndex = 2;
+    s.alarmHigh = 12345;
+    s.lowAlarmOn = 1;
+    s.voltRangeLow = 150;
+    s.voltScaleHigh = 2500;
+    s.deadband = 75;
+    s.unitsCode = 35;
+    return s;
+}
+
+QString writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        return {};
+    return path;
 }
 
 } // namespace
@@ -58,20 +65,35 @@ class CliTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
+    // A file read from a voltage meter: what the write tests send.
+    QString voltageFile()
+    {
+        auto a = meter(650);
+        a->setState(voltageState());
+        const QString file = dir_.filePath("voltage.qsf");
+        const CliResult r = runCli({"--port", deviceOf(a), "read", "-o", file});
+        return r.status == 0 ? file : QString();
+    }
+
 private slots:
+    // Refused before any meter is touched, with the reason in words: on
+    // stderr, or with --json as the one object on stdout.
     void badArgumentsTouchNoMeter_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("says");
         QTest::newRow("no command") << QStringList{} << "no command";
         QTest::newRow("unknown command") << QStringList{"fly"} << "unknown command fly";
-        QTest::newRow("unknown option") << QStringList{"--fast", "detect"} << "unknown option --fast";
+        QTest::newRow("unknown option") << QStringList{"--fast", "detect"} << "Unknown option 'fast'";
+        QTest::newRow("option without value") << QStringList{"detect", "--baud"} << "Missing value after '--baud'";
         QTest::newRow("reset unconfirmed") << QStringList{"defaults"} << "--yes";
         QTest::newRow("talk too long") << QStringList{"talk", "256"} << "0 to 255";
         QTest::newRow("talk no number") << QStringList{"talk", "5s"} << "0 to 255";
         QTest::newRow("write without file") << QStringList{"write"} << "FILE.qsf";
-        QTest::newRow("missing file") << QStringList{"write", "/nonexistent/a.qsf"} << "not a readable";
+        QTest::newRow("missing file") << QStringList{"write", "/nonexistent/a.qsf"} << "No such file";
         QTest::newRow("bad baud") << QStringList{"--baud", "fast", "detect"} << "--baud";
+        QTest::newRow("no jobs") << QStringList{"--jobs", "0", "detect"} << "--jobs";
+        QTest::newRow("-o without read") << QStringList{"-o", "x.qsf", "detect"} << "-o belongs to read";
     }
     void badArgumentsTouchNoMeter()
     {
@@ -79,55 +101,172 @@ private slots:
         QFETCH(QString, says);
         auto m = meter();
         QVERIFY(m);
-        const Result r = cli(QStringList{"--port", dev(m)} + args);
+        CliResult r = runCli(QStringList{"--port", deviceOf(m)} + args);
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+
+        r = runCli(QStringList{"--json", "--port", deviceOf(m)} + args);
+        QCOMPARE(r.status, 2);
+        const auto objects = r.json();
+        QCOMPARE(objects.size(), 1);
+        QVERIFY2(objects[0]["error"].toString().contains(says), qPrintable(r.out));
+        QCOMPARE(objects[0]["status"].toInt(), 2);
         QVERIFY(m->received().empty());
     }
 
-    void helpExplainsEveryCommand()
+    // The reason the file reader found, on the command line as it stands.
+    void badFileNamesTheReason_data()
     {
-        const Result r = cli({"--help"});
+        QTest::addColumn<QByteArray>("text");
+        QByteArray good;
+        for (int i = 0; i < 17; ++i)
+            good += "0\n";
+        QTest::newRow("three numbers") << QByteArray("1\n2\n3\n");
+        QTest::newRow("a word") << QByteArray(good).replace(8, 1, "x");
+        QTest::newRow("NaN") << QByteArray("nan\n") + good.mid(2);
+        QTest::newRow("infinity") << QByteArray(good).replace(14, 1, "inf");
+        QTest::newRow("beyond 32 bits") << QByteArray("1\n5000000000\n") + good.mid(4);
+    }
+    void badFileNamesTheReason()
+    {
+        QFETCH(QByteArray, text);
+        std::string problem;
+        QVERIFY(!files::DecodeSettingsFile(std::string_view(text.constData(), text.size()), &problem));
+        QVERIFY(!problem.empty());
+        const QString file = writeText(dir_.filePath("bad.qsf"), text);
+        auto m = meter();
+        QVERIFY(m && !file.isEmpty());
+        for (const bool json : {false, true}) {
+            const CliResult r = runCli(QStringList{"--port", deviceOf(m), "write", file} +
+                                       (json ? QStringList{"--json"} : QStringList{}));
+            QCOMPARE(r.status, 2);
+            const QString said = json ? r.json().value(0)["error"].toString() : r.err;
+            QVERIFY2(said.contains(QString::fromStdString(problem)), qPrintable(said));
+            QVERIFY2(said.contains(file), qPrintable(said));
+        }
+        QVERIFY(m->received().empty());
+    }
+
+    void helpAndVersion()
+    {
+        for (const char *help : {"--help", "-h"}) {
+            const CliResult r = runCli({help, "--fast"});
+            QCOMPARE(r.status, 0);
+            for (const char *c : {"detect", "read", "write", "diff", "talk", "defaults", "--json", "--com", "--jobs",
+                                  "--port=DEVICE", "--version", "SIGINT", "Examples"})
+                QVERIFY2(r.out.contains(c), c);
+            for (int status = 0; status <= 6; ++status)
+                QVERIFY2(r.out.contains(QRegularExpression(QString("\\n  %1  \\S").arg(status))),
+                         qPrintable(QString::number(status)));
+        }
+        const CliResult r = runCli({"--version"});
         QCOMPARE(r.status, 0);
-        for (const char *c : {"detect", "read", "write", "diff", "talk", "defaults", "--json", "--com", "Examples"})
-            QVERIFY2(r.out.contains(c), c);
+        QVERIFY2(QRegularExpression("^quillspan-cli \\d+\\.\\d+\\n$").match(r.out).hasMatch(), qPrintable(r.out));
+    }
+
+    void portSpellings_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--port DEV") << QStringList{"--port", "DEV"};
+        QTest::newRow("--port=DEV") << QStringList{"--port=DEV"};
+        QTest::newRow("--com N") << QStringList{"--com", "9"};
+        QTest::newRow("--com=N") << QStringList{"--com=9"};
+    }
+    void portSpellings()
+    {
+        QFETCH(QStringList, args);
+        auto m = meter();
+        QVERIFY(m);
+        qputenv("QUILLSPAN_COM9", deviceOf(m).toUtf8());
+        args.replaceInStrings("DEV", deviceOf(m));
+        const CliResult r = runCli(args + QStringList{"detect"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QString("Found QX-2700 (Panel Mount) version 6.50\n"));
+        QCOMPARE(m->received(), Commands{"VR"});
     }
 
     // Read one meter into a file, write it to another, compare: the same.
     void readWriteDiffAcrossMeters()
     {
-        auto a = meter(650), b = meter(650);
-        QVERIFY(a && b);
-        sim::MeterState s;
-        s.inputClass = 1;
-        s.decimalIndex = 2;
-        s.alarmHigh = 12345;
-        s.lowAlarmOn = 1;
-        s.voltRangeLow = 150;
-        s.voltScaleHigh = 2500;
-        s.deadband = 75;
-        s.unitsCode = 35;
-        a->setState(s);
-        const QString file = dir_.filePath("a.qsf");
-        Result r = cli({"--port", dev(a), "read", "-o", file});
-        QCOMPARE(r.status, 0);
-        QVERIFY(r.out.contains("Input Type = DC Voltage"));
-        QVERIFY(r.out.contains("Engineering Units = psi"));
-        QVERIFY(r.out.contains("Alalrm High = 12.345 - Enabled: no"));
-
-        r = cli({"--port", dev(b), "diff", file});
+        const QString file = voltageFile();
+        QVERIFY(!file.isEmpty());
+        auto b = meter(650);
+        QVERIFY(b);
+        CliResult r = runCli({"--port", deviceOf(b), "diff", file});
         QCOMPARE(r.status, 1);
-        QVERIFY(r.out.contains("alarm high: meter 100.000, file 12.345"));
+        QVERIFY2(r.out.contains("alarm high: meter 100.000, file 12.345"), qPrintable(r.out));
 
-        r = cli({"--port", dev(b), "write", file});
+        r = runCli({"--port", deviceOf(b), "write", file});
         QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains("Configuration OK!\n"), qPrintable(r.out));
         QVERIFY2(r.out.contains("no differences"), qPrintable(r.out));
-        r = cli({"--port", dev(b), "--json", "diff", file});
+        r = runCli({"--port", deviceOf(b), "diff", file});
         QCOMPARE(r.status, 0);
-        const QJsonArray runs = QJsonDocument::fromJson(r.out.toUtf8()).array();
-        QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs[0].toObject()["differences"].toArray().size(), 0);
-        QCOMPARE(runs[0].toObject()["panelMount"].toBool(), true);
+        QCOMPARE(b->state(), voltageState());
+    }
+
+    // Numbers as numbers, names beside codes, the same keys in read, diff
+    // and the write's read-back.
+    void jsonSpeaksOneLanguage()
+    {
+        auto m = meter(650);
+        QVERIFY(m);
+        m->setState(voltageState());
+        const QString file = dir_.filePath("json.qsf");
+        const QStringList port{"--json", "--port", deviceOf(m)};
+
+        auto one = [](const CliResult &r) {
+            const auto objects = r.json();
+            return objects.size() == 1 ? objects[0] : QJsonObject();
+        };
+        const QJsonObject detect = one(runCli(port + QStringList{"detect"}));
+        QCOMPARE(detect["version"].toDouble(), 6.5);
+        QVERIFY(detect["version"].isDouble());
+        QCOMPARE(detect["model"].toInt(), 6);
+        QCOMPARE(detect["panelMount"].toBool(), true);
+        QCOMPARE(detect["status"].toInt(), 0);
+        QVERIFY(!detect.contains("error"));
+
+        const QJsonObject read = one(runCli(port + QStringList{"read", "-o", file}));
+        const QJsonObject settings = read["settings"].toObject();
+        QCOMPARE(settings["inputClass"].toInt(), 1);
+        QCOMPARE(settings["inputClassName"].toString(), QString("voltage"));
+        QCOMPARE(settings["unitsCode"].toInt(), 35);
+        QCOMPARE(settings["unitsName"].toString(), QString("psi"));
+        QCOMPARE(settings["alarmHigh"].toDouble(), 12.345);
+        QVERIFY(settings["alarmHighOn"].isBool());
+        QCOMPARE(settings["alarmLowOn"].toBool(), true);
+        QCOMPARE(settings["voltRangeLow"].toDouble(), 1.5);
+        QCOMPARE(settings["deadband"].toDouble(), 0.75);
+        QCOMPARE(settings["talkInterval"].toInt(), 1);
+        QVERIFY(!settings.contains("currRangeLow"));
+        QCOMPARE(read["saved"].toString(), file);
+        QVERIFY(read["summary"].toArray().contains(QString("Engineering Units = psi")));
+
+        m->setState(sim::MeterState{});
+        const QJsonObject diff = one(runCli(port + QStringList{"diff", file}));
+        QCOMPARE(diff["status"].toInt(), 1);
+        const QJsonArray differences = diff["differences"].toArray();
+        QVERIFY(!differences.isEmpty());
+        const QJsonObject first = differences[0].toObject();
+        QCOMPARE(first["field"].toString(), QString("inputClass"));
+        QCOMPARE(first["meter"].toInt(), 0);
+        QCOMPARE(first["file"].toInt(), 1);
+        for (const QJsonValue &d : differences)
+            QVERIFY2(settings.contains(d.toObject()["field"].toString()), qPrintable(d.toObject()["field"].toString()));
+
+        const QJsonObject write = one(runCli(port + QStringList{"write", file}));
+        QCOMPARE(write["status"].toInt(), 0);
+        QCOMPARE(write["settings"].toObject().keys(), settings.keys());
+        QCOMPARE(write["settings"].toObject()["alarmHigh"].toDouble(), 12.345);
+        QCOMPARE(write["written"].toArray().size(), 12);
+        QVERIFY(write["notWritten"].toArray().isEmpty());
+        QVERIFY(write["differences"].toArray().isEmpty());
+
+        const QJsonObject talk = one(runCli(port + QStringList{"talk", "5"}));
+        QCOMPARE(talk["talkInterval"].toInt(), 5);
+        QCOMPARE(talk["status"].toInt(), 0);
     }
 
     // The window and the command line put the same bytes on the wire.
@@ -158,7 +297,7 @@ private slots:
 
         auto cliMeter = meter(650);
         QVERIFY(cliMeter);
-        const Result r = cli({"--port", dev(cliMeter), "write", file});
+        const CliResult r = runCli({"--port", deviceOf(cliMeter), "write", file});
         QCOMPARE(r.status, 0);
         const Commands fromCli = cliMeter->received();
         // The command line detects and reads first, and reads back after.
@@ -169,45 +308,134 @@ private slots:
         QCOMPARE(fromWindow.size(), size_t(12));
     }
 
-    void severalMetersEachReported()
-    {
-        auto a = meter(650), b = meter(420);
-        QVERIFY(a && b);
-        const Result r = cli({"--port", dev(a), "--port", "/dev/quillspan-absent", "--port", dev(b), "detect"});
-        QCOMPARE(r.status, 4);
-        QVERIFY(r.out.contains(dev(a) + ":\n  Found QX-2700 (Panel Mount) version 6.50"));
-        QVERIFY(r.out.contains(dev(b) + ":\n  Found QX-2700 version 4.20"));
-        QVERIFY(r.out.contains("/dev/quillspan-absent:\n  error: The serial port does not exist"));
-    }
-
     void talkAndDefaults()
     {
         auto m = meter(650);
         QVERIFY(m);
-        Result r = cli({"--port", dev(m), "talk", "5"});
+        CliResult r = runCli({"--port", deviceOf(m), "talk", "5"});
         QCOMPARE(r.status, 0);
         QCOMPARE(m->received(), (Commands{"VR", "TIS10"}));
         m->clearReceived();
-        r = cli({"--port", dev(m), "defaults", "--yes"});
+        r = runCli({"--port", deviceOf(m), "defaults", "--yes"});
         QCOMPARE(r.status, 0);
         QCOMPARE(m->received(), (Commands{"VR", "DEF", "CK"}));
         QVERIFY(r.out.contains("Factory defaults restored OK!"));
     }
 
-    void incompleteAndSilentMeters()
+    // Every failure in words, said once, in text and in JSON.
+    void failuresHaveWords_data()
+    {
+        QTest::addColumn<QString>("reply");  // to the first command; empty: none, the device is absent
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("empty reply") << "%\r" << 4 << "The meter sent an empty reply.";
+        QTest::newRow("no version") << "%NAK\r" << 3 << "Response error from QX-2700";
+        QTest::newRow("no frame") << "abcdefgh\r" << 4 << "No frame start or end received from the meter.";
+        QTest::newRow("no device") << "" << 4 << "The serial port does not exist";
+    }
+    void failuresHaveWords()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        auto m = meter(650);
+        QVERIFY(m);
+        const QString device = reply.isEmpty() ? "/dev/quillspan-absent" : deviceOf(m);
+        for (const bool json : {false, true}) {
+            m->setNextReply(reply.toStdString());
+            const CliResult r =
+                runCli(QStringList{"--port", device, "read"} + (json ? QStringList{"--json"} : QStringList{}));
+            QCOMPARE(r.status, status);
+            QCOMPARE((r.out + r.err).count(says), 1);
+            if (json) {
+                QCOMPARE(r.json().size(), 1);
+                QVERIFY2(r.json()[0]["error"].toString().startsWith(says), qPrintable(r.out));
+                QCOMPARE(r.json()[0]["status"].toInt(), status);
+            } else {
+                QVERIFY2(r.out.contains("error: " + says), qPrintable(r.out));
+            }
+        }
+    }
+
+    // A write that fails names the command and says what was written.
+    void failedWriteNamesTheCommand_data()
+    {
+        QTest::addColumn<QString>("after");  // the command after which the meter fails
+        QTest::addColumn<int>("fault");      // sim::Fault of the next command
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<int>("written");
+        QTest::newRow("not acknowledged")
+            << "AVH" << int(sim::Fault::MissingTag) << 3
+            << "Configuration incomplete or failed! Not acknowledged: AVL (alarm low)" << 11;
+        QTest::newRow("hung up") << "R1L" << int(sim::Fault::HangUp) << 4
+                                 << "The serial port was disconnected while in use. No reply to R1H (voltage range high)."
+                                 << 8;
+    }
+    void failedWriteNamesTheCommand()
+    {
+        QFETCH(QString, after);
+        QFETCH(int, fault);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        QFETCH(int, written);
+        const QString file = voltageFile();
+        QVERIFY(!file.isEmpty());
+        sim::MeterSimulator *self = nullptr;
+        sim::Options options;
+        options.onCommand = [&](const std::string &command) {
+            if (QString::fromStdString(command).startsWith(after))
+                self->setFault(sim::Fault(fault), 1);
+        };
+        auto m = testing::startSimMeter(650, options);
+        QVERIFY(m);
+        self = m.get();
+        const CliResult r = runCli({"--json", "--port", deviceOf(m), "write", file});
+        QCOMPARE(r.status, status);
+        const QJsonObject o = r.json().value(0);
+        QVERIFY2(o["error"].toString().startsWith(says), qPrintable(r.out));
+        QCOMPARE(o["written"].toArray().size(), written);
+        QCOMPARE(o["unconfirmed"].toArray().size(), 1);
+        QCOMPARE(o["written"].toArray().size() + o["unconfirmed"].toArray().size() + o["notWritten"].toArray().size(),
+                 12);
+    }
+
+    // Reading into a file that cannot be written: read, then refused with
+    // its own words and status.
+    void readIntoUnwritablePath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no such folder") << "/nonexistent/a.qsf"
+                                        << "could not be saved to /nonexistent/a.qsf: ";
+        QTest::newRow("a device") << "/dev/full" << "could not be saved to /dev/full: it is not a plain file";
+    }
+    void readIntoUnwritablePath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, says);
+        auto m = meter(650);
+        QVERIFY(m);
+        const CliResult r = runCli({"--port", deviceOf(m), "read", "-o", path});
+        QCOMPARE(r.status, 5);
+        QVERIFY2(r.out.contains("Input Type = Thermocouple"), qPrintable(r.out));
+        QVERIFY2(r.out.contains("\nerror: the meter was read, but its settings " + says), qPrintable(r.out));
+        // The reason, in words.
+        QVERIFY2(r.out.contains(QRegularExpression("could not be saved to \\S+: \\S")), qPrintable(r.out));
+        QCOMPARE(m->received(), (Commands{"VR", "CK"}));
+    }
+
+    void silentMeterTimesOut()
     {
         auto m = meter(650);
         QVERIFY(m);
-        m->setNextReply("%NAK\r");
-        Result r = cli({"--port", dev(m), "detect"});
-        QCOMPARE(r.status, 3);
         // A meter that stops answering ends that meter's run after the time-out.
         m->setFault(sim::Fault::NoReply);
         QElapsedTimer t;
         t.start();
-        r = cli({"--port", dev(m), "read"}, 20000);
+        const CliResult r = runCli({"--port", deviceOf(m), "read"}, 20000);
         QCOMPARE(r.status, 4);
-        QVERIFY(r.err.contains("Timeout"));
+        QCOMPARE(r.out, QString("error: Timeout: the meter did not answer in time.\n"));
         QVERIFY(t.elapsed() < 12000);
     }
 };

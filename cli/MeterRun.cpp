@@ -1,0 +1,305 @@
+#include "MeterRun.h"
+
+#include "Compare.h"
+#include "Fields.h"
+#include "Interrupt.h"
+#include "SettingsJson.h"
+
+#include "comms/CommandSet.h"
+#include "comms/PortErrors.h"
+#include "comms/QtSerialPort.h"
+#include "comms/ReplyValues.h"
+#include "comms/SerialLink.h"
+#include "device/Exchange.h"
+#include "device/MeterQueries.h"
+#include "device/WriteSequence.h"
+#include "editor/SummaryText.h"
+#include "files/SettingsFileIO.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+using device::Field;
+using editor::DeviceSettings;
+
+// The link's errors wait for the meter's report, so each is printed once.
+class KeepingSink : public comms::LinkSink {
+public:
+    void portError(int code) override
+    {
+        if (first_.empty())
+            first_ = comms::PortErrorText(code);
+    }
+    void clear() { first_.clear(); }
+    // Why the last exchange failed: the link's words, or the one failure
+    // the link reports no error for.
+    std::string why() const { return first_.empty() ? "The meter sent an empty reply." : first_; }
+
+private:
+    std::string first_;
+};
+
+std::string joined(const std::vector<Field> &fields, bool labels)
+{
+    std::string text;
+    for (Field f : fields)
+        text += (text.empty() ? "" : ", ") + std::string(labels ? Describe(f).label : Describe(f).key);
+    return text;
+}
+
+QJsonArray keys(const std::vector<Field> &fields)
+{
+    QJsonArray list;
+    for (Field f : fields)
+        list.append(Describe(f).key);
+    return list;
+}
+
+class MeterRun {
+public:
+    MeterRun(const Job &job, const std::string &device)
+        : job_(job), o_(job.options), device_(device), report_(device, job.options.command), link_(port_, sink_)
+    {
+    }
+
+    Report run()
+    {
+        if (stopped("before this meter was started: nothing was sent"))
+            return report_;
+        progress("opening at " + std::to_string(o_.baud) + " baud");
+        if (link_.OpenDevice(device_, o_.baud) != 0) {
+            report_.fail(kNoReply, sink_.why());
+            return report_;
+        }
+        if (!detect() || o_.command == "detect")
+            return report_;
+        if (o_.command == "talk") {
+            talk();
+            return report_;
+        }
+        if (o_.command == "defaults" && !defaults())
+            return report_;
+
+        // Every other command starts from what the meter holds now.
+        DeviceSettings settings;
+        if (stopped(o_.command == "write" ? "before writing: nothing was written" : "before the settings were read"))
+            return report_;
+        progress("reading the settings");
+        if (!readSettings(&settings))
+            return report_;
+        if (o_.command == "read" || o_.command == "defaults") {
+            summarise(settings);
+            if (!o_.file.empty())
+                save(settings);
+            return report_;
+        }
+        DeviceSettings wanted = settings;
+        editor::ArrayToSettings(job_.file, panelMount_, wanted);
+        if (o_.command == "diff") {
+            report_.set("settings", SettingsJson(settings, panelMount_, job_.labels));
+            differences(CompareSettings(settings, wanted, panelMount_));
+        } else {
+            write(settings, wanted);
+        }
+        return report_;
+    }
+
+private:
+    void progress(const std::string &what) { std::fprintf(stderr, "%s: %s\n", device_.c_str(), what.c_str()); }
+
+    // After the first signal: no further exchange; the report says where.
+    bool stopped(const std::string &where)
+    {
+        if (!Interrupted())
+            return false;
+        report_.set("interrupted", true);
+        report_.fail(kInterrupted, "interrupted " + where);
+        return true;
+    }
+
+    bool detect()
+    {
+        progress("detecting");
+        device::MeterIdentity meter;
+        sink_.clear();
+        switch (device::QueryMeter(link_, &meter)) {
+        case device::QueryResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
+        case device::QueryResult::BadReply: report_.fail(kIncomplete, "Response error from QX-2700"); return false;
+        case device::QueryResult::Ok: break;
+        }
+        panelMount_ = meter.kind.panelMount != 0;
+        report_.set("model", meter.kind.deviceModel);
+        report_.set("panelMount", panelMount_);
+        report_.set("version", std::round(meter.version * 100.0) / 100.0);
+        report_.say(device::DetectionMessage(meter.kind, meter.version));
+        return true;
+    }
+
+    bool exchange(int command, float value, const char *expected, const char *failed)
+    {
+        sink_.clear();
+        switch (device::Exchange(link_, command, value, expected)) {
+        case device::ExchangeResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
+        case device::ExchangeResult::MissingText: report_.fail(kIncomplete, failed); return false;
+        case device::ExchangeResult::Ok: return true;
+        }
+        return false;
+    }
+
+    void talk()
+    {
+        if (stopped("after detection: the talk interval was not sent"))
+            return;
+        progress("setting the talk interval");
+        report_.set("talkInterval", o_.seconds);
+        if (exchange(comms::CMD_TIS, float(2 * o_.seconds), "TIS", "Talk time set incomplete or failed!"))
+            report_.say("Talk time set OK!");
+    }
+
+    bool defaults()
+    {
+        if (stopped("after detection: the reset was not sent"))
+            return false;
+        progress("restoring the factory defaults");
+        if (!exchange(comms::CMD_DEF, 0, "DEF", "Factory defaults process incomplete or failed!"))
+            return false;
+        report_.say("Factory defaults restored OK!");
+        return true;
+    }
+
+    bool readSettings(DeviceSettings *settings)
+    {
+        sink_.clear();
+        switch (device::QuerySettings(link_, panelMount_, settings)) {
+        case device::QueryResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
+        case device::QueryResult::BadReply:
+            report_.fail(kIncomplete, "Incorrect Response or miscongigured Unit!");
+            return false;
+        case device::QueryResult::Ok: return true;
+        }
+        return false;
+    }
+
+    void summarise(const DeviceSettings &s)
+    {
+        QJsonArray summary;
+        for (const auto &line : editor::SummaryLines(s, panelMount_, job_.labels.className(s.inputClass),
+                                                     job_.labels.unitsName(s.inputClass, s.unitsCode))) {
+            report_.say(line);
+            summary.append(QString::fromStdString(line));
+        }
+        report_.set("summary", summary);
+        report_.set("settings", SettingsJson(s, panelMount_, job_.labels));
+    }
+
+    void save(const DeviceSettings &s)
+    {
+        std::string why;
+        if (files::WriteSettingsFile(o_.file, editor::SettingsToArray(s), &why)) {
+            report_.set("saved", QString::fromStdString(o_.file));
+            report_.say("saved " + o_.file);
+        } else {
+            report_.fail(kNotSaved, "the meter was read, but its settings could not be saved to " + o_.file + ": " +
+                                        why);
+        }
+    }
+
+    void differences(const std::vector<Difference> &found)
+    {
+        for (const Difference &d : found)
+            report_.say(std::string(Describe(d.field).label) + ": meter " + FieldText(d.field, d.meter) + ", file " +
+                        FieldText(d.field, d.file));
+        if (found.empty())
+            report_.say("no differences");
+        else
+            report_.raise(kDiffers);
+        report_.set("differences", DifferencesJson(found));
+    }
+
+    void write(const DeviceSettings &before, DeviceSettings &wanted)
+    {
+        const std::vector<device::WriteStep> steps = device::WriteSequence(wanted.inputClass, panelMount_);
+        std::vector<Field> written, unconfirmed, notSent;
+        std::string failedCommands;  // "ATL (alarm low), ..."
+        device::WriteHooks hooks;
+        hooks.stopBefore = [&] {
+            sink_.clear();
+            return Interrupted();
+        };
+        hooks.afterStep = [&](const device::WriteStep &step, device::ExchangeResult result) {
+            if (result == device::ExchangeResult::Ok) {
+                written.push_back(step.field);
+                return;
+            }
+            unconfirmed.push_back(step.field);
+            failedCommands += (failedCommands.empty() ? "" : ", ") +
+                              std::string(comms::FindCommand(device::StepCommand(step, wanted))->mnemonic) + " (" +
+                              Describe(step.field).label + ")";
+        };
+        progress("writing " + std::to_string(steps.size()) + " settings");
+        const device::WriteOutcome outcome = device::RunWriteSequence(link_, wanted, panelMount_, hooks);
+        for (size_t i = written.size() + unconfirmed.size(); i < steps.size(); ++i)
+            notSent.push_back(steps[i].field);
+
+        report_.set("written", keys(written));
+        report_.set("unconfirmed", keys(unconfirmed));
+        report_.set("notWritten", keys(notSent));
+        switch (outcome) {
+        case device::WriteOutcome::Complete: report_.say("Configuration OK!"); break;
+        case device::WriteOutcome::Incomplete:
+            report_.fail(kIncomplete, "Configuration incomplete or failed! Not acknowledged: " + failedCommands);
+            break;
+        case device::WriteOutcome::NoReply:
+            report_.fail(kNoReply, sink_.why() + " No reply to " + failedCommands + ".");
+            break;
+        case device::WriteOutcome::Stopped:
+            report_.set("interrupted", true);
+            report_.fail(kInterrupted, "interrupted: " + std::to_string(written.size()) + " of " +
+                                           std::to_string(steps.size()) + " settings written, nothing more sent");
+            break;
+        }
+        if (outcome != device::WriteOutcome::Complete) {
+            if (!written.empty())
+                report_.say("written: " + joined(written, true));
+            if (!unconfirmed.empty())
+                report_.say("sent, not confirmed: " + joined(unconfirmed, true));
+            if (!notSent.empty())
+                report_.say("not written: " + joined(notSent, true));
+        }
+        if (outcome == device::WriteOutcome::NoReply || outcome == device::WriteOutcome::Stopped)
+            return;
+
+        DeviceSettings after = before;
+        if (stopped("before the read-back: every setting was sent, none was read back"))
+            return;
+        progress("reading back");
+        if (!readSettings(&after))
+            return;
+        report_.set("settings", SettingsJson(after, panelMount_, job_.labels));
+        differences(CompareSettings(after, wanted, panelMount_));
+    }
+
+    const Job &job_;
+    const Options &o_;
+    const std::string device_;
+    Report report_;
+    comms::QtSerialPort port_;
+    KeepingSink sink_;
+    comms::Link link_;
+    bool panelMount_ = false;
+};
+
+} // namespace
+
+Report RunOnMeter(const Job &job, const std::string &device)
+{
+    return MeterRun(job, device).run();
+}
+
+} // namespace cli

@@ -1,0 +1,46 @@
+#include "Report.h"
+
+#include <algorithm>
+
+namespace cli {
+
+Report::Report(const std::string &port, const std::string &command) : port_(port)
+{
+    json_["port"] = QString::fromStdString(port);
+    json_["command"] = QString::fromStdString(command);
+}
+
+void Report::say(const std::string &line)
+{
+    lines_.push_back(line);
+}
+
+void Report::set(const char *key, const QJsonValue &value)
+{
+    json_[QLatin1String(key)] = value;
+}
+
+void Report::fail(int status, const std::string &message)
+{
+    // Every failure has words, whoever forgot them.
+    const std::string words = message.empty() ? "failed for a reason no one gave" : message;
+    lines_.push_back("error: " + words);
+    error_ = error_.empty() ? words : error_ + "; " + words;
+    raise(status);
+}
+
+void Report::raise(int status)
+{
+    status_ = std::max(status_, status);
+}
+
+QJsonObject Report::json() const
+{
+    QJsonObject o = json_;
+    o["status"] = status_;
+    if (!error_.empty())
+        o["error"] = QString::fromStdString(error_);
+    return o;
+}
+
+} // namespace cli

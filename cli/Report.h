@@ -1,0 +1,38 @@
+// What one meter's run gives: the lines printed for people and the JSON
+// object printed for scripts, built side by side, and its exit status.
+#pragma once
+
+#include <QJsonObject>
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+class Report {
+public:
+    Report(const std::string &port, const std::string &command);
+
+    // A line of the text block.
+    void say(const std::string &line);
+    void set(const char *key, const QJsonValue &value);
+    // A failure: "error: " and the message in the text, "error" in JSON
+    // (several are joined), and the status when it is higher.
+    void fail(int status, const std::string &message);
+    void raise(int status);
+
+    const std::string &port() const { return port_; }
+    int status() const { return status_; }
+    const std::vector<std::string> &lines() const { return lines_; }
+    // Port, command, status and everything set.
+    QJsonObject json() const;
+
+private:
+    std::string port_;
+    QJsonObject json_;
+    std::vector<std::string> lines_;
+    std::string error_;
+    int status_ = 0;
+};
+
+} // namespace cli

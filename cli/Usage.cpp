@@ -1,0 +1,55 @@
+#include "Usage.h"
+
+namespace cli {
+
+const char *const kUsage = R"(usage: quillspan-cli [options] COMMAND [arguments]
+
+Talks to QX-2700 meters over RS-232 without the window.
+
+Commands:
+  detect              print the meter kind and firmware version
+  read [-o FILE.qsf]  read the settings, print the summary, save them to FILE.qsf
+  write FILE.qsf      write the file's settings, then read the meter back and
+                      report every value that differs
+  diff FILE.qsf       list, field by field, where the meter differs from the file
+  talk SECONDS        set the talk interval (0 to 255 s)
+  defaults --yes      restore the meter's factory defaults
+
+Options:
+  --port DEVICE       the meter's serial device, e.g. /dev/ttyUSB0 (also
+                      --port=DEVICE); repeat it for several meters
+  --com N             port number N as the window numbers it (COM1 = /dev/ttyS0,
+                      COM17 = /dev/ttyUSB0, QUILLSPAN_COM<N> overrides); may be
+                      repeated and mixed with --port
+  --baud RATE         baud rate (default 9600)
+  --jobs N            serve at most N meters at once (default: all at once)
+  --json              one JSON object per meter on stdout, one per line
+  -o FILE.qsf         with read: where to save the settings (one meter only)
+  --yes               with defaults: confirms the factory reset
+  -h, --help          this text
+  --version           the program's version
+
+Several meters are served at the same time, each on its own link; each
+meter's result is printed as soon as it is done (text: a block headed by its
+port).  Progress goes to stderr.  A bad file or bad arguments are refused
+before any meter is touched (with --json as a JSON object too).
+
+Exit status (with several meters, the highest of theirs):
+  0  done
+  1  the meter differs from the file
+  2  bad file or arguments; no meter was touched
+  3  the meter answered, but incompletely
+  4  no reply, or a port error
+  5  the meter was read, but the settings could not be saved (read -o)
+  6  interrupted by SIGINT or SIGTERM: the exchange in flight was finished,
+     nothing more was sent, and each meter's report says which settings were
+     written and which were not; a second signal ends the program at once
+
+Examples:
+  quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
+  quillspan-cli --com 17 diff bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --json detect
+)";
+
+} // namespace cli

@@ -1,0 +1,8 @@
+// What quillspan-cli --help prints.
+#pragma once
+
+namespace cli {
+
+extern const char *const kUsage;
+
+} // namespace cli
