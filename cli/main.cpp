@@ -43,8 +43,7 @@ int main(int argc, char **argv)
     if (o.command == "write" || o.command == "diff") {
         std::string why;
         if (!files::ReadSettingsFile(o.file, &file, &why)) {
-            PrintRefusal(o.file + " is not a usable configuration file: " + (why.empty() ? "it cannot be read" : why),
-                         kBadInput, o.json);
+            PrintRefusal(o.file + ": " + (why.empty() ? "not a usable configuration file" : why), kBadInput, o.json);
             return kBadInput;
         }
     }

@@ -119,14 +119,20 @@ private slots:
     void badFileNamesTheReason_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QByteArray good;
-        for (int i = 0; i < 17; ++i)
-            good += "0\n";
+        // 17 zeros, one line each, with value `index` replaced.
+        auto with = [](int index, const char *value) {
+            QByteArray text;
+            for (int i = 0; i < 17; ++i)
+                text += (i == index ? QByteArray(value) : QByteArray("0")) + "\n";
+            return text;
+        };
         QTest::newRow("three numbers") << QByteArray("1\n2\n3\n");
-        QTest::newRow("a word") << QByteArray(good).replace(8, 1, "x");
-        QTest::newRow("NaN") << QByteArray("nan\n") + good.mid(2);
-        QTest::newRow("infinity") << QByteArray(good).replace(14, 1, "inf");
-        QTest::newRow("beyond 32 bits") << QByteArray("1\n5000000000\n") + good.mid(4);
+        QTest::newRow("a word") << with(4, "x");
+        QTest::newRow("NaN") << with(0, "nan");
+        QTest::newRow("infinity") << with(7, "inf");
+        QTest::newRow("units code beyond its field") << with(1, "300");
+        QTest::newRow("offset beyond 32 bits") << with(14, "5000000000");
+        QTest::newRow("cut short") << with(-1, "0").chopped(1);
     }
     void badFileNamesTheReason()
     {
