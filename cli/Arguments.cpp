@@ -3,6 +3,9 @@
 #include "comms/PortNames.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <map>
 
 namespace cli {
 
@@ -110,6 +113,17 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
         return refuse(error, "-o belongs to read only");
     if (o->ports.empty())
         return refuse(error, "no meter given: use --port DEVICE or --com N");
+    // Two runs on one meter would fight over its line; a link and its
+    // device are the same meter.
+    std::map<QString, QString> seen;  // device behind the name -> name given
+    for (const std::string &port : o->ports) {
+        const QString name = QString::fromStdString(port);
+        const QString device = QFileInfo(name).canonicalFilePath();
+        const auto [it, added] = seen.emplace(device.isEmpty() ? name : device, name);
+        if (!added)
+            return refuse(error, it->second == name ? name + " is given twice"
+                                                    : it->second + " and " + name + " are the same meter");
+    }
     return kOk;
 }
 

@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("bad baud") << QStringList{"--baud", "fast", "detect"} << "--baud";
         QTest::newRow("no jobs") << QStringList{"--jobs", "0", "detect"} << "--jobs";
         QTest::newRow("-o without read") << QStringList{"-o", "x.qsf", "detect"} << "-o belongs to read";
+        QTest::newRow("meter twice") << QStringList{"--port", "DEV", "detect"} << "DEV is given twice";
+        QTest::newRow("meter by its link") << QStringList{"--port", "LINK", "detect"} << "DEV and LINK are the same meter";
     }
     void badArgumentsTouchNoMeter()
     {
@@ -101,6 +103,11 @@ private slots:
         QFETCH(QString, says);
         auto m = meter();
         QVERIFY(m);
+        const QString link = dir_.filePath("meter-link");
+        QFile::remove(link);
+        QVERIFY(QFile::link(deviceOf(m), link));
+        args.replaceInStrings("DEV", deviceOf(m)).replaceInStrings("LINK", link);
+        says.replace("DEV", deviceOf(m)).replace("LINK", link);
         CliResult r = runCli(QStringList{"--port", deviceOf(m)} + args);
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.contains(says), qPrintable(r.err));
