@@ -11,7 +11,7 @@ enum Status {
     kIncomplete = 3,   // the meter answered, but not with everything asked for
     kNoReply = 4,      // no reply, or the port failed
     kNotSaved = 5,     // the meter was read, but its settings could not be saved
-    kInterrupted = 6,  // stopped by SIGINT or SIGTERM before the end
+    kInterrupted = 6,  // SIGINT or SIGTERM cut a meter's run short
 };
 
 } // namespace cli

@@ -41,9 +41,10 @@ Exit status (with several meters, the highest of theirs):
   3  the meter answered, but incompletely
   4  no reply, or a port error
   5  the meter was read, but the settings could not be saved (read -o)
-  6  interrupted by SIGINT or SIGTERM: the exchange in flight was finished,
-     nothing more was sent, and each meter's report says which settings were
-     written and which were not; a second signal ends the program at once
+  6  SIGINT or SIGTERM cut a meter's run short: the exchange in flight was
+     finished, nothing more was sent, and each meter's report says which
+     settings were written and which were not; a second signal ends the
+     program at once
 
 Examples:
   quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
