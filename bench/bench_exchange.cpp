@@ -1,15 +1,21 @@
 // Time of one exchange (command out, framed reply in) against the simulated
 // meter on a pty, beyond the 20 ms pause the protocol puts before each
-// command.  Usage: bench_exchange [exchanges]
+// command.  With --log every exchange also goes to a traffic log (in a
+// temporary folder), as with "Log to file" on.
+// Usage: bench_exchange [exchanges] [--log]
 #include "BenchMeter.h"
 #include "comms/CommandSet.h"
+#include "comms/TrafficLog.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -24,12 +30,26 @@ double percentile(std::vector<double> v, double p)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    int runs = 200;
+    bool logging = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--log") == 0)
+            logging = true;
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
 
     BenchMeter bench;
     if (!bench.start())
         return 1;
     comms::Link &link = bench.link;
+    QTemporaryDir folder;
+    std::unique_ptr<comms::TrafficLog> log;
+    if (logging) {
+        log = std::make_unique<comms::TrafficLog>(folder.filePath("traffic.log").toStdString());
+        link.addObserver(*log);
+        std::printf("traffic log on: %s\n", log->path().c_str());
+    }
 
     const double pause = link.timing().preWritePause * 1000.0;
     for (int command : {comms::CMD_VR, comms::CMD_CK}) {
@@ -46,5 +66,7 @@ int main(int argc, char **argv)
                     comms::FindCommand(command)->mnemonic, runs, pause, percentile(beyond, 0.5),
                     percentile(beyond, 0.9), percentile(beyond, 1.0));
     }
+    if (log)
+        link.removeObserver(*log);
     return 0;
 }

@@ -5,7 +5,10 @@
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
 #include "comms/ReplyValues.h"
+#include "comms/SentCommands.h"
 #include "device/DeviceState.h"
+#include "device/RecordChange.h"
+#include "files/ChangeHistory.h"
 #include "shell/ControlNames.h"
 #include "shell/ProgramState.h"
 #include "shell/Runtime.h"
@@ -130,13 +133,17 @@ int CalRecord(int, int control, int event, void *, int, int)
         return 0;
     ShowStatus("Calibrating high and low points...", 0);
     SetInputMode(calPage, -1, 0);
-    for (const PointButton &b : kPointButtons)
-        if (control == b.button)
-            calibratePoint(b);
-    if (control == CAL_CJ_CALIBRATE)
-        calibrateColdJunction();
-    else if (control == CAL_CJ_TEMP_CALIBRATE)
-        calibrateColdJunctionTemperature();
+    {
+        const comms::SentCommands sent(comms::programLink());
+        for (const PointButton &b : kPointButtons)
+            if (control == b.button)
+                calibratePoint(b);
+        if (control == CAL_CJ_CALIBRATE)
+            calibrateColdJunction();
+        else if (control == CAL_CJ_TEMP_CALIBRATE)
+            calibrateColdJunctionTemperature();
+        device::RecordChange(files::kCalibration, sent);
+    }
     SetInputMode(calPage, -1, 1);
     return 0;
 }

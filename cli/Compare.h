@@ -1,22 +1,12 @@
-// Where a meter's settings differ from a file's, field by field, over the
-// fields a configuration write sends for the file's class and meter kind.
+// Where a meter's settings differ from a file's: the core's comparison,
+// which the window's "Compare with meter..." uses too.
 #pragma once
 
-#include "device/WriteSequence.h"
-#include "editor/DeviceSettings.h"
-
-#include <vector>
+#include "device/SettingsCompare.h"
 
 namespace cli {
 
-struct Difference {
-    device::Field field;
-    double meter;
-    double file;
-};
-
-// Values are compared as the meter keeps them (FieldText).
-std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
-                                        bool panelMount);
+using device::CompareSettings;
+using device::Difference;
 
 } // namespace cli

@@ -9,11 +9,13 @@
 #include "comms/PortErrors.h"
 #include "comms/QtSerialPort.h"
 #include "comms/ReplyValues.h"
+#include "comms/SentCommands.h"
 #include "comms/SerialLink.h"
 #include "device/Exchange.h"
 #include "device/MeterQueries.h"
 #include "device/WriteSequence.h"
 #include "editor/SummaryText.h"
+#include "files/ChangeHistory.h"
 #include "files/SettingsFileIO.h"
 
 #include <QJsonArray>
@@ -134,6 +136,7 @@ private:
         case device::QueryResult::Ok: break;
         }
         panelMount_ = meter.kind.panelMount != 0;
+        version_ = meter.version;
         report_.set("model", meter.kind.deviceModel);
         report_.set("panelMount", panelMount_);
         report_.set("version", std::round(meter.version * 100.0) / 100.0);
@@ -158,8 +161,20 @@ private:
             return;
         progress("setting the talk interval");
         report_.set("talkInterval", o_.seconds);
+        const comms::SentCommands sent(link_);
         if (exchange(comms::CMD_TIS, float(2 * o_.seconds), "TIS", "Talk time set incomplete or failed!"))
             report_.say("Talk time set OK!");
+        record(files::kTalkIntervalSet, sent);
+    }
+
+    // The history's record of a change that sent something, its outcome the
+    // report's last line.
+    void record(const char *operation, const comms::SentCommands &sent, std::vector<device::FieldValues> values = {})
+    {
+        if (sent.commands().empty() || report_.lines().empty())
+            return;
+        files::AppendChangeRecord(files::RecordFor(operation, device_, version_, sent.commands(),
+                                                   report_.lines().back(), std::move(values)));
     }
 
     bool defaults()
@@ -167,10 +182,12 @@ private:
         if (stopped("after detection: the reset was not sent"))
             return false;
         progress("restoring the factory defaults");
-        if (!exchange(comms::CMD_DEF, 0, "DEF", "Factory defaults process incomplete or failed!"))
-            return false;
-        report_.say("Factory defaults restored OK!");
-        return true;
+        const comms::SentCommands sent(link_);
+        const bool reset = exchange(comms::CMD_DEF, 0, "DEF", "Factory defaults process incomplete or failed!");
+        if (reset)
+            report_.say("Factory defaults restored OK!");
+        record(files::kFactoryReset, sent);
+        return reset;
     }
 
     bool readSettings(DeviceSettings *settings)
@@ -213,10 +230,9 @@ private:
     void differences(const std::vector<Difference> &found)
     {
         for (const Difference &d : found)
-            report_.say(std::string(Describe(d.field).label) + ": meter " + FieldText(d.field, d.meter) + ", file " +
-                        FieldText(d.field, d.file));
+            report_.say(device::DifferenceLine(d));
         if (found.empty())
-            report_.say("no differences");
+            report_.say(device::kNoDifferences);
         else
             report_.raise(kDiffers);
         report_.set("differences", DifferencesJson(found));
@@ -243,6 +259,7 @@ private:
                               Describe(step.field).label + ")";
         };
         progress("writing " + std::to_string(steps.size()) + " settings");
+        const comms::SentCommands sent(link_);
         const device::WriteOutcome outcome = device::RunWriteSequence(link_, wanted, panelMount_, hooks);
         for (size_t i = written.size() + unconfirmed.size(); i < steps.size(); ++i)
             notSent.push_back(steps[i].field);
@@ -264,6 +281,7 @@ private:
                                            std::to_string(steps.size()) + " settings written, nothing more sent");
             break;
         }
+        record(files::kConfigurationWrite, sent, files::WrittenValues(&before, wanted, panelMount_, sent.commands().size()));
         if (outcome != device::WriteOutcome::Complete) {
             if (!written.empty())
                 report_.say("written: " + joined(written, true));
@@ -293,6 +311,7 @@ private:
     KeepingSink sink_;
     comms::Link link_;
     bool panelMount_ = false;
+    float version_ = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "PortErrors.h"
 #include "PortNames.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,8 +15,19 @@ int Link::OpenPort(int portNumber, int baud)
     return OpenDevice(DeviceForPort(portNumber), baud);
 }
 
+void Link::addObserver(LinkObserver &observer)
+{
+    observers_.push_back(&observer);
+}
+
+void Link::removeObserver(LinkObserver &observer)
+{
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+}
+
 int Link::OpenDevice(const std::string &device, int baud)
 {
+    portName_ = device;
     const int code = port_.open(device, baud);
     if (code != kPortOk) {
         sink_->portError(code);
@@ -39,6 +51,8 @@ int Link::WritePort(const char *bytes, int length)
     sink_->letEventsRun();
     std::this_thread::sleep_for(std::chrono::duration<double>(timing_.preWritePause));
     const int written = port_.write(bytes, length);
+    for (LinkObserver *o : observers_)
+        o->sent(portName_, bytes, length, written == length);
     if (written != length) {
         sink_->restoreCursor();
         sink_->portError(port_.lastError() != 0 ? port_.lastError() : kPortIoError);
@@ -59,6 +73,12 @@ int Link::ReadFrame(int max)
 {
     port_.setTimeout(timing_.readTimeout);
     const FrameResult frame = comms::ReadFrame(port_, reply_, max);
+    for (LinkObserver *o : observers_) {
+        if (frame.error == 0)
+            o->received(portName_, reply_.data(), frame.length);
+        else
+            o->failed(portName_, frame.error);
+    }
     if (frame.error != 0)
         sink_->portError(frame.error);
     return frame.length;

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "FrameReader.h"
+#include "LinkObserver.h"
 #include "ReplyBuffer.h"
 #include "SerialPort.h"
 
 #include <string>
+#include <vector>
 
 namespace comms {
 
@@ -39,6 +41,11 @@ public:
     Link(SerialPort &port, LinkSink &sink) : port_(port), sink_(&sink) {}
 
     void setSink(LinkSink &sink) { sink_ = &sink; }
+    // Observers hear every write and every reply or failure, in order.
+    void addObserver(LinkObserver &observer);
+    void removeObserver(LinkObserver &observer);
+    // The device last opened ("" before any open).
+    const std::string &portName() const { return portName_; }
     LinkTiming &timing() { return timing_; }
 
     // Opens port number `portNumber` (see DeviceForPort) at `baud` and
@@ -64,6 +71,8 @@ private:
     LinkSink *sink_;
     LinkTiming timing_;
     ReplyBuffer reply_{};
+    std::string portName_;
+    std::vector<LinkObserver *> observers_;
 };
 
 } // namespace comms

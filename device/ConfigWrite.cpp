@@ -2,11 +2,15 @@
 
 #include "Detection.h"
 #include "DeviceState.h"
+#include "KnownMeterSettings.h"
+#include "RecordChange.h"
+#include "WritePreview.h"
 #include "WriteSequence.h"
 
 #include "comms/ProgramLink.h"
 #include "editor/InputPage.h"
 #include "editor/Summary.h"
+#include "files/ChangeHistory.h"
 #include "shell/ControlNames.h"
 #include "shell/ProgramState.h"
 #include "shell/Runtime.h"
@@ -78,6 +82,19 @@ void renewMarking(const DeviceSettings &s)
     }
 }
 
+// The question, and below it what the write will change: the values it is
+// about to send are the page's, read as the write itself will read them.
+std::string confirmation(const DeviceSettings &s)
+{
+    DeviceSettings toSend = s;
+    for (const WriteStep &step : WriteSequence(toSend.inputClass, panelMount != 0))
+        readFieldFromPage(step.field, toSend);
+    std::string text = "Set the QX-2700 with these settings?\n";
+    for (const std::string &line : WritePreview(knownMeterSettings(), toSend, panelMount != 0))
+        text += "\n" + line;
+    return text;
+}
+
 } // namespace
 
 int InputSet(int panel, int, int event, void *, int, int)
@@ -89,11 +106,14 @@ int InputSet(int panel, int, int event, void *, int, int)
 
     if (deviceModel != 0 || DetectDevice()) {
         CVI_Beep();
-        if (!ConfirmPopup("Set", "Set the QX-2700 with these settings?")) {
+        if (!ConfirmPopup("Set", confirmation(editor::deviceSettings))) {
             ShowStatus("Set cancelled!", 0);
         } else {
             DeviceSettings &s = editor::deviceSettings;
-            switch (RunWriteSequence(comms::programLink(), s, panelMount != 0, readFieldFromPage)) {
+            const KnownMeterSettings before = knownMeterSettings();
+            const comms::SentCommands sent(comms::programLink());
+            const WriteOutcome outcome = RunWriteSequence(comms::programLink(), s, panelMount != 0, readFieldFromPage);
+            switch (outcome) {
             case WriteOutcome::NoReply:  // the link has said why
             case WriteOutcome::Stopped:  // the window never asks to stop
                 break;
@@ -106,6 +126,13 @@ int InputSet(int panel, int, int event, void *, int, int)
                 ShowStatus("Configuration OK!", 0);
                 break;
             }
+            if (outcome == WriteOutcome::Complete)
+                RememberMeterSettings(s);
+            else
+                ForgetMeterSettings(kSinceIncompleteChange);
+            RecordChange(files::kConfigurationWrite, sent,
+                         files::WrittenValues(before.known ? &before.settings : nullptr, s, panelMount != 0,
+                                              sent.commands().size()));
         }
     }
 

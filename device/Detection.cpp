@@ -15,6 +15,7 @@ namespace device {
 
 int deviceModel = 0;
 int panelMount = 0;
+float meterVersion = 0;
 
 namespace {
 
@@ -52,6 +53,7 @@ int DetectDevice()
         const MeterKind kind = ClassifyVersion(*version);
         deviceModel = kind.deviceModel;
         panelMount = kind.panelMount;
+        meterVersion = *version;
         if (!kind.panelMount)
             dimPanelMountFeatures();
         ShowStatus(DetectionMessage(kind, *version), 0);

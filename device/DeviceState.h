@@ -6,5 +6,7 @@ namespace device {
 extern int deviceModel;
 // 1 when the detected meter is the panel-mount unit.
 extern int panelMount;
+// The detected meter's firmware version (6.50), 0 until then.
+extern float meterVersion;
 
 } // namespace device

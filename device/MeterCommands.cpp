@@ -3,6 +3,8 @@
 #include "Detection.h"
 #include "DeviceState.h"
 #include "Exchange.h"
+#include "KnownMeterSettings.h"
+#include "RecordChange.h"
 #include "StatusRead.h"
 
 #include "comms/CommandSet.h"
@@ -10,6 +12,7 @@
 #include "editor/DeviceSettings.h"
 #include "editor/InputPage.h"
 #include "editor/Summary.h"
+#include "files/ChangeHistory.h"
 #include "shell/ControlNames.h"
 #include "shell/ProgramState.h"
 #include "shell/Runtime.h"
@@ -26,6 +29,7 @@ namespace {
 // settings back.  Locks nothing itself: the read-back does.
 void changeInput(int command, float value)
 {
+    ForgetMeterSettings(kSinceIncompleteChange);  // until the read-back
     switch (Exchange(comms::programLink(), command, value, "IP")) {
     case ExchangeResult::NoReply: return;
     case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", 0); return;
@@ -70,6 +74,7 @@ int TisSet(int panel, int, int event, void *, int, int)
     ShowStatus("Setting talk time...", 0);
     SetInputMode(panel, -1, 0);
     if (deviceModel != 0 || DetectDevice()) {
+        const comms::SentCommands sent(comms::programLink());
         // The meter counts in half seconds.
         switch (Exchange(comms::programLink(), comms::CMD_TIS, float(2 * deviceSettings.talkInterval), "TIS")) {
         case ExchangeResult::NoReply: break;
@@ -79,6 +84,7 @@ int TisSet(int panel, int, int event, void *, int, int)
             editor::BuildSummary();
             break;
         }
+        RecordChange(files::kTalkIntervalSet, sent);
     }
     SetInputMode(panel, -1, 1);
     return 0;
@@ -95,6 +101,8 @@ int FactoryDefaults(int panel, int, int event, void *, int, int)
         if (!ConfirmPopup("Warning", "Are you sure you want to restore to factory defaults?")) {
             ShowStatus("Factory defaults cancelled!", 0);
         } else {
+            const comms::SentCommands sent(comms::programLink());
+            ForgetMeterSettings(kSinceIncompleteChange);  // until the read-back
             switch (Exchange(comms::programLink(), comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply: break;
             case ExchangeResult::MissingText:
@@ -105,6 +113,7 @@ int FactoryDefaults(int panel, int, int event, void *, int, int)
                     ShowStatus("Factory defaults restored OK!", 0);
                 break;
             }
+            RecordChange(files::kFactoryReset, sent);
         }
     }
     SetInputMode(panel, -1, 1);

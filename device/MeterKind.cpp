@@ -7,10 +7,10 @@ namespace device {
 MeterKind ClassifyVersion(float version)
 {
     if (version >= 5.00f && version < 6.00f)
-        return {5, 1, "Found QX-2700 (Panel Mount) version"};
+        return {5, 1, "QX-2700 (Panel Mount)"};
     if (version >= 6.00f && version < 7.00f)
-        return {6, 1, "Found QX-2700 (Panel Mount) version"};
-    return {1, 0, "Found QX-2700 version"};
+        return {6, 1, "QX-2700 (Panel Mount)"};
+    return {1, 0, "QX-2700"};
 }
 
 std::optional<float> VersionFromReply(const comms::ReplyBuffer &reply)
@@ -23,7 +23,7 @@ std::optional<float> VersionFromReply(const comms::ReplyBuffer &reply)
 
 std::string DetectionMessage(const MeterKind &kind, float version)
 {
-    return std::string(kind.name) + " " + comms::FixedText(version, 2);
+    return "Found " + std::string(kind.name) + " version " + comms::FixedText(version, 2);
 }
 
 } // namespace device

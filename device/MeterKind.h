@@ -11,7 +11,7 @@ namespace device {
 struct MeterKind {
     int deviceModel;  // 1 standard unit; 5 or 6 panel-mount with firmware 5.xx / 6.xx
     int panelMount;   // 1 for the panel-mount unit
-    const char *name; // the start of the status message
+    const char *name; // "QX-2700 (Panel Mount)" or "QX-2700"
 };
 
 // Versions from 5.00 up to (not including) 7.00 are panel-mount units.

@@ -3,6 +3,7 @@
 #include "Detection.h"
 #include "OperationLock.h"
 #include "DeviceState.h"
+#include "KnownMeterSettings.h"
 #include "StatusReply.h"
 
 #include "comms/CommandSet.h"
@@ -131,6 +132,7 @@ int ReadStatus()
             ShowStatus("Incorrect Response or miscongigured Unit!", 0);
         } else {
             ShowStatus("Status read OK!", 0);
+            RememberMeterSettings(deviceSettings);
             editor::BuildSummary();
             result = 1;
         }

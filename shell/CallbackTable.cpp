@@ -2,13 +2,16 @@
 
 #include "PortSelector.h"
 #include "ShellCallbacks.h"
+#include "TrafficLogSwitch.h"
 
 #include "calibration/CalAccess.h"
 #include "calibration/CalProcedures.h"
 #include "device/ConfigWrite.h"
 #include "device/MeterCommands.h"
 #include "device/StatusRead.h"
+#include "files/CompareWithMeter.h"
 #include "files/ConfigFiles.h"
+#include "files/Report.h"
 #include "gadget/Intro.h"
 #include "editor/InputPage.h"
 
@@ -19,6 +22,7 @@ const CallbackEntry kCallbacks[] = {
     {"DoneCallback", DoneCallback},
     {"ComSelect", ComSelect},
     {"SndCheck", SndCheck},
+    {"LogCheck", LogCheck},
     {"Tab", Tab},
     {"CalTabSelect", CalTabSelect},
     {"InputTabSelect", InputTabSelect},
@@ -43,6 +47,8 @@ const CallbackEntry kCallbacks[] = {
     {"CalRecord", calibration::CalRecord},
     {"LoadConfig", files::LoadConfig},
     {"SaveConfig", files::SaveConfig},
+    {"ConfigCompare", files::ConfigCompare},
+    {"ConfigReport", files::ConfigReport},
     {"IntroTimer", gadget::IntroTimer},
 };
 } // namespace

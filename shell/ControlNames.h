@@ -79,6 +79,8 @@ enum class ControlKind {
     X(CONFIG_FILE_NAME, CONFIG_PAGE, String)                    \
     X(CONFIG_LOAD, CONFIG_PAGE, Button)                         \
     X(CONFIG_SAVE, CONFIG_PAGE, Button)                         \
+    X(CONFIG_COMPARE, CONFIG_PAGE, Button)                      \
+    X(CONFIG_REPORT, CONFIG_PAGE, Button)                       \
     /* port page */                                             \
     X(PORT_COM, PORT_PAGE, Ring)                                \
     X(PORT_BAUD, PORT_PAGE, Ring)                               \

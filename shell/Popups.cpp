@@ -28,7 +28,8 @@ bool headless()
 
 int fileDialog(const PopupCall &call)
 {
-    const QString filter = QString("Configuration files (*%1)").arg(QString::fromStdString(call.message));
+    const QString kind = call.message == ".pdf" ? "PDF documents" : "Configuration files";
+    const QString filter = QString("%1 (*%2)").arg(kind, QString::fromStdString(call.message));
     QString chosen = call.forSaving
                          ? QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(call.title),
                                                         QString(), filter)

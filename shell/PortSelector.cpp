@@ -6,6 +6,7 @@
 
 #include "comms/PortDiscovery.h"
 #include "comms/ProgramLink.h"
+#include "device/KnownMeterSettings.h"
 
 
 namespace shell {
@@ -33,6 +34,7 @@ int ComSelect(int panel, int /*control*/, int event, void *, int, int)
     GetCtrlVal(panel, PORT_COM, &comPort);
     GetCtrlVal(panel, PORT_BAUD, &baudRate);
     comms::OpenPort(comPort, baudRate);
+    device::ForgetMeterSettings(device::kSincePortChanged);
     return 0;
 }
 

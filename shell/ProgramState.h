@@ -17,7 +17,7 @@ extern int helpPage;    // page 4
 extern std::uint8_t comPort;  // serial port number (1 = COM1)
 extern int baudRate;
 extern int noIntroSound;      // non-zero: the intro plays no sound
-extern int logToFile;         // kept and shown only
+extern int logToFile;         // non-zero: the traffic log runs (PORT_LOG)
 extern int history;           // kept only
 
 // The window definition file.

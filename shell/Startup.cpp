@@ -6,11 +6,13 @@
 #include "ProgramState.h"
 #include "Runtime.h"
 #include "StatusLine.h"
+#include "TrafficLogSwitch.h"
 #include "WindowLinkSink.h"
 
 #include "comms/ProgramLink.h"
 #include "calibration/CalProcedures.h"
 #include "device/Detection.h"
+#include "device/KnownMeterSettings.h"
 #include "device/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/InputPage.h"
@@ -56,6 +58,7 @@ int LoadMainWindow()
     editor::LoadSettingsFromPage();
     calibration::LoadCalibrationPoints();
     LoadProgramSettings();
+    device::ForgetMeterSettings(device::kSinceStartUp);
     return 0;
 }
 
@@ -79,6 +82,7 @@ void FinishStartup()
     SetCtrlVal(portPage, PORT_BAUD, baudRate);
     SetCtrlVal(portPage, PORT_NO_SOUND, noIntroSound);
     SetCtrlVal(portPage, PORT_LOG, logToFile);
+    ApplyTrafficLogSetting();
 
     editor::BuildSummary();
     DisplayPanel(mainPanel);

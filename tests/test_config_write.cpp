@@ -3,14 +3,17 @@
 #include "support/WindowFixture.h"
 
 #include "comms/ProgramLink.h"
+#include "comms/ReplyValues.h"
 #include "device/ConfigWrite.h"
 #include "device/DeviceState.h"
 #include "device/MeterCommands.h"
+#include "device/StatusRead.h"
 #include "device/WriteSequence.h"
 #include "editor/DeviceSettings.h"
 #include "editor/InputPage.h"
 #include "editor/SettingsArray.h"
 #include "shell/ControlNames.h"
+#include "shell/PortSelector.h"
 #include "shell/ProgramState.h"
 
 #include <QComboBox>
@@ -23,6 +26,49 @@ using Commands = std::vector<std::string>;
 Q_DECLARE_METATYPE(Commands)
 
 namespace {
+
+// The bytes the program's link writes, exactly as they go to the port.
+struct WireBytes final : comms::LinkObserver {
+    std::string bytes;
+    WireBytes() { comms::programLink().addObserver(*this); }
+    ~WireBytes() override { comms::programLink().removeObserver(*this); }
+    void sent(const std::string &, const char *b, int n, bool) override { bytes.append(b, size_t(n)); }
+    void received(const std::string &, const unsigned char *, int) override {}
+    void failed(const std::string &, int) override {}
+};
+
+std::string onTheWire(const Commands &commands)
+{
+    std::string bytes;
+    for (const auto &c : commands)
+        bytes += c + "\r";
+    return bytes;
+}
+
+// The lines of a popup's text.
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    for (const QString &line : QString::fromStdString(text).split('\n'))
+        lines.push_back(line.toStdString());
+    return lines;
+}
+
+// The lines of the write's question from `heading` up to the next heading.
+std::vector<std::string> section(const std::string &text, const std::string &heading)
+{
+    std::vector<std::string> lines;
+    bool in = false;
+    for (const auto &line : linesOf(text)) {
+        if (in && !line.empty() && line[0] != ' ')
+            break;
+        if (in)
+            lines.push_back(line);
+        if (line == heading)
+            in = true;
+    }
+    return lines;
+}
 
 int press(CtrlCallback cb, int panel, int control)
 {
@@ -122,11 +168,13 @@ private slots:
         QFETCH(Commands, sent);
         setUp(version, inputClass);
         testing::PopupRecorder popups;
+        const WireBytes wire;
         press(device::InputSet, inputPage, INPUT_SET);
         QCOMPARE(meter_->received(), sent);
+        QCOMPARE(wire.bytes, onTheWire(sent));  // byte for byte, nothing asked first
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         QCOMPARE(popups.calls.size(), size_t(1));
-        QCOMPARE(popups.calls[0].message, std::string("Set the QX-2700 with these settings?"));
+        QCOMPARE(linesOf(popups.calls[0].message).front(), std::string("Set the QX-2700 with these settings?"));
         QCOMPARE(popups.calls[0].title, std::string("Set"));
         // The meter now holds exactly what the page showed.
         const sim::MeterState m = meter_->state();
@@ -354,6 +402,96 @@ private slots:
         QCOMPARE(meter_->received(), (Commands{"IP0T", "CK"}));
         QCOMPARE(meter_->state().tcType, 2);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+    }
+
+    // The meter holds what the page shows; then the page is edited.  The
+    // question lists exactly the edited fields as changes, and the write
+    // sends what it sent before the question had a list.
+    void previewListsTheChangedFields_data()
+    {
+        QTest::addColumn<double>("alarmHigh");
+        QTest::addColumn<int>("lowAlarmOn");
+        QTest::addColumn<Commands>("changes");
+        QTest::newRow("nothing edited") << 150.5 << 0 << Commands{};
+        QTest::newRow("set point") << 200.0 << 0 << Commands{"  alarm high: meter 150.500, new 200.000"};
+        QTest::newRow("set point and switch")
+            << 150.25 << 1
+            << Commands{"  alarm high: meter 150.500, new 150.250", "  alarm low enabled: meter off, new on"};
+    }
+    void previewListsTheChangedFields()
+    {
+        QFETCH(double, alarmHigh);
+        QFETCH(int, lowAlarmOn);
+        QFETCH(Commands, changes);
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        // Write once so the meter holds the page; that write is then known.
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        meter_->clearReceived();
+        popups.calls.clear();
+
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, alarmHigh);
+        SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, lowAlarmOn);
+        const WireBytes wire;
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(popups.calls.size(), size_t(1));
+        const std::string question = popups.calls[0].message;
+        const auto lines = linesOf(question);
+        QCOMPARE(lines.front(), std::string("Set the QX-2700 with these settings?"));
+        if (changes.empty()) {
+            QVERIFY(std::find(lines.begin(), lines.end(), "no changes") != lines.end());
+            QVERIFY(section(question, "Changes:").empty());
+        } else {
+            QCOMPARE(section(question, "Changes:"), changes);
+            // Changed fields first, every other field of the write after them.
+            QVERIFY(question.find("Changes:") < question.find("Unchanged:"));
+        }
+        QCOMPARE(section(question, "Unchanged:").size() + changes.size(), device::WriteSequence(1, true).size());
+        const Commands sent{"IP1", "EU31", "DPV1",
+                            "AVH" + comms::FixedText(alarmHigh, 3), "AVL-5.500",
+                            lowAlarmOn ? "LAVE" : "LAVD", "HAVE", "R1L1.000", "R1H5.000", "AOD1.25",
+                            "RVL-2.500", "RVH99.999"};
+        QCOMPARE(meter_->received(), sent);
+        QCOMPARE(wire.bytes, onTheWire(sent));
+    }
+
+    // What a status read brings counts as known too; a port change or a
+    // fresh start does not, and the question says so.
+    void previewSaysWhenTheMeterIsNotKnown_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("changePort");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("start-up") << false << false << "The meter has not been read since start-up";
+        QTest::newRow("read") << true << false << "Changes:";
+        QTest::newRow("port changed") << true << true << "The meter has not been read since the port changed";
+    }
+    void previewSaysWhenTheMeterIsNotKnown()
+    {
+        QFETCH(bool, read);
+        QFETCH(bool, changePort);
+        QFETCH(QString, says);
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        popups.confirmAnswer = 0;
+        if (read)
+            QVERIFY(device::ReadStatus());  // the meter's factory settings
+        if (changePort) {
+            ::setenv("QUILLSPAN_COM1", meter_->devicePath().c_str(), 1);
+            SetCtrlVal(portPage, PORT_COM, 1);
+            press(ComSelect, portPage, PORT_COM);
+        }
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 321.0);
+        meter_->clearReceived();
+        press(device::InputSet, inputPage, INPUT_SET);
+        QVERIFY(meter_->received().empty());  // the question asks the meter nothing
+        const std::string question = popups.calls.back().message;
+        QVERIFY2(question.find(says.toStdString()) != std::string::npos, question.c_str());
+        if (!read || changePort) {
+            QVERIFY(question.find("Changes:") == std::string::npos);
+            QVERIFY(question.find("  alarm high: 321.000") != std::string::npos);  // what will be sent
+        }
     }
 
     void sequenceTableCounts()

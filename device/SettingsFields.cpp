@@ -1,12 +1,11 @@
-#include "Fields.h"
+#include "SettingsFields.h"
 
 #include "comms/ReplyValues.h"
 
 #include <cmath>
 
-namespace cli {
+namespace device {
 
-using device::Field;
 using editor::DeviceSettings;
 
 FieldInfo Describe(Field f)
@@ -75,4 +74,4 @@ QJsonValue FieldJson(Field f, double value)
     return std::round(value * scale) / scale;
 }
 
-} // namespace cli
+} // namespace device

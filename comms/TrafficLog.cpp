@@ -1,0 +1,149 @@
+#include "TrafficLog.h"
+
+#include "PortErrors.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace comms {
+
+namespace {
+
+// Local time to the millisecond, e.g. "2026-12-15 08:01:02.123".
+std::string timeNow()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const int millis = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d", millis);
+    return text;
+}
+
+} // namespace
+
+std::string PrintableText(const unsigned char *bytes, int length)
+{
+    std::string text;
+    text.reserve(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const unsigned char c = bytes[i];
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (c == '\r') {
+            text += "\\r";
+        } else if (c == '\n') {
+            text += "\\n";
+        } else if (c < 0x20 || c > 0x7E) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            text += hex;
+        } else {
+            text += char(c);
+        }
+    }
+    return text;
+}
+
+TrafficLog::TrafficLog(std::string path, std::int64_t limitBytes)
+    : path_(std::move(path)), limit_(limitBytes), writer_([this] { writeOut(); })
+{
+}
+
+TrafficLog::~TrafficLog()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+void TrafficLog::flush()
+{
+    std::unique_lock lock(mutex_);
+    drained_.wait(lock, [this] { return queue_.empty() && !writing_; });
+}
+
+void TrafficLog::sent(const std::string &port, const char *bytes, int length, bool complete)
+{
+    add(port, complete ? "sent" : "sent in part",
+        PrintableText(reinterpret_cast<const unsigned char *>(bytes), length));
+}
+
+void TrafficLog::received(const std::string &port, const unsigned char *body, int length)
+{
+    add(port, "received", PrintableText(body, length));
+}
+
+void TrafficLog::failed(const std::string &port, int code)
+{
+    add(port, "error", PortErrorText(code));
+}
+
+void TrafficLog::add(const std::string &port, const char *what, const std::string &text)
+{
+    std::string line = timeNow() + " " + port + " " + what + " " + text + "\n";
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(line));
+    }
+    wake_.notify_one();
+}
+
+void TrafficLog::writeOut()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty() && stopping_)
+            return;
+        std::vector<std::string> lines;
+        lines.swap(queue_);
+        writing_ = true;
+        lock.unlock();
+        append(lines);
+        lock.lock();
+        writing_ = false;
+        if (queue_.empty())
+            drained_.notify_all();
+    }
+}
+
+// Writes on the log's own thread; a line that cannot be written is dropped,
+// since the log must never stand in the way of talking to the meter.
+void TrafficLog::append(const std::vector<std::string> &lines)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::path file(path_);
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path(), ignored);
+    std::int64_t size = std::int64_t(fs::file_size(file, ignored));
+    if (ignored)
+        size = 0;
+    std::FILE *out = std::fopen(path_.c_str(), "a");
+    for (const std::string &line : lines) {
+        if (out && size > 0 && size + std::int64_t(line.size()) > limit_) {
+            std::fclose(out);
+            fs::rename(file, fs::path(path_ + ".1"), ignored);
+            out = std::fopen(path_.c_str(), "a");
+            size = 0;
+        }
+        if (!out)
+            return;
+        std::fwrite(line.data(), 1, line.size(), out);
+        size += std::int64_t(line.size());
+    }
+    if (out)
+        std::fclose(out);
+}
+
+} // namespace comms

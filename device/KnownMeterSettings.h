@@ -1,0 +1,28 @@
+// What the program knows the meter holds: the settings last read from it or
+// written to it in full.  Unknown at start-up, after the port changed and
+// after anything that changed the meter without a read following; the
+// reason says which, so the write's preview can say so instead of guessing.
+#pragma once
+
+#include "editor/DeviceSettings.h"
+
+#include <string>
+
+namespace device {
+
+struct KnownMeterSettings {
+    bool known = false;
+    editor::DeviceSettings settings;
+    std::string unknownBecause;  // "since start-up" and the like, when not known
+};
+
+const KnownMeterSettings &knownMeterSettings();
+void RememberMeterSettings(const editor::DeviceSettings &settings);
+// `because` completes "The meter has not been read ...".
+void ForgetMeterSettings(const std::string &because);
+
+constexpr const char *kSinceStartUp = "since start-up";
+constexpr const char *kSincePortChanged = "since the port changed";
+constexpr const char *kSinceIncompleteChange = "since a change that did not complete";
+
+} // namespace device

@@ -1,0 +1,24 @@
+#include "RecordChange.h"
+
+#include "DeviceState.h"
+
+#include "comms/ProgramLink.h"
+#include "files/ChangeHistory.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+
+namespace device {
+
+void RecordChange(const char *operation, const comms::SentCommands &sent, std::vector<FieldValues> values)
+{
+    if (sent.commands().empty())
+        return;
+    std::string outcome;
+    shell::GetCtrlVal(shell::mainPanel, shell::MAIN_STATUS, &outcome);
+    files::AppendChangeRecord(files::RecordFor(operation, comms::programLink().portName(),
+                                               deviceModel != 0 ? meterVersion : 0, sent.commands(), outcome,
+                                               std::move(values)));
+}
+
+} // namespace device

@@ -1,0 +1,17 @@
+// The window's records in the history of changes: the port, the detected
+// meter, what the operation sent and what the status line said at its end.
+#pragma once
+
+#include "comms/SentCommands.h"
+#include "device/SettingsCompare.h"
+
+#include <vector>
+
+namespace device {
+
+// Nothing is recorded when the operation sent nothing (cancelled, or no
+// meter found).
+void RecordChange(const char *operation, const comms::SentCommands &sent,
+                  std::vector<FieldValues> values = {});
+
+} // namespace device

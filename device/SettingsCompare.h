@@ -1,0 +1,43 @@
+// Two sets of the meter's settings side by side, field by field, over the
+// fields a configuration write sends for the second set's class and the
+// meter kind.  The window's write preview and "Compare with meter...", and
+// the command line's diff and write read-back, all compare here.
+#pragma once
+
+#include "WriteSequence.h"
+
+#include "editor/DeviceSettings.h"
+
+#include <string>
+#include <vector>
+
+namespace device {
+
+struct Difference {
+    Field field;
+    double meter;
+    double file;
+};
+
+// Values are compared as the meter keeps them (FieldText).
+std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
+                                        bool panelMount);
+
+// "alarm high: meter 100.000, file 150.500"
+std::string DifferenceLine(const Difference &d);
+// What a comparison without differences says.
+constexpr const char *kNoDifferences = "no differences";
+
+// One field as both sides hold it, as text.
+struct FieldValues {
+    std::string field;  // the label, "alarm high"
+    std::string meter;  // "100.000"
+    std::string other;  // the file's value, or the one about to be sent
+    bool differs() const { return meter != other; }
+};
+
+// Every field of the write, in the order the write sends them.
+std::vector<FieldValues> CompareFields(const editor::DeviceSettings &meter, const editor::DeviceSettings &other,
+                                       bool panelMount);
+
+} // namespace device

@@ -1,0 +1,78 @@
+#include "CompareWithMeter.h"
+
+#include "SettingsFileIO.h"
+
+#include "comms/ProgramLink.h"
+#include "device/Detection.h"
+#include "device/DeviceState.h"
+#include "device/KnownMeterSettings.h"
+#include "device/MeterQueries.h"
+#include "device/SettingsCompare.h"
+#include "editor/DeviceSettings.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+#include "shell/StatusLine.h"
+
+namespace files {
+
+using namespace shell;
+
+namespace {
+
+void showDifferences(const std::string &path, const editor::DeviceSettings &meter, const editor::SettingsArray &file)
+{
+    const bool panelMount = device::panelMount != 0;
+    editor::DeviceSettings wanted = meter;
+    editor::ArrayToSettings(file, panelMount, wanted);
+    const auto differences = device::CompareSettings(meter, wanted, panelMount);
+    std::string text = "The meter compared with " + path + ":\n";
+    for (const auto &d : differences)
+        text += "\n" + device::DifferenceLine(d);
+    if (differences.empty())
+        text += std::string("\n") + device::kNoDifferences;
+    ShowStatus(differences.empty() ? "The meter holds the file's settings."
+                                   : "The meter differs from the file in " + std::to_string(differences.size()) +
+                                         (differences.size() == 1 ? " field." : " fields."),
+               0);
+    MessagePopup("Compare with meter", text);
+}
+
+} // namespace
+
+int ConfigCompare(int panel, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    std::string path;
+    GetCtrlVal(configPage, CONFIG_FILE_NAME, &path);
+    if (path.empty()) {
+        ShowStatus("Load or save a configuration file first.", 0);
+        return 0;
+    }
+    editor::SettingsArray file{};
+    if (!ReadSettingsFile(path, &file)) {
+        ShowStatus("Error loading configuration file", 0);
+        return 0;
+    }
+
+    SetInputMode(panel, -1, 0);
+    if (device::deviceModel != 0 || device::DetectDevice()) {
+        ShowStatus("Reading status...", 0);
+        // The meter's settings, without touching the page: what it shows may
+        // be the file, still to be written.
+        editor::DeviceSettings meter = editor::deviceSettings;
+        switch (device::QuerySettings(comms::programLink(), device::panelMount != 0, &meter)) {
+        case device::QueryResult::NoReply: break;  // the link has said why
+        case device::QueryResult::BadReply: ShowStatus("Incorrect Response or miscongigured Unit!", 0); break;
+        case device::QueryResult::Ok:
+            device::RememberMeterSettings(meter);
+            showDifferences(path, meter, file);
+            break;
+        }
+    }
+    SetInputMode(panel, -1, 1);
+    return 0;
+}
+
+} // namespace files

@@ -1,0 +1,115 @@
+#include "Report.h"
+
+#include "comms/ProgramLink.h"
+#include "comms/ReplyValues.h"
+#include "device/DeviceState.h"
+#include "device/MeterKind.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramState.h"
+#include "shell/Runtime.h"
+#include "shell/StatusLine.h"
+
+#include <QDateTime>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace files {
+
+using namespace shell;
+
+namespace {
+
+QString esc(const std::string &s) { return QString::fromStdString(s).toHtmlEscaped(); }
+
+QString changeHtml(const ChangeRecord &r)
+{
+    QString html = "<h3>" + esc(r.time) + " &ndash; " + esc(r.operation) + "</h3><p>";
+    if (!r.meter.empty())
+        html += esc(r.meter) + " version " + esc(r.version) + ", ";
+    html += "port " + esc(r.port) + "<br>Outcome: " + esc(r.outcome) + "<br>Sent:";
+    for (const auto &c : r.sent)
+        html += " <tt>" + esc(c) + "</tt>";
+    html += "</p>";
+    if (!r.values.empty()) {
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                "<tr><th>field</th><th>before</th><th>after</th></tr>";
+        for (const auto &v : r.values)
+            html += "<tr><td>" + esc(v.field) + "</td><td>" + (v.meter.empty() ? "not read" : esc(v.meter)) +
+                    "</td><td>" + esc(v.other) + "</td></tr>";
+        html += "</table>";
+    }
+    return html;
+}
+
+ReportContent currentContent()
+{
+    ReportContent c;
+    c.printed = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
+    if (device::deviceModel != 0)
+        c.meter = std::string(device::ClassifyVersion(device::meterVersion).name) + " version " +
+                  comms::FixedText(device::meterVersion, 2) + " on " + comms::programLink().portName();
+    int lines = 0;
+    GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &lines);
+    for (int i = 0; i < lines; ++i) {
+        std::string line;
+        GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &line);
+        c.summary.push_back(line);
+    }
+    c.changes = LastChangeRecords(kReportChanges);
+    return c;
+}
+
+} // namespace
+
+std::string ReportHtml(const ReportContent &content)
+{
+    QString html = "<html><body><h1>Quillspan report</h1><p>Printed " + esc(content.printed) + "</p>";
+    html += "<h2>Meter</h2><p>" +
+            (content.meter.empty() ? QString("No meter detected in this run.") : esc(content.meter)) + "</p>";
+    html += "<h2>Settings summary</h2><p>";
+    for (const auto &line : content.summary)
+        html += esc(line) + "<br>";
+    html += "</p><h2>Latest changes</h2>";
+    if (content.changes.empty())
+        html += "<p>No changes recorded.</p>";
+    for (auto r = content.changes.rbegin(); r != content.changes.rend(); ++r)
+        html += changeHtml(*r);
+    html += "</body></html>";
+    return html.toStdString();
+}
+
+bool WriteReportPdf(const std::string &path, const ReportContent &content)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle("Quillspan report");
+        writer.setCreator("Quillspan");
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(ReportHtml(content)));
+        document.print(&writer);
+    }  // the writer finishes the PDF here
+    return file.commit();
+}
+
+int ConfigReport(int, int, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    std::string path;
+    const int chosen = FileSelectPopup(".pdf", "Print Report", true, &path);
+    if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
+        return 0;
+    if (WriteReportPdf(path, currentContent()))
+        ShowStatus("Report saved to " + path, 0);
+    else
+        ShowStatus("Error saving report.", 0);
+    return 0;
+}
+
+} // namespace files

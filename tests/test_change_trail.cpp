@@ -1,0 +1,420 @@
+// What a technician looks at after a change, against the simulated meter:
+// "Compare with meter...", the traffic log, the history of changes (from
+// the window and from quillspan-cli) and the printed report.
+#include "support/WindowFixture.h"
+
+#include "calibration/CalProcedures.h"
+#include "comms/CommandSet.h"
+#include "comms/ProgramLink.h"
+#include "comms/TrafficLog.h"
+#include "device/ConfigWrite.h"
+#include "device/DeviceState.h"
+#include "device/MeterCommands.h"
+#include "device/StatusRead.h"
+#include "device/WriteSequence.h"
+#include "editor/DeviceSettings.h"
+#include "editor/SettingsArray.h"
+#include "files/ChangeHistory.h"
+#include "files/CompareWithMeter.h"
+#include "files/Report.h"
+#include "files/SettingsFileIO.h"
+#include "files/UserData.h"
+#include "shell/ControlNames.h"
+#include "shell/ProgramSettings.h"
+#include "shell/ProgramState.h"
+#include "shell/TrafficLogSwitch.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+
+using namespace shell;
+using editor::deviceSettings;
+using Commands = std::vector<std::string>;
+
+Q_DECLARE_METATYPE(Commands)
+
+namespace {
+
+int press(CtrlCallback cb, int panel, int control)
+{
+    return cb(panel, control, EVENT_COMMIT, nullptr, 0, 0);
+}
+
+QStringList fileLines(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+qint64 sizeOf(const std::string &path)
+{
+    return QFileInfo(QString::fromStdString(path)).size();
+}
+
+QString cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/quillspan-cli", args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Answers the file dialog with `path`, confirmations with yes.
+struct SaveAs {
+    explicit SaveAs(const std::string &path)
+    {
+        SetPopupResponder([path](const PopupCall &call) {
+            if (call.kind != PopupCall::FileSelect)
+                return 1;
+            *call.path = path;
+            return VAL_NEW_FILE_SELECTED;
+        });
+    }
+    ~SaveAs() { SetPopupResponder({}); }
+};
+
+} // namespace
+
+class ChangeTrailTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir data_;  // the user's data folder for this suite
+    std::unique_ptr<sim::MeterSimulator> meter_;
+
+    // A panel-mount meter on port 1, detected and read: its factory settings
+    // (thermocouple, alarm high 100.000) are on the page and known.
+    void startRead()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        QVERIFY(testing::loadWindow());
+        QCOMPARE(comms::programLink().OpenDevice(meter_->devicePath(), 9600), 0);
+        device::deviceModel = 6;
+        device::panelMount = 1;
+        device::meterVersion = 6.5f;
+        testing::PopupRecorder quiet;
+        QVERIFY(device::ReadStatus());
+        meter_->clearReceived();
+    }
+
+    // A configuration file holding the meter's settings but `alarmHigh`.
+    std::string fileWithAlarmHigh(float alarmHigh)
+    {
+        editor::DeviceSettings s = deviceSettings;
+        s.alarmHigh = alarmHigh;
+        const std::string path = data_.filePath("bench.qsf").toStdString();
+        files::WriteSettingsFile(path, editor::SettingsToArray(s));
+        return path;
+    }
+
+private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", data_.path().toUtf8()); }
+    void init()
+    {
+        QFile::remove(QString::fromStdString(files::HistoryPath()));
+        QFile::remove(QString::fromStdString(files::UserDataPath(files::kTrafficLogName)));
+    }
+    void cleanup()
+    {
+        logToFile = 0;
+        ApplyTrafficLogSetting();
+        testing::closeWindow();
+        meter_.reset();
+    }
+
+    // ---- compare with the meter --------------------------------------
+
+    void compareFindsAChangedAlarm()
+    {
+        startRead();
+        const std::string file = fileWithAlarmHigh(150.5f);
+        SetCtrlVal(configPage, CONFIG_FILE_NAME, file);
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 222.0);  // an edit not yet written
+        testing::PopupRecorder popups;
+        press(files::ConfigCompare, configPage, CONFIG_COMPARE);
+        QCOMPARE(meter_->received(), Commands{"CK"});
+        QCOMPARE(popups.calls.size(), size_t(1));
+        const QStringList lines = QString::fromStdString(popups.calls[0].message).split('\n');
+        QCOMPARE(lines.mid(2), QStringList{"alarm high: meter 100.000, file 150.500"});
+        QCOMPARE(testing::statusText(), std::string("The meter differs from the file in 1 field."));
+        double shown = 0;
+        GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &shown);
+        QCOMPARE(shown, 222.0);  // the page keeps what it showed
+        QVERIFY(!testing::inputLocked(configPage));
+
+        // The command line says the same, from the same comparison.
+        comms::programLink().CloseCom();
+        const QString diff = cli({"--port", QString::fromStdString(meter_->devicePath()), "diff",
+                                  QString::fromStdString(file)});
+        QCOMPARE(diff.trimmed().split('\n').mid(1), lines.mid(2));  // after the detection line
+
+        // Once the meter holds the file, nothing differs.
+        sim::MeterState m = meter_->state();
+        m.alarmHigh = 150500;
+        meter_->setState(m);
+        QCOMPARE(comms::programLink().OpenDevice(meter_->devicePath(), 9600), 0);
+        press(files::ConfigCompare, configPage, CONFIG_COMPARE);
+        QCOMPARE(QString::fromStdString(popups.calls.back().message).split('\n').mid(2), QStringList{"no differences"});
+        QCOMPARE(testing::statusText(), std::string("The meter holds the file's settings."));
+    }
+
+    void compareNeedsAFile()
+    {
+        startRead();
+        testing::PopupRecorder popups;
+        press(files::ConfigCompare, configPage, CONFIG_COMPARE);
+        QVERIFY(meter_->received().empty());
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(testing::statusText(), std::string("Load or save a configuration file first."));
+    }
+
+    // ---- traffic log --------------------------------------------------
+
+    void logHoldsEveryExchange()
+    {
+        startRead();
+        testing::PopupRecorder popups;
+        SetCtrlVal(portPage, PORT_LOG, 1);
+        press(LogCheck, portPage, PORT_LOG);
+        QCOMPARE(logToFile, 1);
+        QVERIFY(activeTrafficLog());
+
+        QVERIFY(device::ReadStatus());
+        comms::programLink().timing().readTimeout = 0.3;
+        meter_->setFault(sim::Fault::NoReply, 1);
+        QVERIFY(!device::ReadStatus());
+        activeTrafficLog()->flush();
+
+        const QStringList lines = fileLines(files::UserDataPath(files::kTrafficLogName));
+        QCOMPARE(lines.size(), 4);
+        const QString port = QString::fromStdString(meter_->devicePath());
+        const QRegularExpression form(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (\S+) (sent|received|error) (.*)$)");
+        QStringList kinds, texts;
+        for (const QString &line : lines) {
+            const auto m = form.match(line);
+            QVERIFY2(m.hasMatch(), qPrintable(line));
+            QCOMPARE(m.captured(1), port);
+            kinds << m.captured(2);
+            texts << m.captured(3);
+            for (QChar c : line)
+                QVERIFY2(c.unicode() >= 0x20 && c.unicode() <= 0x7E, qPrintable(line));
+        }
+        QCOMPARE(kinds, (QStringList{"sent", "received", "sent", "error"}));
+        QCOMPARE(texts[0], QString("CK\\r"));
+        QVERIFY(texts[1].contains("IP:0") && texts[1].contains("HALI:"));
+        QCOMPARE(texts[3], QString("Timeout: the meter did not answer in time."));
+
+        // Switched off, nothing more is written; the switch is kept as LOGTF.
+        SaveProgramSettings();
+        QCOMPARE(QSettings(QString::fromStdString(testing::settingsFile()), QSettings::IniFormat).value("LOGTF").toInt(), 1);
+        SetCtrlVal(portPage, PORT_LOG, 0);
+        press(LogCheck, portPage, PORT_LOG);
+        QVERIFY(!activeTrafficLog());
+        comms::programLink().timing().readTimeout = 5.0;
+        QVERIFY(device::ReadStatus());
+        QCOMPARE(fileLines(files::UserDataPath(files::kTrafficLogName)).size(), 4);
+    }
+
+    void logRotatesAtItsLimit()
+    {
+        startRead();
+        const std::string path = data_.filePath("rotating/traffic.log").toStdString();
+        constexpr int kLimit = 400;
+        {
+            comms::TrafficLog log(path, kLimit);
+            comms::programLink().addObserver(log);
+            for (int i = 0; i < 30; ++i) {
+                comms::programLink().SendCommand(comms::CMD_VR, 0);
+                QVERIFY(comms::programLink().ReadReply());
+            }
+            comms::programLink().removeObserver(log);
+        }  // written out
+        QVERIFY(sizeOf(path) > 0);
+        QVERIFY(sizeOf(path) <= kLimit);
+        QVERIFY(sizeOf(path + ".1") > 0);
+        QVERIFY(sizeOf(path + ".1") <= kLimit);
+        QVERIFY(!QFile::exists(QString::fromStdString(path + ".2")));
+        QVERIFY(fileLines(path).last().contains(" received "));  // the newest line is in the file
+    }
+
+    void printableText()
+    {
+        const unsigned char bytes[] = {'V', 'R', 0x00, '\r', '\n', 0xFF, '\\', 0x7F};
+        QCOMPARE(comms::PrintableText(bytes, int(sizeof bytes)), std::string("VR\\x00\\r\\n\\xFF\\\\\\x7F"));
+    }
+
+    // ---- history of changes -------------------------------------------
+
+    void everyChangeLeavesOneRecord_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("write") << 0 << 1 << files::kConfigurationWrite << "Configuration OK!";
+        QTest::newRow("cancelled write") << 0 << 0 << "" << "";
+        QTest::newRow("talk interval") << 1 << 1 << files::kTalkIntervalSet << "Talk time set OK!";
+        QTest::newRow("factory reset") << 2 << 1 << files::kFactoryReset << "Factory defaults restored OK!";
+        QTest::newRow("calibration") << 3 << 1 << files::kCalibration << "TC point Calibrated at 1180!";
+    }
+    void everyChangeLeavesOneRecord()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, answer);
+        QFETCH(QString, name);
+        QFETCH(QString, outcome);
+        startRead();
+        testing::PopupRecorder popups;
+        popups.confirmAnswer = answer;
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
+        SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
+        switch (operation) {
+        case 0: press(device::InputSet, inputPage, INPUT_SET); break;
+        case 1: press(device::TisSet, portPage, PORT_TALK_SET); break;
+        case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
+        case 3: press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE); break;
+        }
+        const auto records = files::LastChangeRecords(100);
+        if (name.isEmpty()) {
+            QVERIFY(records.empty());
+            return;
+        }
+        QCOMPARE(records.size(), size_t(1));
+        const files::ChangeRecord &r = records[0];
+        QCOMPARE(QString::fromStdString(r.operation), name);
+        QCOMPARE(r.port, meter_->devicePath());
+        QCOMPARE(r.meter, std::string("QX-2700 (Panel Mount)"));
+        QCOMPARE(r.version, std::string("6.50"));
+        QCOMPARE(r.sent, meter_->received());
+        QCOMPARE(QString::fromStdString(r.outcome), outcome);
+        QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3})").match(QString::fromStdString(r.time)).hasMatch());
+        if (operation == 0) {
+            // Before and after for each field sent; only the set point changed.
+            QCOMPARE(r.values.size(), r.sent.size());
+            for (const auto &v : r.values) {
+                QVERIFY2(v.differs() == (v.field == "alarm high"), v.field.c_str());
+                if (v.field == "alarm high") {
+                    QCOMPARE(v.meter, std::string("100.000"));
+                    QCOMPARE(v.other, std::string("150.500"));
+                }
+            }
+        } else {
+            QVERIFY(r.values.empty());
+        }
+    }
+
+    // A write that stops at a missing reply records what went out, and only
+    // the fields it got to.
+    void stoppedWriteRecordsWhatWentOut()
+    {
+        startRead();
+        testing::PopupRecorder popups;
+        comms::programLink().timing().readTimeout = 0.3;
+        meter_->setFault(sim::Fault::NoReply, 1);  // for the first command
+        press(device::InputSet, inputPage, INPUT_SET);
+        const auto records = files::LastChangeRecords(100);
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].sent, Commands{"IP0"});
+        QCOMPARE(records[0].values.size(), size_t(1));
+        QCOMPARE(records[0].outcome, std::string("Timeout: the meter did not answer in time."));
+    }
+
+    void commandLineWritesTheSameRecords()
+    {
+        startRead();
+        const std::string file = fileWithAlarmHigh(150.5f);
+        comms::programLink().CloseCom();
+        const QString port = QString::fromStdString(meter_->devicePath());
+        cli({"--port", port, "write", QString::fromStdString(file)});
+        cli({"--port", port, "talk", "5"});
+        const auto records = files::LastChangeRecords(100);
+        QCOMPARE(records.size(), size_t(2));
+        const files::ChangeRecord &w = records[0];
+        QCOMPARE(w.operation, std::string(files::kConfigurationWrite));
+        QCOMPARE(w.port, meter_->devicePath());
+        QCOMPARE(w.meter, std::string("QX-2700 (Panel Mount)"));
+        QCOMPARE(w.version, std::string("6.50"));
+        QCOMPARE(w.sent, (Commands{"IP0", "EU1", "DPT0", "ATH150.500", "ATL0.000", "LATD", "HATD", "AOD1.00", "TOF0"}));
+        QCOMPARE(w.outcome, std::string("Configuration OK!"));
+        QCOMPARE(w.values.size(), w.sent.size());
+        for (const auto &v : w.values)
+            QVERIFY2(v.differs() == (v.field == "alarm high"), v.field.c_str());
+        QCOMPARE(records[1].operation, std::string(files::kTalkIntervalSet));
+        QCOMPARE(records[1].sent, Commands{"TIS10"});
+        QCOMPARE(records[1].outcome, std::string("Talk time set OK!"));
+    }
+
+    // Meters served at once append whole records, never parts of two.
+    void recordsFromSeveralMetersAtOnce()
+    {
+        const std::string path = data_.filePath("parallel.jsonl").toStdString();
+        constexpr int kEach = 200;
+        auto writer = [&path](const char *port) {
+            for (int i = 0; i < kEach; ++i)
+                files::AppendChangeRecord(
+                    files::RecordFor(files::kTalkIntervalSet, port, 6.5f, {"TIS" + std::to_string(i)},
+                                     std::string(500, 'x')),
+                    path);
+        };
+        std::thread a(writer, "/dev/ttyUSB0"), b(writer, "/dev/ttyUSB1");
+        a.join();
+        b.join();
+        QCOMPARE(fileLines(path).size(), 2 * kEach);
+        QCOMPARE(files::LastChangeRecords(10 * kEach, path).size(), size_t(2 * kEach));
+    }
+
+    // ---- report -------------------------------------------------------
+
+    void reportIsAPdf()
+    {
+        startRead();
+        {
+            testing::PopupRecorder popups;
+            SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
+            press(device::TisSet, portPage, PORT_TALK_SET);
+        }
+        const std::string path = data_.filePath("work order 17.pdf").toStdString();
+        {
+            const SaveAs answer(path);
+            press(files::ConfigReport, configPage, CONFIG_REPORT);
+        }
+        QCOMPARE(testing::statusText(), "Report saved to " + path);
+        QFile pdf(QString::fromStdString(path));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.size() > 1000);
+
+        // What it shows: the summary, the meter, the records, escaped.
+        files::ReportContent c;
+        c.meter = "QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0";
+        c.summary = testing::summaryLines();
+        c.changes = files::LastChangeRecords(files::kReportChanges);
+        c.changes.push_back(files::RecordFor(files::kCalibration, "/dev/<odd>", 6.5f, {"TCL"}, "a & b"));
+        const QString html = QString::fromStdString(files::ReportHtml(c));
+        QVERIFY(html.contains("Talk Time Interval = 5 seconds"));
+        QVERIFY(html.contains("QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0"));
+        QVERIFY(html.contains("Talk time set OK!"));
+        QVERIFY(html.contains("/dev/&lt;odd&gt;") && html.contains("a &amp; b"));
+        QVERIFY(html.indexOf("a &amp; b") < html.indexOf("Talk time set OK!"));  // newest first
+    }
+
+    void reportToAFolderThatCannotBeWritten()
+    {
+        startRead();
+        const std::string path = data_.filePath("no such folder/report.pdf").toStdString();
+        const SaveAs answer(path);
+        press(files::ConfigReport, configPage, CONFIG_REPORT);
+        QCOMPARE(testing::statusText(), std::string("Error saving report."));
+    }
+};
+
+QTEST_MAIN(ChangeTrailTest)
+#include "test_change_trail.moc"
