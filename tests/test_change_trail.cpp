@@ -22,6 +22,7 @@
 #include "shell/ControlNames.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ProgramState.h"
+#include "shell/Startup.h"
 #include "shell/TrafficLogSwitch.h"
 
 #include <QFile>
@@ -222,6 +223,30 @@ private slots:
         QCOMPARE(fileLines(files::UserDataPath(files::kTrafficLogName)).size(), 4);
     }
 
+    // LOGTF set at start-up: the switch shows it and the log runs from the
+    // first exchange, the detection.
+    void logSwitchIsKeptAcrossRuns()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        {
+            QFile settings(QString::fromStdString(testing::settingsFile()));
+            QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settings.write("[General]\nCOM=1\nBAUD=9600\nLOGTF=1\nHIST=0\nNOINTRO=1\n");
+        }
+        QVERIFY(testing::loadWindow(false));
+        testing::PopupRecorder quiet;
+        FinishStartup();
+        int shown = 0;
+        GetCtrlVal(portPage, PORT_LOG, &shown);
+        QCOMPARE(shown, 1);
+        QVERIFY(activeTrafficLog());
+        activeTrafficLog()->flush();
+        const QStringList lines = fileLines(files::UserDataPath(files::kTrafficLogName));
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines[0].endsWith(" sent VR\\r"), qPrintable(lines[0]));
+    }
+
     void logRotatesAtItsLimit()
     {
         startRead();
@@ -263,6 +288,7 @@ private slots:
         QTest::newRow("talk interval") << 1 << 1 << files::kTalkIntervalSet << "Talk time set OK!";
         QTest::newRow("factory reset") << 2 << 1 << files::kFactoryReset << "Factory defaults restored OK!";
         QTest::newRow("calibration") << 3 << 1 << files::kCalibration << "TC point Calibrated at 1180!";
+        QTest::newRow("calibration of no point") << 4 << 1 << "" << "";
     }
     void everyChangeLeavesOneRecord()
     {
@@ -280,6 +306,10 @@ private slots:
         case 1: press(device::TisSet, portPage, PORT_TALK_SET); break;
         case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
         case 3: press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE); break;
+        case 4:
+            calibration::tcPointIndex = 7;  // sends nothing
+            press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE);
+            break;
         }
         const auto records = files::LastChangeRecords(100);
         if (name.isEmpty()) {
