@@ -1,6 +1,7 @@
 // What a technician looks at after a change, against the simulated meter:
 // "Compare with meter...", the traffic log, the history of changes (from
 // the window and from quillspan-cli) and the printed report.
+#include "support/CliProcess.h"
 #include "support/WindowFixture.h"
 
 #include "calibration/CalProcedures.h"
@@ -26,7 +27,6 @@
 #include "shell/TrafficLogSwitch.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -62,10 +62,7 @@ qint64 sizeOf(const std::string &path)
 
 QString cli(const QStringList &args)
 {
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + "/quillspan-cli", args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return testing::runCli(args).out;
 }
 
 // Answers the file dialog with `path`, confirmations with yes.
