@@ -7,6 +7,7 @@
 #include "device/SettingsCompare.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files {
@@ -47,5 +48,10 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path = {});
 std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path = {});
 
 std::string HistoryPath();
+
+// A record as its line in the file (with the line end), and the last
+// `count` records of a file's text, oldest first.
+std::string EncodeChangeRecord(const ChangeRecord &record);
+std::vector<ChangeRecord> DecodeChangeRecords(std::string_view text, int count);
 
 } // namespace files

@@ -121,6 +121,7 @@ private slots:
     }
     void cleanup()
     {
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
         logToFile = 0;
         ApplyTrafficLogSetting();
         testing::closeWindow();
@@ -395,6 +396,38 @@ private slots:
         b.join();
         QCOMPARE(fileLines(path).size(), 2 * kEach);
         QCOMPARE(files::LastChangeRecords(10 * kEach, path).size(), size_t(2 * kEach));
+        // A damaged line is passed over; the count is of the latest records.
+        files::AppendChangeRecord(files::RecordFor(files::kFactoryReset, "/dev/ttyUSB2", 4.2f, {"DEF"}, "done"), path);
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("{\"operation\": \"half a rec\n[1, 2]\n");
+        file.close();
+        const auto last = files::LastChangeRecords(2, path);
+        QCOMPARE(last.size(), size_t(2));
+        QCOMPARE(last[1].port, std::string("/dev/ttyUSB2"));
+        QCOMPARE(last[1].meter, std::string("QX-2700"));
+        QCOMPARE(last[1].version, std::string("4.20"));
+    }
+
+    // With nowhere to keep the log and the history, the write goes on.
+    void unwritableDataFolderChangesNothing()
+    {
+        QFile blocker(data_.filePath("not a folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
+        startRead();
+        testing::PopupRecorder popups;
+        SetCtrlVal(portPage, PORT_LOG, 1);
+        press(LogCheck, portPage, PORT_LOG);
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
+        press(device::InputSet, inputPage, INPUT_SET);
+        activeTrafficLog()->flush();
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        QCOMPARE(meter_->received().size(), size_t(9));
+        QCOMPARE(popups.calls.size(), size_t(1));  // the question only
+        QVERIFY(!files::AppendChangeRecord(files::RecordFor(files::kCalibration, "p", 6.5f, {"TCL"}, "x"),
+                                           blocker.fileName().toStdString() + "/history.jsonl"));
     }
 
     // ---- report -------------------------------------------------------
