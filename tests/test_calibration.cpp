@@ -18,6 +18,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
 using namespace shell;
 
 namespace {
@@ -57,7 +65,12 @@ void typeAndOk(const QString &text)
     QVERIFY(dialog);
     auto *entry = dialog->findChild<QLineEdit *>("PASSWORD_TEXT");
     entry->setFocus();
-    QTest::keyClicks(entry, text);
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(entry, char(c.unicode()));
+        else  // a key with this text, as a keyboard layout that has it sends
+            QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     dialog->findChild<QPushButton *>("PASSWORD_OK")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -72,6 +85,43 @@ int labelColour(int list, int item)
 void calibrate(int button)
 {
     calibration::CalRecord(calPage, button, EVENT_COMMIT, nullptr, 0, 0);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes, mode_t mode = 0644)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    QCOMPARE(::chmod(path.toLocal8Bit().constData(), mode), 0);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+QString toolPath()
+{
+    return QCoreApplication::applicationDirPath() + "/quillspan-calibration-password";
+}
+
+// Runs the password tool on `file` with `input` on its standard input.
+int runTool(const QString &file, const QByteArray &input, QByteArray *errors = nullptr,
+            const std::function<void()> &inChild = {})
+{
+    QProcess tool;
+    if (inChild)
+        tool.setChildProcessModifier(inChild);
+    tool.start(toolPath(), {"--file", file});
+    tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(10000))
+        return -1;
+    if (errors)
+        *errors = tool.readAllStandardError();
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -2;
 }
 
 } // namespace
@@ -206,6 +256,194 @@ private slots:
         QVERIFY(calPageDimmed());
         typeAndOk("k3y!");
         QVERIFY(!calPageDimmed());
+    }
+
+    // Only a password file that is not there at all leaves the factory
+    // password; one that exists but cannot be used, or may have been
+    // written by someone else, locks calibration and says why.
+    void aPasswordFileThatCannotBeUsedLocks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");  // empty: the factory password holds
+        QTest::newRow("no file at all") << "none" << "";
+        QTest::newRow("empty") << "empty" << "is empty";
+        QTest::newRow("binary") << "binary" << "holds no calibration password";
+        QTest::newRow("a folder") << "folder" << "is not a regular file";
+        QTest::newRow("a FIFO") << "fifo" << "is not a regular file";
+        QTest::newRow("a link to nothing") << "dangling" << "cannot be read";
+        QTest::newRow("cut short before the hash") << "cut" << "holds no calibration password";
+        QTest::newRow("key renamed") << "renamed" << "holds no calibration password";
+        QTest::newRow("two passwords") << "twice" << "more than one";
+        QTest::newRow("damaged hash") << "damaged" << "holds a damaged calibration password";
+        QTest::newRow("group may write") << "group-writable" << "may be written by others";
+        QTest::newRow("anyone may write") << "world-writable" << "may be written by others";
+        QTest::newRow("owned by another user") << "other-owner" << "belongs to another user";
+        QTest::newRow("huge") << "huge" << "too large";
+    }
+    void aPasswordFileThatCannotBeUsedLocks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("calibration.ini");
+        const QByteArray good = QByteArray::fromStdString(
+            calibration::PasswordFileText(calibration::MakePasswordRecord("k3y!")));
+        if (kind == "empty")
+            writeFile(file, "");
+        else if (kind == "binary")
+            writeFile(file, QByteArray("\x7f" "ELF\x02\x01\x00\x00\xff\xfe", 10));
+        else if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("calibration.ini"));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(file.toLocal8Bit().constData(), 0644), 0);
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(dir.filePath("gone.ini"), file));
+        else if (kind == "cut")
+            writeFile(file, good.left(good.indexOf("Password=") + 4));
+        else if (kind == "renamed")
+            writeFile(file, QByteArray(good).replace("Password=", "Passwort="));
+        else if (kind == "twice")
+            writeFile(file, good + "Password=" + good.mid(good.indexOf('=') + 1));
+        else if (kind == "damaged")
+            writeFile(file, good.left(good.size() - 4) + "\n");  // three digits of the hash lost
+        else if (kind == "group-writable")
+            writeFile(file, good, 0664);
+        else if (kind == "world-writable")
+            writeFile(file, good, 0646);
+        else if (kind == "other-owner") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file away");
+            writeFile(file, good);
+            QCOMPARE(::chown(file.toLocal8Bit().constData(), 65534, 65534), 0);
+        } else if (kind == "huge")
+            writeFile(file, good + QByteArray(100000, ';'));
+        qputenv("QUILLSPAN_CALIBRATION_FILE", file.toLocal8Bit());
+
+        const calibration::PasswordFile read = calibration::ReadPasswordFile(file.toStdString());
+        QVERIFY2(QString::fromStdString(read.problem).contains(problem), read.problem.c_str());
+        QCOMPARE(read.problem.empty(), problem.isEmpty());
+
+        setUp(650);
+        tick(1);
+        typeAndOk("k3y!");
+        QVERIFY(calPageDimmed());
+        typeAndOk("plinth");
+        QCOMPARE(calPageDimmed(), !problem.isEmpty());
+    }
+
+    // What the tool accepts: the password the dialog will take, as the
+    // dialog counts characters, with a CRLF line end dropped.
+    void thePasswordTool_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("typed");  // what then opens the page
+        QTest::newRow("CRLF line ends") << QByteArray("k3y!\r\nk3y!\r\n") << 0 << "k3y!";
+        QTest::newRow("six characters of two bytes") << QByteArray("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8\n"
+                                                                   "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8\n")
+                                                      << 0 << QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8");
+        QTest::newRow("seven characters") << QByteArray("abcdefg\nabcdefg\n") << 1 << "";
+        QTest::newRow("empty") << QByteArray("\n\n") << 1 << "";
+        QTest::newRow("a control character") << QByteArray("a\x1b" "b\na\x1b" "b\n") << 1 << "";
+        QTest::newRow("a tab") << QByteArray("a\tb\na\tb\n") << 1 << "";
+        QTest::newRow("not UTF-8") << QByteArray("\xff\xfe\n\xff\xfe\n") << 1 << "";
+        QTest::newRow("the entries differ") << QByteArray("abc\nabd\n") << 1 << "";
+    }
+    void thePasswordTool()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, typed);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("calibration.ini");
+        const QByteArray old = QByteArray::fromStdString(
+            calibration::PasswordFileText(calibration::MakePasswordRecord("old")));
+        writeFile(file, old, 0666);
+        QByteArray errors;
+        // A careless umask and a loose old file: the new file is still
+        // writable by its owner only.
+        QCOMPARE(runTool(file, input, &errors, [] { ::umask(0); }), exitCode);
+        if (exitCode != 0) {
+            QVERIFY(!errors.isEmpty());
+            QCOMPARE(readFile(file), old);
+            return;
+        }
+        QCOMPARE(QFileInfo(file).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        qputenv("QUILLSPAN_CALIBRATION_FILE", file.toLocal8Bit());
+        setUp(650);
+        tick(1);
+        typeAndOk("old");
+        QVERIFY(calPageDimmed());
+        typeAndOk(typed);
+        QVERIFY(!calPageDimmed());
+    }
+
+    // A write that cannot finish fails the tool and leaves the old file;
+    // a FIFO or a device is refused at once.
+    void aFailedWriteKeepsTheOldPassword()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("calibration.ini");
+        const QByteArray old = QByteArray::fromStdString(
+            calibration::PasswordFileText(calibration::MakePasswordRecord("old")));
+        writeFile(file, old);
+        QByteArray errors;
+        // Writing stops after 40 bytes, as on a full disk.
+        QCOMPARE(runTool(file, "k3y!\nk3y!\n", &errors,
+                         [] {
+                             rlimit small{40, 40};
+                             ::setrlimit(RLIMIT_FSIZE, &small);
+                         }),
+                 1);
+        QVERIFY2(errors.contains("cannot be written"), errors.constData());
+        QCOMPARE(readFile(file), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"calibration.ini"});
+
+        const QString fifo = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+        for (const QString &target : {QString("/dev/full"), fifo}) {
+            QElapsedTimer t;
+            t.start();
+            QCOMPARE(runTool(target, "k3y!\nk3y!\n", &errors), 1);
+            QVERIFY(t.elapsed() < 5000);
+            QVERIFY2(errors.contains("is not a regular file"), errors.constData());
+        }
+        std::string why;
+        QVERIFY(!calibration::StorePasswordRecord(fifo.toStdString(), calibration::MakePasswordRecord("k3y!"), &why));
+        QVERIFY2(why.find("is not a regular file") != std::string::npos, why.c_str());
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    }
+
+    // Interrupted while echo is off, the tool gives the terminal its echo back.
+    void theToolRestoresEchoWhenInterrupted()
+    {
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        QTemporaryDir dir;
+        QProcess tool;
+        tool.setStandardInputFile(QString::fromLocal8Bit(name));
+        tool.start(toolPath(), {"--file", dir.filePath("calibration.ini")});
+        QVERIFY(tool.waitForStarted());
+        termios mode{};
+        QElapsedTimer t;
+        t.start();
+        do {
+            QTest::qWait(20);
+            QCOMPARE(::tcgetattr(slave, &mode), 0);
+        } while ((mode.c_lflag & ECHO) && t.elapsed() < 5000);
+        QVERIFY2(!(mode.c_lflag & ECHO), "the tool never switched echo off");
+        ::kill(pid_t(tool.processId()), SIGINT);
+        QVERIFY(tool.waitForFinished(5000));
+        QCOMPARE(tool.exitStatus(), QProcess::CrashExit);  // ended by the signal
+        QCOMPARE(::tcgetattr(slave, &mode), 0);
+        QVERIFY(mode.c_lflag & ECHO);
+        QVERIFY(!QFile::exists(dir.filePath("calibration.ini")));
+        ::close(slave);
+        ::close(master);
     }
 
     void pointCommands_data()
