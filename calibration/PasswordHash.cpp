@@ -5,6 +5,9 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstring>
+
 namespace calibration {
 
 namespace {
@@ -19,10 +22,24 @@ struct Record {
     QByteArray hash;
 };
 
+// Nothing but the allowed characters: toInt and fromHex would pass over
+// blanks and other bytes, so a damaged record could still read.
+bool allOf(const QString &text, const char *allowed)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [allowed](QChar c) {
+               return c.unicode() > 0 && c.unicode() < 0x80 && std::strchr(allowed, char(c.unicode())) != nullptr;
+           });
+}
+
 bool parse(const std::string &text, Record *record)
 {
     const QStringList parts = QString::fromStdString(text).split('$');
     if (parts.size() != 4 || parts[0] != QLatin1String(kScheme))
+        return false;
+    const char *const hex = "0123456789abcdefABCDEF";
+    if (!allOf(parts[1], "0123456789") || !allOf(parts[2], hex) || !allOf(parts[3], hex) ||
+        parts[2].size() % 2 != 0 || parts[3].size() % 2 != 0)
         return false;
     bool ok = false;
     record->iterations = parts[1].toInt(&ok);

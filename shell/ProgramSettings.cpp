@@ -1,21 +1,52 @@
 #include "ProgramSettings.h"
 
+#include "ControlNames.h"
 #include "ProgramState.h"
+#include "Runtime.h"
 #include "SettingsStore.h"
 #include "StatusLine.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace shell {
 
 namespace {
 constexpr int kValueCount = 5;
 
-void readInto(const char *name, int *setting)
+// A stored value counts only when the control that shows it offers it;
+// anything else is a value that cannot be read, so a port or baud rate that
+// cannot be chosen never reaches the serial port, and is never written back.
+bool ringOffers(int control, int value)
 {
-    std::uint32_t value = 0;
-    if (RegReadULong(name, &value) == 0)
-        *setting = static_cast<int>(value);
+    int count = 0;
+    GetNumListItems(portPage, control, &count);
+    for (int i = 0; i < count; ++i) {
+        int offered = 0;
+        if (GetValueFromIndex(portPage, control, i, &offered) == 0 && offered == value)
+            return true;
+    }
+    return false;
+}
+
+bool tickBoxValue(int value)
+{
+    return value == 0 || value == 1;
+}
+
+bool anyValue(int)
+{
+    return true;
+}
+
+void readInto(const char *name, int *setting, const std::function<bool(int)> &offered)
+{
+    std::uint32_t stored = 0;
+    if (RegReadULong(name, &stored) != 0)
+        return;
+    const int value = static_cast<int>(stored);
+    if (offered(value))
+        *setting = value;
 }
 } // namespace
 
@@ -26,23 +57,23 @@ void LoadProgramSettings()
         ShowError("ERROR", "Some program information could not be retrieved. Defaults will be used.", 0);
         return;
     }
-    std::uint32_t com = 0;
-    if (RegReadULong("COM", &com) == 0)
-        comPort = static_cast<std::uint8_t>(com);
-    readInto("BAUD", &baudRate);
-    readInto("LOGTF", &logToFile);
-    readInto("HIST", &history);
-    readInto("NOINTRO", &noIntroSound);
+    int com = comPort;
+    readInto("COM", &com, [](int v) { return ringOffers(PORT_COM, v); });
+    comPort = static_cast<std::uint8_t>(com);
+    readInto("BAUD", &baudRate, [](int v) { return ringOffers(PORT_BAUD, v); });
+    readInto("LOGTF", &logToFile, tickBoxValue);
+    readInto("HIST", &history, anyValue);  // kept only, shown nowhere
+    readInto("NOINTRO", &noIntroSound, tickBoxValue);
 }
 
 void SaveProgramSettings()
 {
     const int results[] = {
         RegWriteULong("COM", comPort),
-        RegWriteULong("BAUD", static_cast<std::uint32_t>(baudRate)),
-        RegWriteULong("LOGTF", static_cast<std::uint32_t>(logToFile)),
-        RegWriteULong("HIST", static_cast<std::uint32_t>(history)),
-        RegWriteULong("NOINTRO", static_cast<std::uint32_t>(noIntroSound)),
+        RegWriteLong("BAUD", baudRate),
+        RegWriteLong("LOGTF", logToFile),
+        RegWriteLong("HIST", history),
+        RegWriteLong("NOINTRO", noIntroSound),
     };
     for (int code : results)
         if (code < 0) {

@@ -3,11 +3,20 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
 #include <memory>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace shell {
 
 namespace {
+
+// Five values take about 60 bytes; a hand-edited file with comments a few
+// hundred.  Anything beyond this is not the program's settings.
+constexpr long long kLargestKey = 64 * 1024;
 
 std::unique_ptr<QSettings> openKey()
 {
@@ -18,16 +27,34 @@ std::unique_ptr<QSettings> openKey()
 #endif
 }
 
+// Whether QSettings may read the file: checked first, since QSettings would
+// wait on a FIFO for good and read a huge file whole.
 int keyState()
 {
 #ifndef _WIN32
-    const QFileInfo file(QString::fromStdString(SettingsKeyPath()));
-    if (!file.exists())
-        return kKeyMissing;
-    if (!file.isReadable() || !file.isFile())
+    struct stat file{};
+    if (::stat(SettingsKeyPath().c_str(), &file) != 0)
+        return errno == ENOENT ? kKeyMissing : kKeyUnreadable;
+    if (!S_ISREG(file.st_mode))
+        return kKeyUnreadable;
+    if (file.st_size > kLargestKey)
+        return kKeyTooLarge;
+    if (!QFileInfo(QString::fromStdString(SettingsKeyPath())).isReadable())
         return kKeyUnreadable;
 #endif
     return 0;
+}
+
+// The same before a write, which reads the file first; a missing file is
+// made.
+int writableState()
+{
+    switch (const int state = keyState()) {
+    case 0:
+    case kKeyMissing: return 0;
+    case kKeyTooLarge: return state;
+    default: return kKeyNotWritable;
+    }
 }
 
 } // namespace
@@ -76,14 +103,28 @@ int RegReadULong(const char *name, std::uint32_t *value)
     return 0;
 }
 
-int RegWriteULong(const char *name, std::uint32_t value)
+namespace {
+int writeValue(const char *name, qlonglong value)
 {
+    if (const int state = writableState(); state < 0)
+        return state;
     const auto key = openKey();
     if (key->status() == QSettings::FormatError)
         return kKeyNotParsable;
     key->setValue(name, QVariant::fromValue<qlonglong>(value));
     key->sync();
     return key->status() == QSettings::NoError ? 0 : kKeyNotWritable;
+}
+} // namespace
+
+int RegWriteULong(const char *name, std::uint32_t value)
+{
+    return writeValue(name, value);
+}
+
+int RegWriteLong(const char *name, std::int32_t value)
+{
+    return writeValue(name, value);
 }
 
 std::string GetGeneralErrorString(int code)
@@ -96,6 +137,7 @@ std::string GetGeneralErrorString(int code)
     case kKeyNotWritable: return "The settings " + where + " cannot be written";
     case kValueMissing: return "A setting is missing";
     case kValueWrongKind: return "A setting is not a 32-bit number";
+    case kKeyTooLarge: return "The settings " + where + " are too large";
     default: return "Settings error " + std::to_string(code);
     }
 }

@@ -2,6 +2,8 @@
 // key is an INI file kept by QSettings (Velmar/Quillspan.ini under the
 // user's configuration folder, or the file named by QUILLSPAN_SETTINGS); on
 // Windows it is the registry key HKEY_LOCAL_MACHINE\SOFTWARE\Velmar\Quillspan.
+// The file is read and written only when it is a regular file of a few
+// kilobytes: a FIFO would block, a huge file would take long and much memory.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@ constexpr int kKeyNotParsable = -3;
 constexpr int kKeyNotWritable = -4;
 constexpr int kValueMissing = -5;
 constexpr int kValueWrongKind = -6;
+constexpr int kKeyTooLarge = -7;
 
 std::string SettingsKeyPath();
 
@@ -25,6 +28,8 @@ int RegQueryInfoOnKey(int *valueCount);
 int RegReadULong(const char *name, std::uint32_t *value);
 // Writes a value, creating the key when missing; 0 or a negative code.
 int RegWriteULong(const char *name, std::uint32_t value);
+// The same for a value the program holds signed: written as it reads.
+int RegWriteLong(const char *name, std::int32_t value);
 // The text of a negative code.
 std::string GetGeneralErrorString(int code);
 

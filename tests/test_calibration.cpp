@@ -161,6 +161,11 @@ private slots:
         QVERIFY(calibration::MakePasswordRecord("xyz!") != record);  // a fresh salt each time
         QVERIFY(!calibration::PasswordMatches("pbkdf2-sha256$1$00$00", "xyz!"));
         QVERIFY(!calibration::PasswordMatches("", ""));
+        // Hex and decimal digits only: a blank, a slash or a carriage return
+        // inside is a damaged record, not one that reads around it.
+        for (const std::string &damaged : {record + " ", record + "\r", record.substr(0, 24) + "/" + record.substr(24),
+                                           std::string(record).insert(14, " ")})
+            QVERIFY2(!calibration::IsPasswordRecord(damaged), damaged.c_str());
     }
 
     void noMeterClearsTheBox()

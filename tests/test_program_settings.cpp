@@ -3,6 +3,7 @@
 
 #include "shell/ControlNames.h"
 #include "shell/PortSelector.h"
+#include "shell/ProgramSettings.h"
 #include "shell/ProgramState.h"
 #include "shell/SettingsStore.h"
 #include "shell/Startup.h"
@@ -11,6 +12,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace shell;
 
@@ -73,9 +76,9 @@ private slots:
 
     void fiveValuesAreRead()
     {
-        writeSettings("[General]\nCOM=260\nBAUD=19200\nLOGTF=1\nHIST=77\nNOINTRO=1\n");
+        writeSettings("[General]\nCOM=33\nBAUD=19200\nLOGTF=1\nHIST=77\nNOINTRO=1\n");
         QVERIFY(start().empty());
-        QCOMPARE(int(comPort), 4);  // the low 8 bits
+        QCOMPARE(int(comPort), 33);
         QCOMPARE(baudRate, 19200);
         QCOMPARE(logToFile, 1);
         QCOMPARE(history, 77);
@@ -116,6 +119,89 @@ private slots:
         QCOMPARE(baudRate, 9600);
         QCOMPARE(history, 0);
         QCOMPARE(noIntroSound, 0);
+    }
+
+    // A value its control does not offer cannot be read: the setting keeps
+    // its start-up value, nothing is said at start, and Done writes the
+    // setting back as the program holds it, never a mangled number.
+    void valuesTheControlsDoNotOffer_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("writtenBack");
+        QTest::newRow("baud rate -1") << QByteArray("BAUD") << QByteArray("-1") << "9600";
+        QTest::newRow("baud rate not in the list") << QByteArray("BAUD") << QByteArray("12345") << "9600";
+        QTest::newRow("port 9999") << QByteArray("COM") << QByteArray("9999") << "1";
+        QTest::newRow("port 260, low 8 bits a port") << QByteArray("COM") << QByteArray("260") << "1";
+        QTest::newRow("port 0") << QByteArray("COM") << QByteArray("0") << "1";
+        QTest::newRow("intro sound 2") << QByteArray("NOINTRO") << QByteArray("2") << "0";
+        QTest::newRow("log -1") << QByteArray("LOGTF") << QByteArray("-1") << "0";
+        QTest::newRow("history -5 is kept as it is") << QByteArray("HIST") << QByteArray("-5") << "-5";
+    }
+    void valuesTheControlsDoNotOffer()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, writtenBack);
+        QByteArray text = "[General]\nCOM=1\nBAUD=9600\nLOGTF=0\nHIST=0\nNOINTRO=0\n";
+        text.replace(name + "=" + (name == "BAUD" ? "9600" : name == "COM" ? "1" : "0"), name + "=" + stored);
+        writeSettings(text);
+        QVERIFY(start().empty());
+        QCOMPARE(int(comPort), 1);
+        QCOMPARE(baudRate, 9600);
+        QCOMPARE(noIntroSound, 0);
+        QCOMPARE(logToFile, 0);
+        testing::PopupRecorder popups;
+        QuitProgram();
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(storedValues()[name], writtenBack);
+    }
+
+    // Reading and writing never wait on a FIFO and never take long over a
+    // huge file: each is refused with its message, and left as it was.
+    void aSettingsFileThatIsNoPlainSmallFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("saveMessage");
+        QTest::newRow("a FIFO") << "fifo" << "cannot be written";
+        QTest::newRow("a folder") << "folder" << "cannot be written";
+        QTest::newRow("20 MB") << "huge" << "are too large";
+    }
+    void aSettingsFileThatIsNoPlainSmallFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, saveMessage);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Quillspan.ini");
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("Quillspan.ini"));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray lines = QByteArray("[General]\n") + QByteArray("KEY=1234567890\n").repeated(4096);
+            for (qint64 written = 0; written < 20'000'000; written += lines.size())
+                f.write(lines);
+        }
+        const qint64 size = QFileInfo(path).size();
+        writeSettings("[General]\nCOM=1\nBAUD=9600\nLOGTF=0\nHIST=0\nNOINTRO=0\n");
+        QVERIFY(start().empty());
+        qputenv("QUILLSPAN_SETTINGS", path.toLocal8Bit());
+        QElapsedTimer t;
+        t.start();
+        testing::PopupRecorder popups;
+        LoadProgramSettings();
+        QuitProgram();
+        const qint64 took = t.elapsed();
+        qputenv("QUILLSPAN_SETTINGS", testing::settingsFile().c_str());
+        QVERIFY2(took < 1000, QByteArray::number(took).constData());
+        QCOMPARE(popups.calls.size(), size_t(2));
+        QCOMPARE(popups.calls[0].message, std::string(kRetrieval));
+        QVERIFY2(QString::fromStdString(popups.calls[1].message).contains(saveMessage),
+                 popups.calls[1].message.c_str());
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(int(comPort), 1);
     }
 
     void aFileThatIsNotSettings()
