@@ -57,13 +57,19 @@ int QtSerialPort::open(const std::string &device, int baud)
         return failure(kPortNoDevice);
     if (baud <= 0)
         return failure(kPortBadBaudRate);
+    QString portName = QString::fromStdString(device);
 #ifndef _WIN32
-    if (!QFileInfo::exists(QString::fromStdString(device)))
+    if (!QFileInfo::exists(portName))
         return failure(kPortNoDevice);
     if (::faccessat(AT_FDCWD, device.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
         return failure(kPortAccessDenied);
+    // The lock is named after the device itself, so a /dev/serial/by-id
+    // link and the device it points at are one port, not two.
+    portName = QFileInfo(portName).canonicalFilePath();
+    if (portName.isEmpty())
+        return failure(kPortNoDevice);
 #endif
-    port_->setPortName(QString::fromStdString(device));
+    port_->setPortName(portName);
     port_->setBaudRate(baud);
     port_->setDataBits(QSerialPort::Data8);
     port_->setParity(QSerialPort::NoParity);

@@ -15,6 +15,7 @@
 #include "shell/ProgramState.h"
 #include "shell/Startup.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -118,6 +119,35 @@ private slots:
         QVERIFY(popups.calls.empty());
         readButton();
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+    }
+
+    // One meter, two names: a /dev/serial/by-id style link and the device
+    // it points at.  Whichever is opened first, the other is told the port
+    // is in use.
+    void theSameDeviceUnderAnotherName_data()
+    {
+        QTest::addColumn<bool>("otherTakesTheLink");
+        QTest::newRow("other program on the link, window on the device") << true;
+        QTest::newRow("other program on the device, window on the link") << false;
+    }
+    void theSameDeviceUnderAnotherName()
+    {
+        QFETCH(bool, otherTakesTheLink);
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        QTemporaryDir dir;
+        const std::string device = meter_->devicePath();
+        const std::string link = dir.filePath("usb-Velmar_QX-2700-if00-port0").toStdString();
+        QCOMPARE(::symlink(device.c_str(), link.c_str()), 0);
+        comms::QtSerialPort other;
+        QCOMPARE(other.open(otherTakesTheLink ? link : device, 9600), 0);
+        QVERIFY(testing::loadWindow());
+        ::setenv("QUILLSPAN_COM1", (otherTakesTheLink ? device : link).c_str(), 1);
+        testing::PopupRecorder popups;
+        QCOMPARE(comms::OpenPort(1, 9600), int(comms::kPortBusy));
+        QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortBusy)});
+        other.close();
+        QCOMPARE(comms::OpenPort(1, 9600), 0);
     }
 
     // The device is there, but not for this user (a pty belongs to its
