@@ -121,9 +121,12 @@ int CalSliders(int panel, int control, int event, void *, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    // The tick the user sees is the point Calibrate will calibrate.
     for (const PointButton &b : kPointButtons)
-        if (control == b.list)
+        if (control == b.list) {
             GetCtrlIndex(panel, control, b.index);
+            SetTreeItemAttribute(panel, control, *b.index, ATTR_SELECTED, 1);
+        }
     return 0;
 }
 

@@ -45,6 +45,7 @@ void Link::CloseCom()
 
 int Link::WritePort(const char *bytes, int length)
 {
+    writeFailureReported_ = false;
     port_.setTimeout(timing_.writeTimeout);
     port_.flushInput();   // what is left of an earlier reply
     port_.flushOutput();
@@ -56,6 +57,7 @@ int Link::WritePort(const char *bytes, int length)
     if (written != length) {
         sink_->restoreCursor();
         sink_->portError(port_.lastError() != 0 ? port_.lastError() : kPortIoError);
+        writeFailureReported_ = true;
     }
     return written;
 }
@@ -79,8 +81,11 @@ int Link::ReadFrame(int max)
         else
             o->failed(portName_, frame.error);
     }
-    if (frame.error != 0)
+    lastReplyEmpty_ = frame.error == 0 && frame.length == 0;
+    // One fault, one report: after a failed write the read is bound to fail too.
+    if (frame.error != 0 && !writeFailureReported_)
         sink_->portError(frame.error);
+    writeFailureReported_ = false;
     return frame.length;
 }
 

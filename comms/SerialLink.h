@@ -63,6 +63,9 @@ public:
     int ReadFrame(int max);
     // True when a frame with a non-empty body arrived.
     bool ReadReply();
+    // True when the last frame read came whole but with an empty body: the
+    // meter answered, but said nothing.
+    bool LastReplyEmpty() const { return lastReplyEmpty_; }
 
     const ReplyBuffer &reply() const { return reply_; }
 
@@ -73,6 +76,10 @@ private:
     ReplyBuffer reply_{};
     std::string portName_;
     std::vector<LinkObserver *> observers_;
+    bool lastReplyEmpty_ = false;
+    // A write that failed has told the user; the read that follows in the
+    // same exchange fails for the same cause and says nothing more.
+    bool writeFailureReported_ = false;
 };
 
 } // namespace comms

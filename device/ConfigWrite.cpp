@@ -31,6 +31,8 @@ void readFieldFromPage(Field field, DeviceSettings &s)
     case Field::DecimalPoint:
         break;  // kept current by the class ring and the decimal ring
     case Field::UnitsCode: {
+        if (editor::unitsCodeWithoutItem)
+            break;  // the code the meter (or file) gave, until the user picks a unit
         const bool thermocouple = s.inputClass == 0;
         std::string tag;
         GetTreeItemTag(inputPage, thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE,
@@ -53,6 +55,40 @@ void readFieldFromPage(Field field, DeviceSettings &s)
     }
 }
 
+// The numeric fields a write reads from the page, by the names the user sees.
+struct NumericField {
+    Field field;
+    int control;
+    const char *name;
+};
+const NumericField kNumericFields[] = {
+    {Field::AlarmHigh, INPUT_ALARM_HIGH, "Alarm High"},
+    {Field::AlarmLow, INPUT_ALARM_LOW, "Alarm Low"},
+    {Field::VoltRangeLow, INPUT_VRANGE_LOW, "Voltage Range Low"},
+    {Field::VoltRangeHigh, INPUT_VRANGE_HIGH, "Voltage Range High"},
+    {Field::CurrRangeLow, INPUT_IRANGE_LOW, "Current Range Low"},
+    {Field::CurrRangeHigh, INPUT_IRANGE_HIGH, "Current Range High"},
+    {Field::Deadband, INPUT_DEADBAND, "Alarm Deadband"},
+    {Field::TcOffset, INPUT_TC_OFFSET, "TC Offset"},
+    {Field::ScaleLow, INPUT_SCALE_LOW, "Scaling Low"},
+    {Field::ScaleHigh, INPUT_SCALE_HIGH, "Scaling High"},
+};
+
+// The first field of the write whose control shows a value clipped to its
+// limits (a value from the meter or a file it cannot hold), or null.  Sent as
+// it shows, it would change the meter although nobody edited it.
+const char *clippedField(const DeviceSettings &s)
+{
+    for (const WriteStep &step : WriteSequence(s.inputClass, panelMount != 0))
+        for (const NumericField &f : kNumericFields) {
+            int clipped = 0;
+            if (f.field == step.field && GetCtrlAttribute(inputPage, f.control, ATTR_VALUE_CLIPPED, &clipped) == 0 &&
+                clipped)
+                return f.name;
+        }
+    return nullptr;
+}
+
 void unmarkAllUnits()
 {
     for (int tree : {INPUT_TC_UNITS_TREE, INPUT_UNITS_TREE}) {
@@ -73,12 +109,14 @@ void renewMarking(const DeviceSettings &s)
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
     if (s.inputClass == 0) {
         unmarkAllUnits();
-        editor::MarkUnitsItem(INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
+        if (!editor::unitsCodeWithoutItem)
+            editor::MarkUnitsItem(INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
     } else {
         SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, editor::voltRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, editor::currRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         unmarkAllUnits();
-        editor::MarkUnitsItem(INPUT_UNITS_TREE, editor::unitsItem);
+        if (!editor::unitsCodeWithoutItem)  // no item stands for the code sent
+            editor::MarkUnitsItem(INPUT_UNITS_TREE, editor::unitsItem);
     }
 }
 
@@ -95,6 +133,48 @@ std::string confirmation(const DeviceSettings &s)
     return text;
 }
 
+void confirmAndWrite()
+{
+    DeviceSettings &s = editor::deviceSettings;
+    if (const char *field = clippedField(s)) {
+        ShowStatus(std::string("Not written: ") + field + " holds a value beyond what its field can show.", 0);
+        return;
+    }
+    CVI_Beep();
+    if (!ConfirmPopup("Set", confirmation(s))) {
+        ShowStatus("Set cancelled!", 0);
+        return;
+    }
+    const KnownMeterSettings before = knownMeterSettings();
+    const comms::SentCommands sent(comms::programLink());
+    const WriteOutcome outcome = RunWriteSequence(comms::programLink(), s, panelMount != 0, readFieldFromPage);
+    switch (outcome) {
+    case WriteOutcome::NoReply:
+        // The link has said why, except for an empty reply, which it does
+        // not report: the meter answered, so the write failed.
+        if (comms::programLink().LastReplyEmpty())
+            ShowStatus("Configuration incomplete or failed!", 0);
+        break;
+    case WriteOutcome::Stopped:  // the window never asks to stop
+        break;
+    case WriteOutcome::Incomplete:
+        ShowStatus("Configuration incomplete or failed!", 0);
+        break;
+    case WriteOutcome::Complete:
+        renewMarking(s);
+        editor::BuildSummary();
+        ShowStatus("Configuration OK!", 0);
+        break;
+    }
+    if (outcome == WriteOutcome::Complete)
+        RememberMeterSettings(s);
+    else
+        ForgetMeterSettings(kSinceIncompleteChange);
+    RecordChange(files::kConfigurationWrite, sent,
+                 files::WrittenValues(before.known ? &before.settings : nullptr, s, panelMount != 0,
+                                      sent.commands().size()));
+}
+
 } // namespace
 
 int InputSet(int panel, int, int event, void *, int, int)
@@ -104,37 +184,8 @@ int InputSet(int panel, int, int event, void *, int, int)
     ShowStatus("Setting configuration...", 0);
     SetInputMode(panel, -1, 0);
 
-    if (deviceModel != 0 || DetectDevice()) {
-        CVI_Beep();
-        if (!ConfirmPopup("Set", confirmation(editor::deviceSettings))) {
-            ShowStatus("Set cancelled!", 0);
-        } else {
-            DeviceSettings &s = editor::deviceSettings;
-            const KnownMeterSettings before = knownMeterSettings();
-            const comms::SentCommands sent(comms::programLink());
-            const WriteOutcome outcome = RunWriteSequence(comms::programLink(), s, panelMount != 0, readFieldFromPage);
-            switch (outcome) {
-            case WriteOutcome::NoReply:  // the link has said why
-            case WriteOutcome::Stopped:  // the window never asks to stop
-                break;
-            case WriteOutcome::Incomplete:
-                ShowStatus("Configuration incomplete or failed!", 0);
-                break;
-            case WriteOutcome::Complete:
-                renewMarking(s);
-                editor::BuildSummary();
-                ShowStatus("Configuration OK!", 0);
-                break;
-            }
-            if (outcome == WriteOutcome::Complete)
-                RememberMeterSettings(s);
-            else
-                ForgetMeterSettings(kSinceIncompleteChange);
-            RecordChange(files::kConfigurationWrite, sent,
-                         files::WrittenValues(before.known ? &before.settings : nullptr, s, panelMount != 0,
-                                              sent.commands().size()));
-        }
-    }
+    if (deviceModel != 0 || DetectDevice())
+        confirmAndWrite();
 
     SetInputMode(panel, -1, 1);
     return 0;

@@ -44,7 +44,8 @@ void markUnits(int inputClass, std::int32_t code)
     const bool thermocouple = inputClass == 0;
     const int tree = thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
     int found = -1;
-    if (GetTreeItemFromTag(inputPage, tree, std::to_string(code), &found) < 0)
+    editor::unitsCodeWithoutItem = GetTreeItemFromTag(inputPage, tree, std::to_string(code), &found) < 0;
+    if (editor::unitsCodeWithoutItem)
         return;
     editor::UnmarkUnitsItem(INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
     editor::UnmarkUnitsItem(INPUT_UNITS_TREE, editor::unitsItem);

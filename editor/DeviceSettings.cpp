@@ -9,6 +9,7 @@ int voltRangeIndex = 0;
 int currRangeIndex = 0;
 int unitsItem = 0;
 int tcUnitsItem = 0;
+bool unitsCodeWithoutItem = false;
 
 std::uint8_t UnitsCodeFromTag(const char *tag)
 {

@@ -33,6 +33,10 @@ extern int voltRangeIndex;  // chosen preset of INPUT_VRANGE_TREE
 extern int currRangeIndex;  // chosen preset of INPUT_IRANGE_TREE
 extern int unitsItem;       // marked item of INPUT_UNITS_TREE
 extern int tcUnitsItem;     // marked item of INPUT_TC_UNITS_TREE
+// True while the units code came from the meter or a file and no item of the
+// tree carries it: a write sends that code, not the marked item's, until the
+// user picks a unit.
+extern bool unitsCodeWithoutItem;
 
 // A units tag ("14") as a units code: unsigned decimal, low 8 bits.
 std::uint8_t UnitsCodeFromTag(const char *tag);

@@ -53,6 +53,7 @@ void LoadSettingsFromPage()
 
     s.unitsCode = s.inputClass == 0 ? unitsCodeOf(INPUT_TC_UNITS_TREE, tcUnitsItem)
                                     : unitsCodeOf(INPUT_UNITS_TREE, unitsItem);
+    unitsCodeWithoutItem = false;
 }
 
 void ApplyInputClass(int newClass)
@@ -129,6 +130,7 @@ int InputTree(int panel, int control, int event, void *, int, int)
         unitsItem += 1;  // a group heading stands for its first unit
     SetTreeItemAttribute(panel, control, unitsItem, ATTR_SELECTED, 1);
     deviceSettings.unitsCode = unitsCodeOf(control, unitsItem);
+    unitsCodeWithoutItem = false;
     return 0;
 }
 
@@ -139,6 +141,7 @@ int InputTree2(int panel, int control, int event, void *, int, int)
     GetCtrlIndex(panel, control, &tcUnitsItem);
     SetTreeItemAttribute(panel, control, tcUnitsItem, ATTR_SELECTED, 1);
     deviceSettings.unitsCode = unitsCodeOf(control, tcUnitsItem);
+    unitsCodeWithoutItem = false;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/ProgramState.h"
 #include "shell/Runtime.h"
 #include "shell/StatusLine.h"
+#include "shell/WindowState.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,9 +38,10 @@ void ApplySettingsArray()
     editor::ArrayToSettings(a, device::panelMount == 1, s);
     // The units item is looked up by the file's code before its 8-bit cut.
     const bool thermocouple = s.inputClass == 0;
-    GetTreeItemFromTag(inputPage, thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE,
-                       std::to_string(static_cast<std::int32_t>(std::trunc(a[1]))),
-                       thermocouple ? &editor::tcUnitsItem : &editor::unitsItem);
+    editor::unitsCodeWithoutItem =
+        GetTreeItemFromTag(inputPage, thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE,
+                           std::to_string(static_cast<std::int32_t>(std::trunc(a[1]))),
+                           thermocouple ? &editor::tcUnitsItem : &editor::unitsItem) < 0;
 
     editor::BuildSummary();
 
@@ -75,8 +77,10 @@ void ApplySettingsArray()
     editor::UnmarkUnitsItem(INPUT_UNITS_TREE, oldUnitsItem);
     const int tree = s.inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
     const int item = s.inputClass == 0 ? editor::tcUnitsItem : editor::unitsItem;
-    editor::MarkUnitsItem(tree, item);
-    SetActiveTreeItem(inputPage, tree, item);
+    if (!editor::unitsCodeWithoutItem) {  // no item stands for the file's code
+        editor::MarkUnitsItem(tree, item);
+        SetActiveTreeItem(inputPage, tree, item);
+    }
 }
 
 int LoadConfig(int, int, int event, void *, int, int)
@@ -84,8 +88,10 @@ int LoadConfig(int, int, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     std::string path;
-    if (FileSelectPopup(kExtension, "Load Configuration File", false, &path) != VAL_EXISTING_FILE_SELECTED)
+    if (FileSelectPopup(kExtension, "Load Configuration File", false, &path, LastFolder()) !=
+        VAL_EXISTING_FILE_SELECTED)
         return 0;
+    RememberFolderOf(path);
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
         ShowStatus("Error loading configuration file", 0);
@@ -103,9 +109,10 @@ int SaveConfig(int, int, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     std::string path;
-    const int chosen = FileSelectPopup(kExtension, "Save Configuration File", true, &path);
+    const int chosen = FileSelectPopup(kExtension, "Save Configuration File", true, &path, LastFolder());
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
+    RememberFolderOf(path);
     if (!WriteSettingsFile(path, settingsArray)) {
         ShowStatus("Error saving configuration file.", 0);
         return 0;

@@ -6,9 +6,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace files {
 
 namespace {
+
 constexpr qint64 kLargestFile = 1 << 20;  // far more than 17 numbers need
 
 bool fail(std::string *problem, const QString &why)
@@ -17,15 +25,39 @@ bool fail(std::string *problem, const QString &why)
         *problem = why.toStdString();
     return false;
 }
+
+// Opens `path` for reading only when it is a plain file.  A named pipe, a
+// terminal or a device could block the open or the read for ever, so the
+// open never waits and the kind is checked on what was opened.  -1 (and
+// why) otherwise.
+int openPlainFile(const std::string &path, QString *why)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *why = "not a plain file";
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, std::string *problem)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (problem)
-            *problem = "cannot be read: " + file.errorString().toStdString();
-        return false;
+    QString why;
+    const int fd = openPlainFile(path, &why);
+    if (fd < 0)
+        return fail(problem, "cannot be read: " + why);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(problem, "cannot be read: " + file.errorString());
     }
     const QByteArray text = file.read(kLargestFile);
     const auto decoded = DecodeSettingsFile(std::string_view(text.constData(), text.size()), problem);

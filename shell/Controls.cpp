@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace shell {
 
@@ -43,15 +45,27 @@ int readNumber(int panel, int control, double *out)
     return 0;
 }
 
+// A numeric shows the nearest limit for a value beyond its limits; it
+// remembers that it does, until the user changes it (see Panels.cpp).
+void setNumeric(QAbstractSpinBox *box, double value, double minimum, double maximum,
+                const std::function<void(double)> &set)
+{
+    const bool clipped = !(value >= minimum && value <= maximum);  // NaN too
+    box->setProperty("qs_programSets", true);
+    set(std::isnan(value) ? minimum : std::clamp(value, minimum, maximum));
+    box->setProperty("qs_programSets", false);
+    box->setProperty("qs_clipped", clipped);
+}
+
 int writeNumber(int panel, int control, double value)
 {
     QWidget *w = controlWidget(panel, control);
     if (!w)
         return UIE_BAD_CONTROL;
     if (auto *d = qobject_cast<QDoubleSpinBox *>(w))
-        d->setValue(value);
+        setNumeric(d, value, d->minimum(), d->maximum(), [d](double v) { d->setValue(v); });
     else if (auto *s = qobject_cast<QSpinBox *>(w))
-        s->setValue(static_cast<int>(value));
+        setNumeric(s, value, s->minimum(), s->maximum(), [s](double v) { s->setValue(static_cast<int>(v)); });
     else if (auto *c = qobject_cast<QComboBox *>(w)) {
         const int index = c->findData(static_cast<int>(value));
         if (index < 0)
@@ -64,15 +78,22 @@ int writeNumber(int panel, int control, double value)
     return 0;
 }
 
-void setColourRole(QWidget *w, QPalette::ColorRole role, int rgb, const char *store)
+// The control's palette holds only the colours given to it; every other role
+// follows its parent and the desktop.  Black text is the palette's normal
+// text colour (black on a light desktop, light on a dark one), and a dimmed
+// control draws it dimmed.
+void applyColours(QWidget *w)
 {
-    QPalette p = w->palette();
-    if (rgb == VAL_TRANSPARENT)
-        p.setColor(role, Qt::transparent);
-    else
-        p.setColor(role, detail::toColor(rgb));
+    QPalette p;  // nothing set yet
+    const QVariant text = w->property("qs_textColor");
+    if (text.isValid() && text.toInt() != VAL_BLACK)
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, text.toInt() == VAL_TRANSPARENT ? QColor(Qt::transparent) : detail::toColor(text.toInt()));
+    const QVariant background = w->property("qs_textBgColor");
+    if (background.isValid())
+        p.setColor(QPalette::Window, background.toInt() == VAL_TRANSPARENT ? QColor(Qt::transparent)
+                                                                           : detail::toColor(background.toInt()));
     w->setPalette(p);
-    w->setProperty(store, rgb);
 }
 
 } // namespace
@@ -188,13 +209,13 @@ int SetCtrlAttribute(int panel, int control, Attribute attr, int value)
     case ATTR_WIDTH: w->resize(value, w->height()); return 0;
     case ATTR_HEIGHT: w->resize(w->width(), value); return 0;
     case ATTR_TEXT_COLOR:
-        setColourRole(w, QPalette::WindowText, value, "qs_textColor");
-        setColourRole(w, QPalette::Text, value, "qs_textColor");
-        setColourRole(w, QPalette::ButtonText, value, "qs_textColor");
+        w->setProperty("qs_textColor", value);
+        applyColours(w);
         return 0;
     case ATTR_TEXT_BGCOLOR:
         w->setAutoFillBackground(value != VAL_TRANSPARENT);
-        setColourRole(w, QPalette::Window, value, "qs_textBgColor");
+        w->setProperty("qs_textBgColor", value);
+        applyColours(w);
         return 0;
     case ATTR_ENABLED:
         if (auto *timer = w->findChild<QTimer *>("qs_timer", Qt::FindDirectChildrenOnly)) {
@@ -228,6 +249,11 @@ int GetCtrlAttribute(int panel, int control, Attribute attr, int *value)
         *value = v.isValid() ? v.toInt() : VAL_TRANSPARENT;
         return 0;
     }
+    case ATTR_VALUE_CLIPPED:
+        if (!qobject_cast<QAbstractSpinBox *>(w))
+            return UIE_BAD_VALUE;
+        *value = w->property("qs_clipped").toBool() ? 1 : 0;
+        return 0;
     case ATTR_ENABLED:
         if (auto *timer = w->findChild<QTimer *>("qs_timer", Qt::FindDirectChildrenOnly)) {
             *value = timer->isActive() ? 1 : 0;

@@ -260,7 +260,11 @@ int SetTreeItemAttribute(int panel, int control, int index, Attribute attr, int 
         return t ? UIE_BAD_INDEX : UIE_BAD_CONTROL;
     switch (attr) {
     case ATTR_LABEL_COLOR:
-        item->setForeground(0, detail::toColor(value));
+        // Black is the tree's normal text colour, which also shows it dimmed.
+        if (value == VAL_BLACK)
+            item->setData(0, Qt::ForegroundRole, QVariant());
+        else
+            item->setForeground(0, detail::toColor(value));
         return 0;
     case ATTR_LABEL_BGCOLOR:
         if (value == VAL_TRANSPARENT)

@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -42,17 +44,47 @@ void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0
     fn(panel, control, event, nullptr, data1, 0);
 }
 
+// A ring changes only by a choice from its list or by the keyboard while it
+// has focus.  A wheel turned over it would change the choice (and run its
+// callback, which may reconfigure the meter) without a click.
+class IgnoreWheel : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Wheel; }
+};
+
 // Rings carry their item values in a property: .ui combo items hold no data.
 void prepareRing(QComboBox *ring)
 {
+    ring->setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus either
+    ring->installEventFilter(new IgnoreWheel(ring));
     const QStringList values = ring->property("itemValues").toString().split(',', Qt::SkipEmptyParts);
     for (int i = 0; i < ring->count(); ++i)
         ring->setItemData(i, i < values.size() ? values[i].trimmed().toInt() : i);
 }
 
+// A dimmed tree draws every label dimmed, whatever colour it was given.
+class DimmedLabels : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Enabled)) {
+            const QPalette normal = option->widget ? option->widget->palette() : QApplication::palette();
+            option->palette.setBrush(QPalette::Text, normal.brush(QPalette::Disabled, QPalette::Text));
+        }
+    }
+};
+
 // Trees show column 0; column 1 holds each item's tag and is never shown.
 void prepareTree(QTreeWidget *tree)
 {
+    tree->setItemDelegate(new DimmedLabels(tree));
     tree->setHeaderHidden(true);
     if (tree->columnCount() < 2)
         tree->setColumnCount(2);
@@ -145,6 +177,20 @@ protected:
     }
 };
 
+// A numeric the program filled with a value beyond its limits shows it
+// clipped; once the user changes it, it shows the user's value.
+void prepareNumeric(QAbstractSpinBox *box)
+{
+    auto userChanged = [box] {
+        if (!box->property("qs_programSets").toBool())
+            box->setProperty("qs_clipped", false);
+    };
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
+        QObject::connect(d, &QDoubleSpinBox::valueChanged, box, userChanged);
+    else if (auto *s = qobject_cast<QSpinBox *>(box))
+        QObject::connect(s, &QSpinBox::valueChanged, box, userChanged);
+}
+
 void preparePanel(QWidget *panel, int handle)
 {
     if (!panel->property("closeControl").toString().isEmpty())
@@ -153,6 +199,8 @@ void preparePanel(QWidget *panel, int handle)
         prepareRing(ring);
     for (QTreeWidget *tree : panel->findChildren<QTreeWidget *>())
         prepareTree(tree);
+    for (QAbstractSpinBox *box : panel->findChildren<QAbstractSpinBox *>())
+        prepareNumeric(box);
     for (QTabWidget *tab : panel->findChildren<QTabWidget *>()) {
         for (int i = 0; i < tab->count(); ++i)
             detail::registerPanel(tab->widget(i), handle);

@@ -33,7 +33,9 @@ constexpr int UIE_BAD_VALUE = -7;
 constexpr int UIE_FILE = -8;      // resource file missing or unreadable
 constexpr int UIE_NO_PANEL = -9;  // the file holds no such panel
 
-// Colours are 0xRRGGBB; transparent is a value of its own.
+// Colours are 0xRRGGBB; transparent is a value of its own.  Black as a text
+// or label colour is the desktop's normal text colour (light on a dark
+// theme), drawn dimmed on a dimmed control.
 constexpr int VAL_BLACK = 0x000000;
 constexpr int VAL_WHITE = 0xFFFFFF;
 constexpr int VAL_RED = 0xFF0000;
@@ -57,6 +59,9 @@ enum Attribute {
     ATTR_LABEL_COLOR,
     ATTR_LABEL_BGCOLOR,
     ATTR_SELECTED,      // the tree's selected mark (one marked item per tree)
+    // numerics: 1 while the value the program last put in lay beyond the
+    // control's limits (it shows the nearest limit); the user's edit clears it
+    ATTR_VALUE_CLIPPED,
     // timers
     ATTR_ENABLED,       // 1 = ticking
     // panels made by code
@@ -159,10 +164,12 @@ int ConfirmPopup(const std::string &title, const std::string &message);
 constexpr int VAL_NO_FILE_SELECTED = 0;
 constexpr int VAL_EXISTING_FILE_SELECTED = 1;
 constexpr int VAL_NEW_FILE_SELECTED = 2;
-// Offers files ending in `extension` (".qsf"), starting in the current
-// folder; a save dialog (`forSaving`) also takes a new name, to which the
-// extension is added when it lacks it.  The full path goes to *path.
-int FileSelectPopup(const std::string &extension, const std::string &title, bool forSaving, std::string *path);
+// Offers files ending in `extension` (".qsf"), starting in `directory` (the
+// current folder when empty); a save dialog (`forSaving`) also takes a new
+// name, to which the extension is added when it lacks it, and asks before
+// it replaces an existing file.  The full path goes to *path.
+int FileSelectPopup(const std::string &extension, const std::string &title, bool forSaving, std::string *path,
+                    const std::string &directory = {});
 
 // The one seam every popup goes through.  A responder installed here gets
 // each popup instead of the screen and gives its answer (tests use it); for
@@ -173,9 +180,12 @@ struct PopupCall {
     std::string message;  // for a file dialog: the extension offered
     std::string *path = nullptr;
     bool forSaving = false;
+    std::string directory;  // a file dialog's starting folder
 };
 using PopupResponder = std::function<int(const PopupCall &)>;
 void SetPopupResponder(PopupResponder responder);
+// Popups are centred over this panel (the main window) while it is shown.
+void SetPopupOwner(int panel);
 
 // ---- event loop ---------------------------------------------------------
 int RunUserInterface();

@@ -8,6 +8,7 @@
 #include "StatusLine.h"
 #include "TrafficLogSwitch.h"
 #include "WindowLinkSink.h"
+#include "WindowState.h"
 
 #include "comms/ProgramLink.h"
 #include "calibration/CalProcedures.h"
@@ -25,6 +26,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace shell {
 
@@ -43,6 +45,7 @@ int LoadMainWindow()
     mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
     if (mainPanel < 0)
         return mainPanel;
+    SetPopupOwner(mainPanel);
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 0, &calPage);
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 1, &inputPage);
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 2, &configPage);
@@ -85,6 +88,7 @@ void FinishStartup()
     ApplyTrafficLogSetting();
 
     editor::BuildSummary();
+    RestoreWindowPosition(mainPanel);
     DisplayPanel(mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 
@@ -100,6 +104,7 @@ void FinishStartup()
 
 void QuitProgram()
 {
+    SaveWindowPosition(mainPanel);
     SaveProgramSettings();
     gadget::StopPCSound();
     QuitUserInterface(0);
@@ -116,6 +121,25 @@ bool haveScreen()
     return true;
 #endif
 }
+
+QtMessageHandler earlierHandler = nullptr;
+
+// Qt aborts when its platform plugin cannot start, for instance when DISPLAY
+// names an X server that cannot be reached: say so and leave as above.
+void leaveWithoutScreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (earlierHandler)
+            earlierHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    std::fprintf(stderr, "quillspan: the desktop named by DISPLAY=%s cannot be reached\n",
+                 qgetenv("DISPLAY").constData());
+    std::fflush(stderr);
+    std::_Exit(255);  // what returning -1 from main gives
+}
 } // namespace
 
 int QuillspanMain(int argc, char **argv)
@@ -124,7 +148,9 @@ int QuillspanMain(int argc, char **argv)
         std::fprintf(stderr, "quillspan: no desktop to show the window on (DISPLAY is not set)\n");
         return -1;
     }
+    earlierHandler = qInstallMessageHandler(leaveWithoutScreen);
     QApplication app(argc, argv);
+    qInstallMessageHandler(earlierHandler);
     QApplication::setApplicationName("Quillspan");
     QApplication::setOrganizationName("Velmar");
     QApplication::setDesktopFileName("quillspan");
@@ -143,6 +169,7 @@ int QuillspanMain(int argc, char **argv)
     gadget::StartIntro(noIntroSound);
 
     RunUserInterface();
+    SaveWindowPosition(mainPanel);  // also when the window was closed by its close box
     DiscardPanel(mainPanel);
     return 0;
 }

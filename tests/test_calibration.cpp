@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <csignal>
@@ -501,6 +502,50 @@ private slots:
         QVERIFY(!testing::inputLocked(calPage));
     }
 
+    // The user clicks a point: the tick moves to it, and Calibrate
+    // calibrates the ticked point.
+    void theTickedPointIsCalibrated_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("TC high") << int(CAL_TC_POINTS) << int(CAL_TC_CALIBRATE) << 2 << "TCH";
+        QTest::newRow("TC middle") << int(CAL_TC_POINTS) << int(CAL_TC_CALIBRATE) << 1 << "TCM";
+        QTest::newRow("current high") << int(CAL_CURR_POINTS) << int(CAL_CURR_CALIBRATE) << 1 << "CCH";
+        QTest::newRow("voltage high") << int(CAL_VOLT_POINTS) << int(CAL_VOLT_CALIBRATE) << 1 << "CVH";
+    }
+    void theTickedPointIsCalibrated()
+    {
+        QFETCH(int, list);
+        QFETCH(int, button);
+        QFETCH(int, index);
+        QFETCH(QString, sent);
+        setUp(650);
+        testing::PopupRecorder popups;
+        SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 0);
+        SetActiveTabPage(mainPanel, MAIN_TAB, 0);
+        DisplayPanel(mainPanel);
+        QTreeWidget *tree = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!tree)
+                tree = top->findChild<QTreeWidget *>(controlName(list));
+        QVERIFY(tree);
+        QTreeWidgetItemIterator it(tree);
+        for (int i = 0; i < index; ++i)
+            ++it;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+        int n = 0;
+        GetNumListItems(calPage, list, &n);
+        for (int i = 0; i < n; ++i) {
+            int mark = -1;
+            GetTreeItemAttribute(calPage, list, i, ATTR_SELECTED, &mark);
+            QCOMPARE(mark, i == index ? 1 : 0);
+        }
+        calibrate(button);
+        QCOMPARE(meter_->received(), std::vector<std::string>{sent.toStdString()});
+    }
+
     void failedPointsLeaveTheMarks()
     {
         setUp(650);
@@ -555,6 +600,27 @@ private slots:
         GetCtrlVal(calPage, CAL_CJ_TEMP, &v);
         QCOMPARE(v, 30.0);
         QCOMPARE(testing::statusText(), std::string("Cold junction point calibration incomplete or failed!"));
+    }
+
+    // Cold-junction values beyond what the page used to hold are shown as the
+    // meter gave them, and the reference sent next is the one shown.
+    void coldJunctionBeyondTheOldLimits()
+    {
+        setUp(650);
+        testing::PopupRecorder popups;
+        meter_->setNextReply("%TCJ:123456 TCD:-20000 TCC:2000\r");
+        calibrate(CAL_CJ_CALIBRATE);
+        QCOMPARE(testing::statusText(), std::string("Cold junction point calibrated Ok."));
+        double v = 0;
+        GetCtrlVal(calPage, CAL_TCJ_VALUE, &v);
+        QCOMPARE(v, 12345.6);
+        GetCtrlVal(calPage, CAL_TCD_VALUE, &v);
+        QCOMPARE(v, -2000.0);
+        GetCtrlVal(calPage, CAL_CJ_TEMP, &v);
+        QCOMPARE(v, 200.0);
+        meter_->clearReceived();
+        calibrate(CAL_CJ_TEMP_CALIBRATE);
+        QCOMPARE(meter_->received(), std::vector<std::string>{"TCC200.0"});
     }
 
     void coldJunctionTemperature()

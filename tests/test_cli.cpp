@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace shell;
 using testing::CliResult;
 using testing::deviceOf;
@@ -91,6 +93,10 @@ private slots:
         QTest::newRow("talk no number") << QStringList{"talk", "5s"} << "0 to 255";
         QTest::newRow("write without file") << QStringList{"write"} << "FILE.qsf";
         QTest::newRow("missing file") << QStringList{"write", "/nonexistent/a.qsf"} << "No such file";
+        // A named pipe with no writer would block the open for ever.
+        const QString fifo = dir_.filePath("pipe.qsf");
+        ::mkfifo(fifo.toLocal8Bit().constData(), 0600);
+        QTest::newRow("named pipe") << QStringList{"diff", fifo} << "not a plain file";
         QTest::newRow("bad baud") << QStringList{"--baud", "fast", "detect"} << "--baud";
         QTest::newRow("no jobs") << QStringList{"--jobs", "0", "detect"} << "--jobs";
         QTest::newRow("-o without read") << QStringList{"-o", "x.qsf", "detect"} << "-o belongs to read";

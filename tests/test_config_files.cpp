@@ -17,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -185,6 +189,34 @@ private slots:
         QCOMPARE(fileName(), std::string());
         for (int page : {inputPage, configPage, portPage})
             QVERIFY(!testing::inputLocked(page));
+    }
+
+    // Loading a named pipe is refused at once.  Should the open wait for a
+    // writer, one comes after a moment with a good file, and the load then
+    // (wrongly) succeeds instead of hanging the test.
+    void namedPipeIsRefusedWithoutWaiting()
+    {
+        const QString path = dir_.filePath("pipe.qsf");
+        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            const QByteArray good = fileText(SettingsArray{1, 31, 1});
+            for (int tries = 0; tries < 100 && !done; ++tries) {
+                QThread::msleep(20);
+                const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {  // a reader is waiting on the other end
+                    [[maybe_unused]] auto n = ::write(fd, good.constData(), size_t(good.size()));
+                    ::close(fd);
+                    return;
+                }
+            }
+        });
+        FileDialogAnswer answer(path);
+        pressLoad();
+        done = true;
+        writer.join();
+        QCOMPARE(testing::statusText(), std::string("Error loading configuration file"));
+        QCOMPARE(fileName(), std::string());
     }
 
     // Saved after a status read, loaded into a fresh program: the same summary.

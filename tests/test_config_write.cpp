@@ -12,11 +12,16 @@
 #include "editor/DeviceSettings.h"
 #include "editor/InputPage.h"
 #include "editor/SettingsArray.h"
+#include "editor/Summary.h"
+#include "files/ConfigFiles.h"
 #include "shell/ControlNames.h"
 #include "shell/PortSelector.h"
 #include "shell/ProgramState.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace shell;
@@ -216,6 +221,151 @@ private slots:
         QCOMPARE(colour, VAL_DK_RED);
     }
 
+    // On a dark desktop theme the program's "black" is the theme's text
+    // colour, and a dimmed range list stays dimmed after a write.
+    void darkThemeKeepsTextReadable()
+    {
+        struct RestorePalette {
+            QPalette light = QApplication::palette();
+            ~RestorePalette() { QApplication::setPalette(light); }
+        } restore;
+        QPalette dark = restore.light;
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            dark.setColor(role, QColor(0x30, 0x30, 0x30));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(0xe0, 0xe0, 0xe0));
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
+        QApplication::setPalette(dark);
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        DisplayPanel(mainPanel);
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+
+        QWidget *status = nullptr;
+        QTreeWidget *units = nullptr;
+        QTreeWidget *currentRanges = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            status = status ? status : top->findChild<QWidget *>("MAIN_STATUS");
+            units = units ? units : top->findChild<QTreeWidget *>("INPUT_UNITS_TREE");
+            currentRanges = currentRanges ? currentRanges : top->findChild<QTreeWidget *>("INPUT_IRANGE_TREE");
+        }
+        QVERIFY(status && units && currentRanges && !currentRanges->isEnabled());
+        QCOMPARE(status->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+        int unmarked = 0;
+        for (QTreeWidgetItemIterator it(units); *it; ++it)
+            if (!(*it)->background(0).color().isValid() || (*it)->background(0).style() == Qt::NoBrush) {
+                const QVariant fg = (*it)->data(0, Qt::ForegroundRole);
+                QVERIFY2(!fg.isValid() || fg.value<QBrush>().color() == dark.color(QPalette::Text),
+                         qPrintable((*it)->text(0)));
+                ++unmarked;
+            }
+        QVERIFY(unmarked > 0);
+        // The dimmed current ranges: drawn in the dimmed text colour only,
+        // neither black nor the dark red of the chosen preset.
+        const QImage drawn = currentRanges->viewport()->grab().toImage();
+        bool dimmedText = false;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                QVERIFY2(c != QColor(Qt::black) && c != QColor(0x80, 0, 0), qPrintable(c.name()));
+                dimmedText |= c == QColor(0x70, 0x70, 0x70);
+            }
+        QVERIFY(dimmedText);
+    }
+
+    // Read, then write with nothing edited: the meter holds what it held.
+    // Values beyond the old limits of the fields were clipped and sent
+    // clipped; a units code no item carries was sent as the marked item's.
+    void writeAfterReadChangesNothing_data()
+    {
+        QTest::addColumn<int>("inputClass");
+        QTest::addColumn<int>("unitsCode");
+        QTest::addColumn<QList<int>>("values");  // alarm high, alarm low, scale high, scale low, range high, range low
+        QTest::addColumn<int>("deadband");
+        QTest::addColumn<int>("tcOffset");
+        const QList<int> usual{100000, 0, 100000, 0, 1000, 0};
+        QTest::newRow("units code no item carries") << 1 << 200 << usual << 100 << 0;
+        QTest::newRow("alarms and scaling beyond 99999")
+            << 1 << 31 << QList<int>{150000000, -1500000000, 2000000000, -300000000, 1000, 0} << 100 << 0;
+        QTest::newRow("voltage range beyond 100 V") << 1 << 31 << QList<int>{100000, 0, 100000, 0, 25000, -15000}
+                                                    << 100 << 0;
+        QTest::newRow("current range beyond 100 mA") << 2 << 31 << QList<int>{100000, 0, 100000, 0, 15000, -12000}
+                                                     << 100 << 0;
+        QTest::newRow("deadband beyond 9999") << 1 << 31 << usual << 1500000 << 0;
+        QTest::newRow("thermocouple offset beyond 999") << 0 << 2 << usual << 100 << 5000;
+    }
+    void writeAfterReadChangesNothing()
+    {
+        QFETCH(int, inputClass);
+        QFETCH(int, unitsCode);
+        QFETCH(QList<int>, values);
+        QFETCH(int, deadband);
+        QFETCH(int, tcOffset);
+        setUp(650, inputClass);
+        testing::PopupRecorder popups;
+        sim::MeterState m;
+        m.inputClass = inputClass;
+        m.unitsCode = unitsCode;
+        m.alarmHigh = values[0];
+        m.alarmLow = values[1];
+        (inputClass == 2 ? m.currScaleHigh : m.voltScaleHigh) = values[2];
+        (inputClass == 2 ? m.currScaleLow : m.voltScaleLow) = values[3];
+        (inputClass == 2 ? m.currRangeHigh : m.voltRangeHigh) = values[4];
+        (inputClass == 2 ? m.currRangeLow : m.voltRangeLow) = values[5];
+        m.deadband = deadband;
+        m.tcOffset = tcOffset;
+        meter_->setState(m);
+        QCOMPARE(device::ReadStatus(), 1);
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        const sim::MeterState after = meter_->state();
+        QCOMPARE(after.unitsCode, m.unitsCode);
+        QCOMPARE(after.alarmHigh, m.alarmHigh);
+        QCOMPARE(after.alarmLow, m.alarmLow);
+        QCOMPARE(after.voltScaleHigh, m.voltScaleHigh);
+        QCOMPARE(after.voltScaleLow, m.voltScaleLow);
+        QCOMPARE(after.currScaleHigh, m.currScaleHigh);
+        QCOMPARE(after.currScaleLow, m.currScaleLow);
+        QCOMPARE(after.voltRangeHigh, m.voltRangeHigh);
+        QCOMPARE(after.voltRangeLow, m.voltRangeLow);
+        QCOMPARE(after.currRangeHigh, m.currRangeHigh);
+        QCOMPARE(after.currRangeLow, m.currRangeLow);
+        QCOMPARE(after.deadband, m.deadband);
+        QCOMPARE(after.tcOffset, m.tcOffset);
+        QVERIFY(after == m);
+    }
+
+    // A value no field can hold (here from a file): the write names the
+    // field and sends nothing.  Once the user sets the field, it writes.
+    void valueBeyondItsFieldIsNotWritten()
+    {
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        editor::BuildSummary();
+        editor::settingsArray[0] = 1;
+        editor::settingsArray[7] = 5e11f;  // alarm high
+        files::ApplySettingsArray();
+        const auto arrayBefore = editor::settingsArray;
+        press(device::InputSet, inputPage, INPUT_SET);
+        QVERIFY(meter_->received().empty());
+        QVERIFY(popups.calls.empty());
+        QCOMPARE(testing::statusText(),
+                 std::string("Not written: Alarm High holds a value beyond what its field can show."));
+        QCOMPARE(deviceSettings.alarmHigh, 5e11f);
+        QCOMPARE(editor::settingsArray, arrayBefore);
+        verifyUnlocked();
+
+        QDoubleSpinBox *alarmHigh = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            alarmHigh = alarmHigh ? alarmHigh : top->findChild<QDoubleSpinBox *>("INPUT_ALARM_HIGH");
+        QVERIFY(alarmHigh);
+        alarmHigh->setValue(150.5);  // the user's edit
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        QCOMPARE(meter_->state().alarmHigh, 150500);
+    }
+
     // A reply without its text: everything is still sent; nothing is marked.
     void replyWithoutItsTextGoesOn()
     {
@@ -254,6 +404,45 @@ private slots:
         QCOMPARE(testing::statusText(), std::string("Timeout: the meter did not answer in time."));
         QCOMPARE(deviceSettings.alarmHigh, 150.5f);
         QCOMPARE(deviceSettings.alarmLow, 42.0f);
+        verifyUnlocked();
+    }
+
+    // An empty reply ("%" then carriage return) part-way: the operation ends
+    // with its own failure text, not with its progress text left standing.
+    void emptyReplyEndsWithTheFailureText_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("emptyAfter");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("configuration write") << int(INPUT_SET) << "AVH" << "Configuration incomplete or failed!";
+        QTest::newRow("talk interval") << int(PORT_TALK_SET) << "" << "Talk time set incomplete or failed!";
+        QTest::newRow("factory defaults") << int(INPUT_DEFAULTS) << ""
+                                          << "Factory defaults process incomplete or failed!";
+    }
+    void emptyReplyEndsWithTheFailureText()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, emptyAfter);
+        QFETCH(QString, status);
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        if (emptyAfter.isEmpty()) {
+            meter_->setNextReply("%\r");
+        } else {
+            onCommand_ = [this, emptyAfter](const std::string &c) {
+                if (c.rfind(emptyAfter.toStdString(), 0) == 0)
+                    meter_->setNextReply("%\r");
+            };
+        }
+        const auto arrayBefore = editor::settingsArray;
+        const CtrlCallback callback = button == INPUT_SET       ? device::InputSet
+                                      : button == PORT_TALK_SET ? device::TisSet
+                                                                : device::FactoryDefaults;
+        press(callback, button == PORT_TALK_SET ? portPage : inputPage, button);
+        QCOMPARE(QString::fromStdString(testing::statusText()), status);
+        QCOMPARE(editor::settingsArray, arrayBefore);  // nothing claims success
+        for (const auto &c : popups.calls)
+            QCOMPARE(int(c.kind), int(PopupCall::Confirm));  // no error popup either
         verifyUnlocked();
     }
 
@@ -391,6 +580,40 @@ private slots:
         int dimmedIrange = 1;
         GetCtrlAttribute(inputPage, INPUT_IRANGE_TREE, ATTR_DIMMED, &dimmedIrange);
         QCOMPARE(dimmedIrange, 0);
+    }
+
+    // A wheel notch over a ring that talks to the meter, without a click and
+    // without focus, changes nothing and sends nothing.
+    void wheelOverARingSendsNothing_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("inputClass");
+        QTest::newRow("class ring") << int(INPUT_CLASS_RING) << 1;
+        QTest::newRow("thermocouple type ring") << int(INPUT_TC_TYPE) << 0;
+    }
+    void wheelOverARingSendsNothing()
+    {
+        QFETCH(int, ring);
+        QFETCH(int, inputClass);
+        setUp(650, inputClass);
+        testing::PopupRecorder popups;
+        DisplayPanel(mainPanel);
+        QComboBox *box = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!box)
+                box = top->findChild<QComboBox *>(controlName(ring));
+        QVERIFY(box && box->isEnabled() && !box->hasFocus());
+        const int before = box->currentIndex();
+        for (int notch : {-120, 120}) {
+            const QPointF at = box->rect().center();
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        }
+        QTest::qWait(50);
+        QCOMPARE(box->currentIndex(), before);
+        QVERIFY(meter_->received().empty());
+        QCOMPARE(deviceSettings.inputClass, inputClass);
     }
 
     void thermocoupleTypeRing()

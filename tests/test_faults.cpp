@@ -74,9 +74,9 @@ private slots:
         meter_->stop();
         testing::PopupRecorder popups;
         readButton();
-        QVERIFY(!popups.calls.empty() && popups.calls.size() <= 2);
-        for (const auto &c : popups.calls)
-            QCOMPARE(c.title, std::string("ERROR"));
+        // One fault, one popup: the read after the failed write says nothing more.
+        QCOMPARE(popups.calls.size(), size_t(1));
+        QCOMPARE(popups.calls[0].title, std::string("ERROR"));
         QCOMPARE(testing::statusText(), popups.calls.back().message);
         verifyUsable();
 

@@ -7,6 +7,8 @@
 #include "shell/ProgramState.h"
 #include "shell/SettingsStore.h"
 #include "shell/Startup.h"
+#include "shell/WindowState.h"
+#include "files/ConfigFiles.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -49,6 +51,14 @@ std::vector<std::string> start()
     if (!testing::loadWindow(false))
         return {"window not loaded"};
     return popups.messages();
+}
+
+QWidget *mainWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == "MAIN_PANEL" && top->property("qs_panelHandle").isValid())
+            return top;
+    return nullptr;
 }
 
 } // namespace
@@ -254,6 +264,51 @@ private:
                 return c;
         return nullptr;
     }
+    // Where the window stood and the folder last used outlive the run, in a
+    // file of their own: the program settings keep their five values.
+    void windowStateInAFileOfItsOwn()
+    {
+        writeSettings("[General]\nCOM=1\nBAUD=9600\nLOGTF=0\nHIST=0\nNOINTRO=0\n");
+        QVERIFY(start().empty());
+        FinishStartupQuietly();
+        QWidget *window = mainWindow();
+        QVERIFY(window);
+        window->move(37, 41);
+        QTemporaryDir folder;
+        const QString saved = folder.filePath("bench.qsf");
+        std::vector<std::string> startedIn;
+        SetPopupResponder([&](const PopupCall &call) {
+            if (call.kind != PopupCall::FileSelect)
+                return 0;
+            startedIn.push_back(call.directory);
+            *call.path = saved.toStdString();
+            return QFile::exists(saved) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
+        });
+        files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, nullptr, 0, 0);
+        QuitProgram();
+        SetPopupResponder({});
+        QCOMPARE(storedValues().keys(), (QStringList{"BAUD", "COM", "HIST", "LOGTF", "NOINTRO"}));
+        const QFileInfo stateFile(QString::fromStdString(WindowStateFile()));
+        QVERIFY(stateFile.isFile());
+        QCOMPARE(stateFile.absolutePath(), QFileInfo(QString::fromStdString(testing::settingsFile())).absolutePath());
+        testing::closeWindow();
+
+        // The next run.
+        QVERIFY(start().empty());  // still exactly five values: no message
+        FinishStartupQuietly();
+        QCOMPARE(mainWindow()->pos(), QPoint(37, 41));
+        SetPopupResponder([&](const PopupCall &call) {
+            if (call.kind == PopupCall::FileSelect)
+                startedIn.push_back(call.directory);
+            return VAL_NO_FILE_SELECTED;
+        });
+        files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, nullptr, 0, 0);
+        SetPopupResponder({});
+        QCOMPARE(startedIn.size(), size_t(2));
+        QCOMPARE(QFileInfo(QString::fromStdString(startedIn[1])), QFileInfo(folder.path()));
+        QFile::remove(stateFile.absoluteFilePath());
+    }
+
     static void FinishStartupQuietly()
     {
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");

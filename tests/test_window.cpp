@@ -19,10 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -222,10 +224,9 @@ private slots:
         QVERIFY(testing::loadWindow());
         FinishStartup();
         const auto messages = popups.messages();
-        QCOMPARE(messages.size(), size_t(3));
+        QCOMPARE(messages.size(), size_t(2));
         QCOMPARE(messages[0], comms::PortErrorText(comms::kPortNoDevice));  // the open
-        QCOMPARE(messages[1], comms::PortErrorText(comms::kPortNotOpen));   // the write
-        QCOMPARE(messages[2], comms::PortErrorText(comms::kPortNotOpen));   // the read
+        QCOMPARE(messages[1], comms::PortErrorText(comms::kPortNotOpen));   // the write; the read then says nothing more
         for (const auto &c : popups.calls)
             QCOMPARE(c.title, std::string("ERROR"));
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
@@ -287,6 +288,28 @@ private slots:
         QCOMPARE(chosen, 0);  // the choice stays
         qunsetenv("QUILLSPAN_COM3");
         qunsetenv("QUILLSPAN_COM5");
+    }
+
+    // DISPLAY names an X server nobody answers on: a clear line and -1, no abort.
+    void unreachableDisplayEndsCleanly()
+    {
+        const QString display = ":4711";
+        if (QFileInfo::exists("/tmp/.X11-unix/X4711"))
+            QSKIP("an X server runs on display :4711");
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", display);
+        env.insert("QUILLSPAN_SETTINGS", home.filePath("Quillspan.ini"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationDirPath() + "/quillspan");
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 255);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(said.contains("quillspan: ") && said.contains(display), qPrintable(said));
     }
 
     // Changing the baud rate alone reopens the same port at the new rate.

@@ -1,0 +1,67 @@
+#include "WindowState.h"
+
+#include "RuntimeRegistry.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QWidget>
+
+#include <memory>
+
+namespace shell {
+
+namespace {
+
+constexpr const char *kPosition = "MainWindow/geometry";
+constexpr const char *kFolder = "Files/lastFolder";
+
+// Only a plain file (or none yet): opening anything else could block.
+std::unique_ptr<QSettings> openFile()
+{
+    const QString path = QString::fromStdString(WindowStateFile());
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+} // namespace
+
+std::string WindowStateFile()
+{
+    const QFileInfo settings(QString::fromStdString(SettingsKeyPath()));
+    return settings.dir().filePath("QuillspanWindow.ini").toStdString();
+}
+
+void RestoreWindowPosition(int panel)
+{
+    QWidget *w = detail::panelWidget(panel);
+    const auto file = openFile();
+    if (w && file)
+        w->restoreGeometry(file->value(kPosition).toByteArray());
+}
+
+void SaveWindowPosition(int panel)
+{
+    QWidget *w = detail::panelWidget(panel);
+    const auto file = openFile();
+    if (w && file)
+        file->setValue(kPosition, w->saveGeometry());
+}
+
+std::string LastFolder()
+{
+    const auto file = openFile();
+    return file ? file->value(kFolder).toString().toStdString() : std::string();
+}
+
+void RememberFolderOf(const std::string &filePath)
+{
+    const auto file = openFile();
+    if (file)
+        file->setValue(kFolder, QFileInfo(QString::fromStdString(filePath)).absolutePath());
+}
+
+} // namespace shell
