@@ -110,6 +110,12 @@ private slots:
     void popupsAreCentredOverTheMainWindow()
     {
         QFETCH(int, kind);
+        // Another window has the focus, as the password dialog or the intro may.
+        QWidget elsewhere;
+        elsewhere.setGeometry(600, 400, 150, 100);
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         std::unique_ptr<QDialog> shown;
         if (kind == PopupCall::FileSelect)
             shown.reset(NewFileDialog(popup(PopupCall::FileSelect, "Load Configuration File", ".qsf")));

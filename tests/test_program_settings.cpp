@@ -256,14 +256,6 @@ private slots:
                  m.c_str());
     }
 
-private:
-    static QComboBox *findCombo(const char *name)
-    {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *c = top->findChild<QComboBox *>(name))
-                return c;
-        return nullptr;
-    }
     // Where the window stood and the folder last used outlive the run, in a
     // file of their own: the program settings keep their five values.
     void windowStateInAFileOfItsOwn()
@@ -309,6 +301,14 @@ private:
         QFile::remove(stateFile.absoluteFilePath());
     }
 
+private:
+    static QComboBox *findCombo(const char *name)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *c = top->findChild<QComboBox *>(name))
+                return c;
+        return nullptr;
+    }
     static void FinishStartupQuietly()
     {
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
