@@ -9,8 +9,7 @@ ExchangeResult Exchange(comms::Link &link, int command, float value, const char 
 {
     link.SendCommand(command, value);
     if (!link.ReadReply())
-        // An empty reply is an answer without the text: the operation says it failed.
-        return link.LastReplyEmpty() ? ExchangeResult::MissingText : ExchangeResult::NoReply;
+        return ExchangeResult::NoReply;
     const bool found = shell::FindPattern(link.reply().data(), 0, comms::kReplySize, expected, true, false) >= 0;
     return found ? ExchangeResult::Ok : ExchangeResult::MissingText;
 }

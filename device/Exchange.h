@@ -7,7 +7,7 @@ namespace device {
 
 enum class ExchangeResult {
     NoReply,      // the link has reported why
-    MissingText,  // a reply came without the expected text, or empty
+    MissingText,  // a reply came without the expected text
     Ok,
 };
 

@@ -77,7 +77,10 @@ int TisSet(int panel, int, int event, void *, int, int)
         const comms::SentCommands sent(comms::programLink());
         // The meter counts in half seconds.
         switch (Exchange(comms::programLink(), comms::CMD_TIS, float(2 * deviceSettings.talkInterval), "TIS")) {
-        case ExchangeResult::NoReply: break;
+        case ExchangeResult::NoReply:
+            if (comms::programLink().LastReplyEmpty())  // the one failure the link does not report
+                ShowStatus("Talk time set incomplete or failed!", 0);
+            break;
         case ExchangeResult::MissingText: ShowStatus("Talk time set incomplete or failed!", 0); break;
         case ExchangeResult::Ok:
             ShowStatus("Talk time set OK!", 0);
@@ -104,7 +107,10 @@ int FactoryDefaults(int panel, int, int event, void *, int, int)
             const comms::SentCommands sent(comms::programLink());
             ForgetMeterSettings(kSinceIncompleteChange);  // until the read-back
             switch (Exchange(comms::programLink(), comms::CMD_DEF, 0, "DEF")) {
-            case ExchangeResult::NoReply: break;
+            case ExchangeResult::NoReply:
+                if (comms::programLink().LastReplyEmpty())  // the one failure the link does not report
+                    ShowStatus("Factory defaults process incomplete or failed!", 0);
+                break;
             case ExchangeResult::MissingText:
                 ShowStatus("Factory defaults process incomplete or failed!", 0);
                 break;
