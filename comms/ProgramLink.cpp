@@ -25,6 +25,7 @@ Link &programLink()
 }
 
 void SetLinkSink(LinkSink &sink) { programLink().setSink(sink); }
+void SetLinkWait(EventWait &wait) { programLink().setEventWait(&wait); }
 
 int OpenPort(int portNumber, int baud) { return programLink().OpenPort(portNumber, baud); }
 

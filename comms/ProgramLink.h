@@ -9,6 +9,8 @@ namespace comms {
 Link &programLink();
 // The sink the program's link reports to (the window installs its own).
 void SetLinkSink(LinkSink &sink);
+// How the program's link waits (the window installs its own).
+void SetLinkWait(EventWait &wait);
 
 int OpenPort(int portNumber, int baud);
 int CloseCom(int portNumber);

@@ -1,5 +1,6 @@
 #include "QtSerialPort.h"
 
+#include "EventWait.h"
 #include "PortErrors.h"
 
 #include <QFileInfo>
@@ -133,13 +134,35 @@ int QtSerialPort::write(const char *data, int length)
     return written;
 }
 
+// True when bytes came within the time-out; false on a time-out or a port
+// error (left in port_->error()).
+bool QtSerialPort::waitForBytes()
+{
+    if (!wait_)
+        return port_->waitForReadyRead(timeoutMs_);
+    // Bytes already in the driver's queue, or a device already gone, show
+    // at once; otherwise the port's read notifier ends the wait.
+    if (port_->waitForReadyRead(0))
+        return true;
+    if (port_->error() != QSerialPort::TimeoutError)
+        return false;
+    port_->clearError();
+    // A read buffer that once filled stops the port's read notifier; setting
+    // the buffer's size arms it again, so the reply's bytes wake the wait.
+    port_->setReadBufferSize(port_->readBufferSize());
+    wait_->waitFor(timeoutMs_ / 1000.0, [this] {
+        return port_->bytesAvailable() > 0 || port_->error() != QSerialPort::NoError || !port_->isOpen();
+    });
+    return port_->bytesAvailable() > 0;
+}
+
 int QtSerialPort::readByte(unsigned char *byte)
 {
     if (!port_->isOpen())
         return failure(kPortNotOpen);
     if (port_->bytesAvailable() == 0) {
         port_->clearError();
-        if (!port_->waitForReadyRead(timeoutMs_) || port_->bytesAvailable() == 0) {
+        if (!waitForBytes() || port_->bytesAvailable() == 0) {
             const int code = mapPortError();
             if (code == kPortTimeout || code == kPortOk) {
                 failure(kPortTimeout);

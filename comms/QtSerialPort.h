@@ -1,5 +1,6 @@
-// The serial port on Qt SerialPort, used in blocking mode on the caller's
-// thread (the link runs each exchange to its end).
+// The serial port on Qt SerialPort, on the caller's thread (the link runs
+// each exchange to its end).  A byte wait blocks the thread, or runs the
+// thread's events through an EventWait until a byte or the time-out comes.
 #pragma once
 
 #include "SerialPort.h"
@@ -24,15 +25,18 @@ public:
     int write(const char *data, int length) override;
     int readByte(unsigned char *byte) override;
     int lastError() const override { return lastError_; }
+    void setEventWait(EventWait *wait) override { wait_ = wait; }
 
 private:
     int failure(int code);
     int mapPortError() const;
+    bool waitForBytes();
 
     std::unique_ptr<QSerialPort> port_;
     std::string device_;
     int timeoutMs_ = 5000;
     int lastError_ = 0;
+    EventWait *wait_ = nullptr;
 };
 
 } // namespace comms

@@ -50,7 +50,10 @@ int Link::WritePort(const char *bytes, int length)
     port_.flushInput();   // what is left of an earlier reply
     port_.flushOutput();
     sink_->letEventsRun();
-    std::this_thread::sleep_for(std::chrono::duration<double>(timing_.preWritePause));
+    if (wait_)
+        wait_->waitFor(timing_.preWritePause, [] { return false; });
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(timing_.preWritePause));
     const int written = port_.write(bytes, length);
     for (LinkObserver *o : observers_)
         o->sent(portName_, bytes, length, written == length);

@@ -3,6 +3,7 @@
 // caller's thread; there is no queue, retry or background reader.
 #pragma once
 
+#include "EventWait.h"
 #include "FrameReader.h"
 #include "LinkObserver.h"
 #include "ReplyBuffer.h"
@@ -46,6 +47,13 @@ public:
     void removeObserver(LinkObserver &observer);
     // The device last opened ("" before any open).
     const std::string &portName() const { return portName_; }
+    // The pause before each command and the waits for reply bytes run
+    // through `wait` from now on (nullptr: they block the thread).
+    void setEventWait(EventWait *wait)
+    {
+        wait_ = wait;
+        port_.setEventWait(wait);
+    }
     LinkTiming &timing() { return timing_; }
 
     // Opens port number `portNumber` (see DeviceForPort) at `baud` and
@@ -72,6 +80,7 @@ public:
 private:
     SerialPort &port_;
     LinkSink *sink_;
+    EventWait *wait_ = nullptr;
     LinkTiming timing_;
     ReplyBuffer reply_{};
     std::string portName_;

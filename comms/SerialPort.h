@@ -6,6 +6,8 @@
 
 namespace comms {
 
+class EventWait;
+
 // Where the frame reader takes its bytes from.
 class ByteSource {
 public:
@@ -30,6 +32,8 @@ public:
     virtual void flushOutput() = 0;  // bytes not yet sent are discarded
     // Writes the bytes; the count that went out (short on failure).
     virtual int write(const char *data, int length) = 0;
+    // Byte waits run through `wait` from now on (nullptr: they block).
+    virtual void setEventWait(EventWait *wait) { (void)wait; }
 };
 
 } // namespace comms

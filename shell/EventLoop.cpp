@@ -1,13 +1,11 @@
-// The event loop, input locks, the cursor, Delay and the beep.
+// The event loop, input locks, drawing now, the cursor, Delay and the beep.
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
+#include "WaitLoop.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
-
-#include <chrono>
-#include <thread>
 
 namespace shell {
 
@@ -27,6 +25,9 @@ bool isUserInput(QEvent::Type type)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
@@ -35,18 +36,28 @@ bool isUserInput(QEvent::Type type)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
         return true;
     default:
         return false;
     }
 }
 
-// Swallows user input aimed at a locked panel or control.  Values, focus
-// and dimming stay exactly as they are.
+// Swallows user input aimed at a locked panel or control, and while a
+// procedure waits all user input and the window system's requests to close
+// a window.  Values, focus and dimming stay exactly as they are.
 class InputLockFilter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (detail::waitRunning()) {
+            if (isUserInput(event->type()))
+                return true;
+            if (event->type() == QEvent::Close && event->spontaneous()) {
+                event->ignore();  // the window stays
+                return true;
+            }
+        }
         if (!isUserInput(event->type()) || locks().isEmpty() || !watched->isWidgetType())
             return false;
         for (const QWidget *w = static_cast<QWidget *>(watched); w; w = w->parentWidget())
@@ -56,7 +67,10 @@ protected:
     }
 };
 
-void installLockFilter()
+} // namespace
+
+namespace detail {
+void installInputFilter()
 {
     static InputLockFilter *filter = nullptr;
     if (!filter && qApp) {
@@ -65,15 +79,14 @@ void installLockFilter()
         qApp->installEventFilter(filter);
     }
 }
-
-} // namespace
+} // namespace detail
 
 int SetInputMode(int panel, int control, int mode)
 {
     QWidget *w = control == -1 ? detail::panelWidget(panel) : detail::controlWidget(panel, control);
     if (!w)
         return control == -1 ? UIE_BAD_PANEL : UIE_BAD_CONTROL;
-    installLockFilter();
+    detail::installInputFilter();
     if (mode == 0) {
         locks()[w] += 1;
         // A widget that goes away takes its lock with it.
@@ -83,6 +96,9 @@ int SetInputMode(int panel, int control, int mode)
         }
     } else if (locks().contains(w) && --locks()[w] <= 0) {
         locks().remove(w);
+        // What the user did while the operation ran is dropped, not replayed.
+        if (locks().isEmpty())
+            DropPendingInput();
     }
     return 0;
 }
@@ -116,6 +132,12 @@ int ProcessSystemEvents()
     return 0;
 }
 
+int ProcessDrawEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return 0;
+}
+
 int SetMouseCursor(int cursor)
 {
     if (cursor == VAL_HOUR_GLASS_CURSOR)
@@ -129,7 +151,7 @@ int SetMouseCursor(int cursor)
 void Delay(double seconds)
 {
     if (seconds > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        WaitWithEvents(seconds);
 }
 
 void CVI_Beep()

@@ -10,15 +10,31 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <vector>
+
 namespace shell {
 
 namespace detail {
 namespace {
 int depth = 0;
+
+// Deferred calls that came due while a callback ran; they start once it ends.
+std::vector<void (*)()> &heldCalls()
+{
+    static std::vector<void (*)()> calls;
+    return calls;
 }
+} // namespace
 int callbackDepth() { return depth; }
 InCallback::InCallback() { ++depth; }
-InCallback::~InCallback() { --depth; }
+InCallback::~InCallback()
+{
+    if (--depth == 0 && !heldCalls().empty()) {
+        for (void (*fn)() : heldCalls())
+            PostDeferredCall(fn);
+        heldCalls().clear();
+    }
+}
 } // namespace detail
 
 namespace {
@@ -154,6 +170,10 @@ int SetIdleEventRate(int milliseconds)
 void PostDeferredCall(void (*fn)())
 {
     QTimer::singleShot(0, qApp, [fn] {
+        if (detail::callbackDepth() > 0) {
+            detail::heldCalls().push_back(fn);  // no callback starts inside another
+            return;
+        }
         detail::InCallback running;
         fn();
     });

@@ -111,7 +111,11 @@ void prepareTimer(QWidget *w)
     timer->setObjectName("qs_timer");
     timer->setInterval(static_cast<int>(w->property("timerInterval").toDouble() * 1000.0));
     const QString name = w->property("callback").toString();
-    QObject::connect(timer, &QTimer::timeout, w, [w, name] { fire(w, name, EVENT_TIMER_TICK); });
+    QObject::connect(timer, &QTimer::timeout, w, [w, name] {
+        // A tick that comes while a callback runs is lost, as idle events are.
+        if (detail::callbackDepth() == 0)
+            fire(w, name, EVENT_TIMER_TICK);
+    });
     w->hide();
     if (w->property("timerEnabled").toBool())
         timer->start();

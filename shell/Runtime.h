@@ -191,6 +191,9 @@ void SetPopupOwner(int panel);
 int RunUserInterface();
 int QuitUserInterface(int code);
 int ProcessSystemEvents();
+// Paints now what is waiting to be painted, and nothing else: no input,
+// no timers.  A text just set is on the screen when this returns.
+int ProcessDrawEvents();
 // mode 0 stops user input to all controls of the panel (control -1) or to
 // one control, mode 1 gives it back; values and dimming are left alone.
 // Locks nest: an operation that locks a panel already locked by its caller
@@ -205,11 +208,15 @@ int SetMouseCursor(int cursor);
 // running (so the banner stands still during an exchange).
 int InstallMainCallback(CtrlCallback callback, void *callbackData, int idleEvents);
 int SetIdleEventRate(int milliseconds);
-// Runs `fn` once the event loop runs, as a callback would run.
+// Runs `fn` once the event loop runs and no callback is running, as a
+// callback would run.
 void PostDeferredCall(void (*fn)());
 
 // ---- utility ------------------------------------------------------------
-void Delay(double seconds);  // blocks; no events are handled meanwhile
+// Returns after `seconds`.  Meanwhile the window keeps painting and
+// answering the window system, user input is dropped (never delivered
+// later) and no callback starts (see WaitLoop.h).
+void Delay(double seconds);
 void CVI_Beep();
 
 // ---- callbacks ----------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Runtime.h"
 #include "StatusLine.h"
 #include "TrafficLogSwitch.h"
+#include "WaitLoop.h"
 #include "WindowLinkSink.h"
 #include "WindowState.h"
 
@@ -41,6 +42,7 @@ WindowLinkSink &windowSink()
 int LoadMainWindow()
 {
     comms::SetLinkSink(windowSink());
+    comms::SetLinkWait(WindowEventWait());
 
     mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
     if (mainPanel < 0)

@@ -13,6 +13,7 @@ void ShowStatus(const std::string &text, int kind)
     const int colour = kind == 1 ? VAL_BLUE : kind == 2 ? VAL_RED : VAL_BLACK;
     SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_TEXT_COLOR, colour);
     SetCtrlVal(mainPanel, MAIN_STATUS, text);
+    ProcessDrawEvents();  // seen now, whatever the program does next
 }
 
 void ShowError(const std::string &title, const std::string &message, int kind)

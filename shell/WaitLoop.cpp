@@ -1,0 +1,99 @@
+#include "WaitLoop.h"
+
+#include "CallbackDepth.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+namespace shell {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A timer may fire up to a millisecond late; the wait's last stretch is
+// slept so a 20 ms pause before a command stays 20 ms.
+constexpr auto kSleptEnd = std::chrono::milliseconds(2);
+
+int waitDepth = 0;
+
+// Marks a wait for its lifetime.  It counts as a running callback, so idle
+// events, timer ticks and deferred calls hold off until the procedure ends.
+class WaitScope {
+public:
+    WaitScope()
+    {
+        detail::installInputFilter();
+        ++waitDepth;
+    }
+    ~WaitScope() { --waitDepth; }
+    WaitScope(const WaitScope &) = delete;
+    WaitScope &operator=(const WaitScope &) = delete;
+
+private:
+    detail::InCallback running_;
+};
+
+class LinkWait final : public comms::EventWait {
+public:
+    bool waitFor(double seconds, const std::function<bool()> &ready) override
+    {
+        return WaitWithEvents(seconds, ready);
+    }
+};
+
+} // namespace
+
+namespace detail {
+bool waitRunning() { return waitDepth > 0; }
+} // namespace detail
+
+bool WaitWithEvents(double seconds, const std::function<bool()> &ready)
+{
+    const auto isReady = [&ready] { return ready && ready(); };
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(seconds > 0 ? seconds : 0));
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_until(deadline);
+        return isReady();
+    }
+    const WaitScope scope;
+    const auto wakeAt = deadline - kSleptEnd;
+    // Wakes the loop for the end; every other wake-up is an event (a byte
+    // arriving, a paint, the window system), never a polling tick.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!isReady()) {
+        const auto left = wakeAt - Clock::now();
+        if (left <= Clock::duration::zero())
+            break;
+        if (!wake.isActive())
+            wake.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (isReady())
+        return true;
+    std::this_thread::sleep_until(deadline);
+    QCoreApplication::processEvents();  // what came during the last stretch
+    return isReady();
+}
+
+void DropPendingInput()
+{
+    if (!QCoreApplication::instance())
+        return;
+    const WaitScope scope;
+    QCoreApplication::processEvents();
+}
+
+comms::EventWait &WindowEventWait()
+{
+    static LinkWait wait;
+    return wait;
+}
+
+} // namespace shell
