@@ -1,13 +1,14 @@
 // Time of one exchange (command out, framed reply in) against the simulated
 // meter on a pty, beyond the 20 ms pause the protocol puts before each
-// command.  With --log every exchange also goes to a traffic log (in a
-// temporary folder), as with "Log to file" on.
+// command; with blocking waits and with the window's.  With --log every
+// exchange also goes to a traffic log (in a temporary folder), as with
+// "Log to file" on.
 // Usage: bench_exchange [exchanges] [--log]
 #include "BenchMeter.h"
+#include "WindowWaits.h"
 #include "comms/CommandSet.h"
 #include "comms/TrafficLog.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ double percentile(std::vector<double> v, double p)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const auto app = makeWindowApplication(argc, argv);
     int runs = 200;
     bool logging = false;
     for (int i = 1; i < argc; ++i) {
@@ -52,19 +53,22 @@ int main(int argc, char **argv)
     }
 
     const double pause = link.timing().preWritePause * 1000.0;
-    for (int command : {comms::CMD_VR, comms::CMD_CK}) {
-        std::vector<double> beyond;
-        for (int i = 0; i < runs; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            link.SendCommand(command, 0);
-            if (!link.ReadReply())
-                return 1;
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            beyond.push_back(took.count() - pause);
+    for (const WaitMode &mode : waitModes()) {
+        link.setEventWait(mode.wait);
+        for (int command : {comms::CMD_VR, comms::CMD_CK}) {
+            std::vector<double> beyond;
+            for (int i = 0; i < runs; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                link.SendCommand(command, 0);
+                if (!link.ReadReply())
+                    return 1;
+                const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+                beyond.push_back(took.count() - pause);
+            }
+            std::printf("%-14s %-3s %d exchanges: beyond the %.0f ms pause: median %.3f ms, p90 %.3f ms, max %.3f ms\n",
+                        mode.name, comms::FindCommand(command)->mnemonic, runs, pause, percentile(beyond, 0.5),
+                        percentile(beyond, 0.9), percentile(beyond, 1.0));
         }
-        std::printf("%-3s %d exchanges: beyond the %.0f ms pause: median %.3f ms, p90 %.3f ms, max %.3f ms\n",
-                    comms::FindCommand(command)->mnemonic, runs, pause, percentile(beyond, 0.5),
-                    percentile(beyond, 0.9), percentile(beyond, 1.0));
     }
     if (log)
         link.removeObserver(*log);
