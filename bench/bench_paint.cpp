@@ -9,11 +9,11 @@
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/Startup.h"
-#include "shell/StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/app/Startup.h"
+#include "shell/window/StatusLine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "ReplyValues.h"
 
-#include "shell/FindPattern.h"
+#include "FindPattern.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "Exchange.h"
 
 #include "comms/CommandSet.h"
-#include "shell/FindPattern.h"
+#include "comms/FindPattern.h"
 
 namespace device {
 

@@ -3,16 +3,16 @@
 #include "SettingsFileIO.h"
 
 #include "comms/ProgramLink.h"
-#include "device/Detection.h"
+#include "device/window/Detection.h"
 #include "device/DeviceState.h"
 #include "device/KnownMeterSettings.h"
 #include "device/MeterQueries.h"
 #include "device/SettingsCompare.h"
 #include "editor/DeviceSettings.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 
 namespace files {
 

@@ -4,10 +4,10 @@
 #include "comms/ReplyValues.h"
 #include "device/DeviceState.h"
 #include "device/MeterKind.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 
 #include <QDateTime>
 #include <QPageSize>

@@ -2,7 +2,7 @@
 // from showing them so that tests can look at them.
 #pragma once
 
-#include "Runtime.h"
+#include "shell/runtime/Runtime.h"
 
 class QFileDialog;
 class QMessageBox;

@@ -1,8 +1,8 @@
 #include "TrafficLogSwitch.h"
 
-#include "ControlNames.h"
-#include "ProgramState.h"
-#include "Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
 
 #include "comms/ProgramLink.h"
 #include "files/UserData.h"

@@ -1,6 +1,6 @@
 #include "WaitLoop.h"
 
-#include "CallbackDepth.h"
+#include "shell/runtime/CallbackDepth.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "WindowState.h"
 
-#include "RuntimeRegistry.h"
+#include "shell/runtime/RuntimeRegistry.h"
 #include "SettingsStore.h"
 
 #include <QDir>

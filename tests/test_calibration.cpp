@@ -2,14 +2,14 @@
 // against the simulated meter.
 #include "support/WindowFixture.h"
 
-#include "calibration/CalAccess.h"
-#include "calibration/CalProcedures.h"
+#include "calibration/window/CalAccess.h"
+#include "calibration/window/CalProcedures.h"
 #include "calibration/PasswordHash.h"
 #include "calibration/PasswordStore.h"
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

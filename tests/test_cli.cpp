@@ -4,16 +4,16 @@
 #include "support/WindowFixture.h"
 
 #include "comms/ProgramLink.h"
-#include "device/ConfigWrite.h"
+#include "device/window/ConfigWrite.h"
 #include "device/DeviceState.h"
 #include "device/WriteSequence.h"
 #include "editor/DeviceSettings.h"
-#include "editor/InputPage.h"
+#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsFileIO.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,14 +4,14 @@
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
 #include "editor/DeviceSettings.h"
-#include "editor/InputPage.h"
+#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
-#include "editor/Summary.h"
-#include "files/ConfigFiles.h"
+#include "editor/window/Summary.h"
+#include "files/window/ConfigFiles.h"
 #include "files/SettingsFile.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Startup.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/app/Startup.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -4,19 +4,19 @@
 
 #include "comms/ProgramLink.h"
 #include "comms/ReplyValues.h"
-#include "device/ConfigWrite.h"
+#include "device/window/ConfigWrite.h"
 #include "device/DeviceState.h"
-#include "device/MeterCommands.h"
-#include "device/StatusRead.h"
+#include "device/window/MeterCommands.h"
+#include "device/window/StatusRead.h"
 #include "device/WriteSequence.h"
 #include "editor/DeviceSettings.h"
-#include "editor/InputPage.h"
+#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
-#include "editor/Summary.h"
-#include "files/ConfigFiles.h"
-#include "shell/ControlNames.h"
-#include "shell/PortSelector.h"
-#include "shell/ProgramState.h"
+#include "editor/window/Summary.h"
+#include "files/window/ConfigFiles.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/PortSelector.h"
+#include "shell/window/ProgramState.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

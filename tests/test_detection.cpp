@@ -3,11 +3,11 @@
 
 #include "comms/PortErrors.h"
 #include "comms/ProgramLink.h"
-#include "device/Detection.h"
+#include "device/window/Detection.h"
 #include "device/DeviceState.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Startup.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/app/Startup.h"
 
 #include <QtTest>
 

@@ -6,14 +6,14 @@
 #include "comms/ProgramLink.h"
 #include "comms/QtSerialPort.h"
 #include "device/DeviceState.h"
-#include "device/StatusRead.h"
+#include "device/window/StatusRead.h"
 #include "editor/SettingsArray.h"
-#include "files/ConfigFiles.h"
+#include "files/window/ConfigFiles.h"
 #include "files/SettingsFileIO.h"
-#include "shell/ControlNames.h"
-#include "shell/PortSelector.h"
-#include "shell/ProgramState.h"
-#include "shell/Startup.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/PortSelector.h"
+#include "shell/window/ProgramState.h"
+#include "shell/app/Startup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -4,15 +4,15 @@
 
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
-#include "device/StatusRead.h"
+#include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
-#include "editor/InputPage.h"
+#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
-#include "editor/Summary.h"
+#include "editor/window/Summary.h"
 #include "editor/SummaryText.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Startup.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/app/Startup.h"
 
 #include <QTreeWidget>
 #include <QtTest>

@@ -1,13 +1,13 @@
 // The intro (animation, timer, sound switch) and the scrolling banner.
 #include "support/WindowFixture.h"
 
-#include "gadget/Banner.h"
-#include "gadget/Intro.h"
-#include "gadget/Sound.h"
-#include "shell/AnimationControl.h"
-#include "shell/CallbackDepth.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
+#include "gadget/window/Banner.h"
+#include "gadget/window/Intro.h"
+#include "gadget/window/Sound.h"
+#include "shell/runtime/AnimationControl.h"
+#include "shell/runtime/CallbackDepth.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 
 #include <QStackedWidget>
 #include <QTemporaryDir>

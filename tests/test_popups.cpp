@@ -4,7 +4,7 @@
 #include "support/WindowFixture.h"
 
 #include "shell/PopupDialogs.h"
-#include "shell/ProgramState.h"
+#include "shell/window/ProgramState.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

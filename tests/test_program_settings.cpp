@@ -1,14 +1,14 @@
 // The five program settings kept between runs in the settings file.
 #include "support/WindowFixture.h"
 
-#include "shell/ControlNames.h"
-#include "shell/PortSelector.h"
-#include "shell/ProgramSettings.h"
-#include "shell/ProgramState.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/PortSelector.h"
+#include "shell/app/ProgramSettings.h"
+#include "shell/window/ProgramState.h"
 #include "shell/SettingsStore.h"
-#include "shell/Startup.h"
+#include "shell/app/Startup.h"
 #include "shell/WindowState.h"
-#include "files/ConfigFiles.h"
+#include "files/window/ConfigFiles.h"
 
 #include <QComboBox>
 #include <QSettings>

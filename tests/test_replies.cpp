@@ -1,7 +1,7 @@
 // Searching raw reply bytes and reading the numbers after the tags.
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
-#include "shell/FindPattern.h"
+#include "comms/FindPattern.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // text boxes, input locks and the popup seam.
 #include "support/WindowFixture.h"
 
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
 
 #include <QCheckBox>
 #include <QtTest>

@@ -4,13 +4,13 @@
 #include "support/WindowFixture.h"
 
 #include "comms/ProgramLink.h"
-#include "device/Detection.h"
-#include "gadget/Banner.h"
-#include "gadget/Intro.h"
-#include "shell/CallbackDepth.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/StatusLine.h"
+#include "device/window/Detection.h"
+#include "gadget/window/Banner.h"
+#include "gadget/window/Intro.h"
+#include "shell/runtime/CallbackDepth.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/window/StatusLine.h"
 
 #include <QCheckBox>
 #include <QLabel>

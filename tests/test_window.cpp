@@ -5,10 +5,10 @@
 #include "comms/PortErrors.h"
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
-#include "shell/CallbackTable.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Startup.h"
+#include "shell/app/CallbackTable.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/app/Startup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

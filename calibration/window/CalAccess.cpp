@@ -1,14 +1,14 @@
 #include "CalAccess.h"
 
-#include "PasswordHash.h"
-#include "PasswordStore.h"
+#include "calibration/PasswordHash.h"
+#include "calibration/PasswordStore.h"
 
-#include "device/Detection.h"
+#include "device/window/Detection.h"
 #include "device/DeviceState.h"
-#include "shell/ControlNames.h"
-#include "shell/PasswordControl.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/runtime/PasswordControl.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "CalProcedures.h"
 
-#include "CalPoints.h"
+#include "calibration/CalPoints.h"
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
@@ -9,10 +9,10 @@
 #include "device/DeviceState.h"
 #include "device/RecordChange.h"
 #include "files/ChangeHistory.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 
 namespace calibration {
 

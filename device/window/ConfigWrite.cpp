@@ -1,20 +1,20 @@
 #include "ConfigWrite.h"
 
 #include "Detection.h"
-#include "DeviceState.h"
-#include "KnownMeterSettings.h"
-#include "RecordChange.h"
-#include "WritePreview.h"
-#include "WriteSequence.h"
+#include "device/DeviceState.h"
+#include "device/KnownMeterSettings.h"
+#include "device/RecordChange.h"
+#include "device/WritePreview.h"
+#include "device/WriteSequence.h"
 
 #include "comms/ProgramLink.h"
-#include "editor/InputPage.h"
-#include "editor/Summary.h"
+#include "editor/window/InputPage.h"
+#include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 
 namespace device {
 

@@ -1,15 +1,15 @@
 #include "Detection.h"
 
-#include "DeviceState.h"
-#include "MeterKind.h"
+#include "device/DeviceState.h"
+#include "device/MeterKind.h"
 #include "OperationLock.h"
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 
 namespace device {
 

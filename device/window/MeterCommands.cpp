@@ -1,22 +1,22 @@
 #include "MeterCommands.h"
 
 #include "Detection.h"
-#include "DeviceState.h"
-#include "Exchange.h"
-#include "KnownMeterSettings.h"
-#include "RecordChange.h"
+#include "device/DeviceState.h"
+#include "device/Exchange.h"
+#include "device/KnownMeterSettings.h"
+#include "device/RecordChange.h"
 #include "StatusRead.h"
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
 #include "editor/DeviceSettings.h"
-#include "editor/InputPage.h"
-#include "editor/Summary.h"
+#include "editor/window/InputPage.h"
+#include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 
 namespace device {
 

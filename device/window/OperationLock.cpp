@@ -1,8 +1,8 @@
 #include "OperationLock.h"
 
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
 
 namespace device {
 

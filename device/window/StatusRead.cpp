@@ -2,19 +2,19 @@
 
 #include "Detection.h"
 #include "OperationLock.h"
-#include "DeviceState.h"
-#include "KnownMeterSettings.h"
-#include "StatusReply.h"
+#include "device/DeviceState.h"
+#include "device/KnownMeterSettings.h"
+#include "device/StatusReply.h"
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
 #include "editor/DeviceSettings.h"
-#include "editor/InputPage.h"
-#include "editor/Summary.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "editor/window/InputPage.h"
+#include "editor/window/Summary.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 
 namespace device {
 

@@ -1,11 +1,11 @@
 #include "InputPage.h"
 
-#include "DeviceSettings.h"
+#include "editor/DeviceSettings.h"
 
 #include "device/DeviceState.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
 
 namespace editor {
 

@@ -1,13 +1,13 @@
 #include "Summary.h"
 
-#include "DeviceSettings.h"
-#include "SettingsArray.h"
-#include "SummaryText.h"
+#include "editor/DeviceSettings.h"
+#include "editor/SettingsArray.h"
+#include "editor/SummaryText.h"
 
 #include "device/DeviceState.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
 
 namespace editor {
 

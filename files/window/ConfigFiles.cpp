@@ -1,15 +1,15 @@
 #include "ConfigFiles.h"
 
-#include "SettingsFileIO.h"
+#include "files/SettingsFileIO.h"
 
 #include "device/DeviceState.h"
 #include "editor/DeviceSettings.h"
-#include "editor/InputPage.h"
-#include "editor/Summary.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Runtime.h"
-#include "shell/StatusLine.h"
+#include "editor/window/InputPage.h"
+#include "editor/window/Summary.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/StatusLine.h"
 #include "shell/WindowState.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Banner.h"
 
-#include "shell/Runtime.h"
+#include "shell/runtime/Runtime.h"
 
 namespace gadget {
 

@@ -2,10 +2,10 @@
 
 #include "Sound.h"
 
-#include "shell/AnimationControl.h"
-#include "shell/ControlNames.h"
-#include "shell/Runtime.h"
-#include "shell/Startup.h"
+#include "shell/runtime/AnimationControl.h"
+#include "shell/window/ControlNames.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/app/Startup.h"
 
 namespace gadget {
 

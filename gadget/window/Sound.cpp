@@ -1,6 +1,6 @@
 #include "Sound.h"
 
-#include "shell/Runtime.h"
+#include "shell/runtime/Runtime.h"
 
 #include <QFileInfo>
 #include <QAudioDevice>

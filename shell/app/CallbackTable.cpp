@@ -1,19 +1,19 @@
 #include "CallbackTable.h"
 
-#include "PortSelector.h"
+#include "shell/window/PortSelector.h"
 #include "ShellCallbacks.h"
-#include "TrafficLogSwitch.h"
+#include "shell/TrafficLogSwitch.h"
 
-#include "calibration/CalAccess.h"
-#include "calibration/CalProcedures.h"
-#include "device/ConfigWrite.h"
-#include "device/MeterCommands.h"
-#include "device/StatusRead.h"
+#include "calibration/window/CalAccess.h"
+#include "calibration/window/CalProcedures.h"
+#include "device/window/ConfigWrite.h"
+#include "device/window/MeterCommands.h"
+#include "device/window/StatusRead.h"
 #include "files/CompareWithMeter.h"
-#include "files/ConfigFiles.h"
+#include "files/window/ConfigFiles.h"
 #include "files/Report.h"
-#include "gadget/Intro.h"
-#include "editor/InputPage.h"
+#include "gadget/window/Intro.h"
+#include "editor/window/InputPage.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime.h"
+#include "shell/runtime/Runtime.h"
 
 namespace shell {
 

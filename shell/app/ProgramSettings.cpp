@@ -1,10 +1,10 @@
 #include "ProgramSettings.h"
 
-#include "ControlNames.h"
-#include "ProgramState.h"
-#include "Runtime.h"
-#include "SettingsStore.h"
-#include "StatusLine.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/SettingsStore.h"
+#include "shell/window/StatusLine.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "ShellCallbacks.h"
 
-#include "ControlNames.h"
-#include "ProgramState.h"
-#include "Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/runtime/Runtime.h"
 #include "Startup.h"
 
 namespace shell {

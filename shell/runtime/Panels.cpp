@@ -1,7 +1,7 @@
 // Panels and tab pages: loading from Qt Designer files, handles, display,
 // and the binding of each widget's "callback" property to its function.
 #include "CallbackDepth.h"
-#include "ControlNames.h"
+#include "shell/window/ControlNames.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 

@@ -8,7 +8,7 @@
 // changes nothing.
 #pragma once
 
-#include "ResourceFiles.h"
+#include "shell/ResourceFiles.h"
 
 #include <functional>
 #include <string>

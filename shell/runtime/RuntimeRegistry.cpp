@@ -1,6 +1,6 @@
 #include "RuntimeRegistry.h"
 
-#include "ControlNames.h"
+#include "shell/window/ControlNames.h"
 
 #include <QColor>
 #include <QHash>

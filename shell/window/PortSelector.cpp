@@ -2,7 +2,7 @@
 
 #include "ControlNames.h"
 #include "ProgramState.h"
-#include "Runtime.h"
+#include "shell/runtime/Runtime.h"
 
 #include "comms/PortDiscovery.h"
 #include "comms/ProgramLink.h"

@@ -1,6 +1,6 @@
 #include "WindowLinkSink.h"
 
-#include "Runtime.h"
+#include "shell/runtime/Runtime.h"
 #include "StatusLine.h"
 
 namespace shell {

@@ -2,9 +2,9 @@
 
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
-#include "shell/ControlNames.h"
-#include "shell/ProgramState.h"
-#include "shell/Startup.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/app/Startup.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "MeterSimulator.h"
-#include "shell/Runtime.h"
+#include "shell/runtime/Runtime.h"
 
 #include <memory>
 #include <string>
