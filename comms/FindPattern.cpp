@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-namespace shell {
+namespace comms {
 
 namespace {
 bool sameByte(unsigned char a, unsigned char b, bool caseSensitive)
@@ -33,4 +33,4 @@ int FindPattern(const unsigned char *buffer, int start, int length, const char *
     return -1;
 }
 
-} // namespace shell
+} // namespace comms

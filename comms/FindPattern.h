@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace comms {
 
 // Index of the first (or, fromRight, the last) occurrence of `pattern` in
 // the `length` bytes of `buffer` that begin at `start`; -1 when it does not
@@ -8,4 +8,4 @@ namespace shell {
 int FindPattern(const unsigned char *buffer, int start, int length, const char *pattern,
                 bool caseSensitive, bool fromRight);
 
-} // namespace shell
+} // namespace comms

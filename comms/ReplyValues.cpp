@@ -11,7 +11,7 @@ namespace comms {
 
 std::optional<std::string> TagValueText(const ReplyBuffer &reply, const char *tag, int skip)
 {
-    const int at = shell::FindPattern(reply.data(), 0, kReplySize, tag, true, false);
+    const int at = FindPattern(reply.data(), 0, kReplySize, tag, true, false);
     if (at < 0)
         return std::nullopt;
     const int begin = std::min(kReplySize, at + static_cast<int>(std::strlen(tag)) + skip);

@@ -10,7 +10,7 @@ ExchangeResult Exchange(comms::Link &link, int command, float value, const char 
     link.SendCommand(command, value);
     if (!link.ReadReply())
         return ExchangeResult::NoReply;
-    const bool found = shell::FindPattern(link.reply().data(), 0, comms::kReplySize, expected, true, false) >= 0;
+    const bool found = comms::FindPattern(link.reply().data(), 0, comms::kReplySize, expected, true, false) >= 0;
     return found ? ExchangeResult::Ok : ExchangeResult::MissingText;
 }
 

@@ -7,7 +7,9 @@
 #include "shell/runtime/AnimationControl.h"
 #include "shell/runtime/CallbackDepth.h"
 #include "shell/window/ControlNames.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ProgramState.h"
+#include "shell/ResourceFiles.h"
 
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -61,7 +63,7 @@ private slots:
     void introThenMainWindow()
     {
         testing::PopupRecorder popups;
-        gadget::StartIntro(1);
+        gadget::StartIntro(1, FinishStartup);
         QVERIFY(gadget::INTRO_PANEL > 0);
         int visible = 0;
         GetPanelAttribute(gadget::INTRO_PANEL, ATTR_VISIBLE, &visible);
@@ -80,7 +82,7 @@ private slots:
     void elevenTicksEndTheIntro()
     {
         testing::PopupRecorder popups;
-        gadget::StartIntro(1);
+        gadget::StartIntro(1, FinishStartup);
         SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);  // the test ticks
         for (int i = 0; i < 10; ++i)
             tick();
@@ -97,7 +99,7 @@ private slots:
     {
         testing::PopupRecorder popups;
         QApplication::setQuitOnLastWindowClosed(false);
-        gadget::StartIntro(1);
+        gadget::StartIntro(1, FinishStartup);
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == "INTRO_PANEL" && top->isVisible())
                 top->close();
@@ -115,17 +117,17 @@ private slots:
     void theSoundSwitch()
     {
         const int before = gadget::SoundsStarted();
-        gadget::StartIntro(1);
+        gadget::StartIntro(1, FinishStartup);
         QCOMPARE(gadget::SoundsStarted(), before);
         DiscardPanel(gadget::INTRO_PANEL);
-        gadget::StartIntro(0);
+        gadget::StartIntro(0, FinishStartup);
         QCOMPARE(gadget::SoundsStarted(), before + 1);  // silent without a sound device, and no message
         gadget::StopPCSound();
     }
 
     void framesPlayOnceAndHoldTheLast()
     {
-        gadget::StartIntro(1);
+        gadget::StartIntro(1, FinishStartup);
         SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);
         QStackedWidget *frames = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -148,7 +150,7 @@ private slots:
         QVERIFY(QFile::copy(QString::fromStdString(FindResourceFile(kWindowFile)), onlyWindow.filePath(kWindowFile)));
         qputenv("QUILLSPAN_DATA_DIR", onlyWindow.path().toLocal8Bit());
         testing::PopupRecorder popups;
-        gadget::StartIntro(1);
+        gadget::StartIntro(1, FinishStartup);
         QCOMPARE(gadget::INTRO_PANEL, 0);
         QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
     }

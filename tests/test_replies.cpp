@@ -48,7 +48,7 @@ private slots:
         QFETCH(bool, fromRight);
         QFETCH(int, index);
         const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-        QCOMPARE(shell::FindPattern(data, 0, int(bytes.size()), pattern.constData(), caseSensitive, fromRight), index);
+        QCOMPARE(comms::FindPattern(data, 0, int(bytes.size()), pattern.constData(), caseSensitive, fromRight), index);
     }
 
     void valueTexts()

@@ -9,6 +9,7 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/app/Startup.h"
+#include "shell/ResourceFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

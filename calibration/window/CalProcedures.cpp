@@ -11,6 +11,7 @@
 #include "files/ChangeHistory.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 
@@ -135,19 +136,16 @@ int CalRecord(int, int control, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     ShowStatus("Calibrating high and low points...", 0);
-    SetInputMode(calPage, -1, 0);
-    {
-        const comms::SentCommands sent(comms::programLink());
-        for (const PointButton &b : kPointButtons)
-            if (control == b.button)
-                calibratePoint(b);
-        if (control == CAL_CJ_CALIBRATE)
-            calibrateColdJunction();
-        else if (control == CAL_CJ_TEMP_CALIBRATE)
-            calibrateColdJunctionTemperature();
-        device::RecordChange(files::kCalibration, sent);
-    }
-    SetInputMode(calPage, -1, 1);
+    const InputLock lock(calPage);
+    const comms::SentCommands sent(comms::programLink());
+    for (const PointButton &b : kPointButtons)
+        if (control == b.button)
+            calibratePoint(b);
+    if (control == CAL_CJ_CALIBRATE)
+        calibrateColdJunction();
+    else if (control == CAL_CJ_TEMP_CALIBRATE)
+        calibrateColdJunctionTemperature();
+    device::RecordChange(files::kCalibration, sent);
     return 0;
 }
 

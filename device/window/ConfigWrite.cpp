@@ -13,6 +13,7 @@
 #include "files/ChangeHistory.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 
@@ -182,12 +183,10 @@ int InputSet(int panel, int, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     ShowStatus("Setting configuration...", 0);
-    SetInputMode(panel, -1, 0);
+    const InputLock lock(panel);
 
     if (deviceModel != 0 || DetectDevice())
         confirmAndWrite();
-
-    SetInputMode(panel, -1, 1);
     return 0;
 }
 

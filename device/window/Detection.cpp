@@ -13,10 +13,6 @@
 
 namespace device {
 
-int deviceModel = 0;
-int panelMount = 0;
-float meterVersion = 0;
-
 namespace {
 
 // A standard unit lacks these; they are switched off once and for all.

@@ -15,6 +15,7 @@
 #include "files/ChangeHistory.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 
@@ -72,7 +73,7 @@ int TisSet(int panel, int, int event, void *, int, int)
         return 0;
     GetCtrlVal(portPage, PORT_TALK_INTERVAL, &deviceSettings.talkInterval);
     ShowStatus("Setting talk time...", 0);
-    SetInputMode(panel, -1, 0);
+    const InputLock lock(panel);
     if (deviceModel != 0 || DetectDevice()) {
         const comms::SentCommands sent(comms::programLink());
         // The meter counts in half seconds.
@@ -89,7 +90,6 @@ int TisSet(int panel, int, int event, void *, int, int)
         }
         RecordChange(files::kTalkIntervalSet, sent);
     }
-    SetInputMode(panel, -1, 1);
     return 0;
 }
 
@@ -99,7 +99,7 @@ int FactoryDefaults(int panel, int, int event, void *, int, int)
         return 0;
     CVI_Beep();
     ShowStatus("Restoring to factory defaults...", 0);
-    SetInputMode(panel, -1, 0);
+    const InputLock lock(panel);
     if (deviceModel != 0 || DetectDevice()) {
         if (!ConfirmPopup("Warning", "Are you sure you want to restore to factory defaults?")) {
             ShowStatus("Factory defaults cancelled!", 0);
@@ -122,7 +122,6 @@ int FactoryDefaults(int panel, int, int event, void *, int, int)
             RecordChange(files::kFactoryReset, sent);
         }
     }
-    SetInputMode(panel, -1, 1);
     return 0;
 }
 

@@ -1,26 +1,24 @@
 #include "OperationLock.h"
 
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 
 namespace device {
 
 using namespace shell;
 
-ActivePageLock::ActivePageLock()
+namespace {
+int shownPage()
 {
     int pageIndex = 0;
+    int page = 0;
     GetActiveTabPage(mainPanel, MAIN_TAB, &pageIndex);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, pageIndex, &page_);
-    SetInputMode(page_, -1, 0);
-    SetInputMode(mainPanel, MAIN_DONE, 0);
+    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, pageIndex, &page);
+    return page;
 }
+} // namespace
 
-ActivePageLock::~ActivePageLock()
-{
-    SetInputMode(mainPanel, MAIN_DONE, 1);
-    SetInputMode(page_, -1, 1);
-}
+ActivePageLock::ActivePageLock() : page_(shownPage()), done_(mainPanel, MAIN_DONE) {}
 
 } // namespace device

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/runtime/InputLock.h"
+
 namespace device {
 
 // Detection and the status read stop user input to the page shown when they
@@ -7,12 +9,10 @@ namespace device {
 class ActivePageLock {
 public:
     ActivePageLock();
-    ~ActivePageLock();
-    ActivePageLock(const ActivePageLock &) = delete;
-    ActivePageLock &operator=(const ActivePageLock &) = delete;
 
 private:
-    int page_ = 0;
+    shell::InputLock page_;
+    shell::InputLock done_;
 };
 
 } // namespace device

@@ -5,7 +5,6 @@
 #include "shell/runtime/AnimationControl.h"
 #include "shell/window/ControlNames.h"
 #include "shell/runtime/Runtime.h"
-#include "shell/app/Startup.h"
 
 namespace gadget {
 
@@ -17,13 +16,15 @@ signed char introTicksLeft = 10;
 namespace {
 constexpr const char *kIntroFile = "animation.ui";
 constexpr double kFrameInterval = 0.0625;  // 16 frames a second
+void (*afterIntro)() = nullptr;
 } // namespace
 
-void StartIntro(int noSound)
+void StartIntro(int noSound, void (*whenDone)())
 {
+    afterIntro = whenDone;
     const int panel = LoadPanel(0, kIntroFile, shell::INTRO_PANEL);
     if (panel < 0) {
-        PostDeferredCall(FinishStartup);  // no intro: straight to the main window
+        PostDeferredCall(whenDone);  // no intro: straight to the main window
         return;
     }
     INTRO_PANEL = panel;
@@ -46,7 +47,7 @@ int IntroTimer(int, int, int event, void *, int, int)
     SetCtrlAttribute(INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);
     DiscardPanel(INTRO_PANEL);
     INTRO_PANEL = 0;
-    FinishStartup();
+    afterIntro();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "Sound.h"
 
 #include "shell/runtime/Runtime.h"
+#include "shell/ResourceFiles.h"
 
 #include <QFileInfo>
 #include <QAudioDevice>

@@ -1,6 +1,5 @@
 #include "CallbackTable.h"
 
-#include "shell/window/PortSelector.h"
 #include "ShellCallbacks.h"
 #include "shell/TrafficLogSwitch.h"
 
@@ -14,6 +13,11 @@
 #include "files/Report.h"
 #include "gadget/window/Intro.h"
 #include "editor/window/InputPage.h"
+#include "shell/ResourceFiles.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/PortSelector.h"
+
+#include <vector>
 
 namespace shell {
 
@@ -23,12 +27,12 @@ const CallbackEntry kCallbacks[] = {
     {"ComSelect", ComSelect},
     {"SndCheck", SndCheck},
     {"LogCheck", LogCheck},
-    {"Tab", Tab},
-    {"CalTabSelect", CalTabSelect},
-    {"InputTabSelect", InputTabSelect},
-    {"ConfigTabSelect", ConfigTabSelect},
-    {"PortTabSelect", PortTabSelect},
-    {"HelpTabSelect", HelpTabSelect},
+    {"Tab", NoAction},
+    {"CalTabSelect", NoAction},
+    {"InputTabSelect", NoAction},
+    {"ConfigTabSelect", NoAction},
+    {"PortTabSelect", NoAction},
+    {"HelpTabSelect", NoAction},
     {"DecimalSlide", editor::DecimalSlide},
     {"InputTree", editor::InputTree},
     {"InputTree2", editor::InputTree2},
@@ -59,12 +63,23 @@ const CallbackEntry *callbackTable(int *count)
     return kCallbacks;
 }
 
-CtrlCallback LookupCallback(const std::string &name)
+static_assert(CONTROL_COUNT < FIRST_DYNAMIC_CONTROL, "control ids must stay below those made by code");
+
+void RegisterProgramNames()
 {
-    for (const CallbackEntry &entry : kCallbacks)
-        if (name == entry.name)
-            return entry.function;
-    return nullptr;
+    static const std::vector<ControlName> controls = [] {
+        int count = 0;
+        const ControlInfo *table = controlTable(&count);
+        std::vector<ControlName> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({table[i].id, table[i].name});
+        return list;
+    }();
+    RegisterControls(controls.data(), static_cast<int>(controls.size()));
+    int count = 0;
+    const CallbackEntry *callbacks = callbackTable(&count);
+    RegisterCallbacks(callbacks, count);
+    SetFileFinder(FindResourceFile);
 }
 
 } // namespace shell

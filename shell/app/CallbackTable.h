@@ -1,15 +1,18 @@
+// The program's names for the run-time layer: every callback a panel
+// definition may name, and the list of controls.
 #pragma once
 
 #include "shell/runtime/Runtime.h"
 
 namespace shell {
 
-struct CallbackEntry {
-    const char *name;
-    CtrlCallback function;
-};
+using CallbackEntry = CallbackName;
 
 // Every function a panel definition may name in a widget's "callback".
 const CallbackEntry *callbackTable(int *count);
+
+// Tells the run-time layer the control list, the callback table and where
+// the program's data files are.  Start-up does it before loading a panel.
+void RegisterProgramNames();
 
 } // namespace shell

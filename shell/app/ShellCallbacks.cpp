@@ -21,11 +21,9 @@ int SndCheck(int panel, int, int event, void *, int, int)
     return 0;
 }
 
-int Tab(int, int, int, void *, int, int) { return 0; }
-int CalTabSelect(int, int, int, void *, int, int) { return 0; }
-int InputTabSelect(int, int, int, void *, int, int) { return 0; }
-int ConfigTabSelect(int, int, int, void *, int, int) { return 0; }
-int PortTabSelect(int, int, int, void *, int, int) { return 0; }
-int HelpTabSelect(int, int, int, void *, int, int) { return 0; }
+int NoAction(int, int, int, void *, int, int)
+{
+    return 0;
+}
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "CallbackTable.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/PortSelector.h"
 #include "ProgramSettings.h"
@@ -22,6 +23,7 @@
 #include "gadget/window/Banner.h"
 #include "gadget/window/Intro.h"
 #include "gadget/window/Sound.h"
+#include "shell/ResourceFiles.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,6 +43,7 @@ WindowLinkSink &windowSink()
 
 int LoadMainWindow()
 {
+    RegisterProgramNames();
     comms::SetLinkSink(windowSink());
     comms::SetLinkWait(WindowEventWait());
 
@@ -168,7 +171,7 @@ int QuillspanMain(int argc, char **argv)
     // Closing the intro's window must not end the program: the main window
     // is still to come.  From then on closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    gadget::StartIntro(noIntroSound);
+    gadget::StartIntro(noIntroSound, FinishStartup);
 
     RunUserInterface();
     SaveWindowPosition(mainPanel);  // also when the window was closed by its close box

@@ -1,7 +1,6 @@
 // Panels and controls that code makes (the banner), the main callback with
 // its idle events, and deferred calls.
 #include "CallbackDepth.h"
-#include "shell/window/ControlNames.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 

@@ -1,7 +1,6 @@
 // Panels and tab pages: loading from Qt Designer files, handles, display,
 // and the binding of each widget's "callback" property to its function.
 #include "CallbackDepth.h"
-#include "shell/window/ControlNames.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 
@@ -40,7 +39,7 @@ void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0
     const bool isPanel = source->property("qs_panelHandle").isValid();
     const int panel = isPanel ? source->property("qs_panelHandle").toInt()
                               : detail::owningPanel(source->parentWidget());
-    const int control = isPanel ? 0 : controlIdFromName(source->objectName().toLatin1().constData());
+    const int control = isPanel ? 0 : detail::controlIdFromName(source->objectName());
     fn(panel, control, event, nullptr, data1, 0);
 }
 
@@ -226,7 +225,7 @@ QTabWidget *tabControl(int panel, int control)
 
 int LoadPanel(int parent, const char *fileName, int panelId)
 {
-    const std::string path = FindResourceFile(fileName);
+    const std::string path = detail::findPanelFile(fileName);
     if (path.empty())
         return UIE_FILE;
     QFile file(QString::fromStdString(path));
@@ -237,7 +236,7 @@ int LoadPanel(int parent, const char *fileName, int panelId)
     QWidget *root = loader.load(&file);
     if (!root)
         return UIE_FILE;
-    const char *name = controlName(panelId);
+    const char *name = detail::controlName(panelId);
     QWidget *panel = !name ? nullptr
                      : root->objectName() == QLatin1String(name)
                          ? root
@@ -379,7 +378,7 @@ int GetTabPageAttribute(int panel, int tabCtrl, int index, Attribute attr, int *
 
 int PanelOfControl(int control)
 {
-    const char *name = controlName(control);
+    const char *name = detail::controlName(control);
     if (!name)
         return 0;
     for (QWidget *top : QApplication::topLevelWidgets()) {

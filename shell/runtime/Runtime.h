@@ -8,8 +8,6 @@
 // changes nothing.
 #pragma once
 
-#include "shell/ResourceFiles.h"
-
 #include <functional>
 #include <string>
 
@@ -219,8 +217,32 @@ void PostDeferredCall(void (*fn)());
 void Delay(double seconds);
 void CVI_Beep();
 
-// ---- callbacks ----------------------------------------------------------
-// The function named by a widget's "callback" property; nullptr if unknown.
+// ---- what the program registers at start-up -----------------------------
+// The layer knows no program names.  Before loading a panel the program
+// registers the object name of each of its control ids, the function of
+// each callback name its panel files use, and how to find those files.
+// Registering again replaces the earlier list.
+struct ControlName {
+    int id;            // 1 to FIRST_DYNAMIC_CONTROL - 1
+    const char *name;  // the widget's object name in the panel files
+};
+void RegisterControls(const ControlName *controls, int count);
+
+struct CallbackName {
+    const char *name;  // as a widget's "callback" property gives it
+    CtrlCallback function;
+};
+void RegisterCallbacks(const CallbackName *callbacks, int count);
+
+// The full path of a panel file, or empty when it is nowhere to be found.
+// Without a finder, the name is taken as a path.
+using FileFinder = std::string (*)(const char *fileName);
+void SetFileFinder(FileFinder finder);
+
+// Control ids made at run time by code (NewCtrl) start here.
+constexpr int FIRST_DYNAMIC_CONTROL = 1000;
+
+// The function registered for a callback name; nullptr if unknown.
 CtrlCallback LookupCallback(const std::string &name);
 
 // The panel or page a control lives on, for tests and tools that address

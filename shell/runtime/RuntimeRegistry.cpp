@@ -1,6 +1,6 @@
 #include "RuntimeRegistry.h"
 
-#include "shell/window/ControlNames.h"
+#include "Runtime.h"
 
 #include <QColor>
 #include <QHash>

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+
 namespace shell::detail {
 
 // Registers a widget as a panel (or a tab page) and returns its handle.
@@ -21,6 +23,13 @@ QList<int> childPanels(int parentHandle);
 // The control `id` of panel `handle`, or nullptr when the panel does not
 // hold it (a control of a page is not a control of the page's parent).
 QWidget *controlWidget(int handle, int id);
+
+// The registered names of control ids: the name of an id (nullptr when
+// none) and the id of a name (0 when none).
+const char *controlName(int id);
+int controlIdFromName(const QString &name);
+// The full path of a panel file through the registered finder.
+std::string findPanelFile(const char *fileName);
 
 // Colours: 0xRRGGBB to QColor and back.
 QColor toColor(int rgb);

@@ -1,7 +1,5 @@
 #include "ControlNames.h"
 
-#include <cstring>
-
 namespace shell {
 
 namespace {
@@ -17,23 +15,6 @@ const ControlInfo *controlTable(int *count)
 {
     *count = kControlCount;
     return kControls;
-}
-
-const char *controlName(int id)
-{
-    if (id <= NO_CONTROL || id >= CONTROL_COUNT)
-        return nullptr;
-    return kControls[id - 1].name;
-}
-
-int controlIdFromName(const char *name)
-{
-    if (!name)
-        return NO_CONTROL;
-    for (const ControlInfo &c : kControls)
-        if (std::strcmp(c.name, name) == 0)
-            return c.id;
-    return NO_CONTROL;
 }
 
 } // namespace shell

@@ -117,16 +117,8 @@ struct ControlInfo {
     ControlKind kind;
 };
 
-// All entries of the list, in order.
+// All entries of the list, in order.  Start-up registers it with the
+// run-time layer.
 const ControlInfo *controlTable(int *count);
-
-// Name of a control id, or nullptr for an unknown id.
-const char *controlName(int id);
-
-// Id of a control name, or NO_CONTROL.
-int controlIdFromName(const char *name);
-
-// Control ids made at run time by code (the banner) start here.
-constexpr int FIRST_DYNAMIC_CONTROL = 1000;
 
 } // namespace shell
