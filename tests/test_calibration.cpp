@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -186,12 +187,23 @@ private slots:
     void theRightPasswordOnly()
     {
         setUp(650);
+        // The window file leaves the entry plain: the masking and the length
+        // are set by the code that opens the dialog.
+        const int plain = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+        QVERIFY(plain > 0);
+        auto *plainEntry = passwordDialog()->findChild<QLineEdit *>("PASSWORD_TEXT");
+        QCOMPARE(plainEntry->echoMode(), QLineEdit::Normal);
+        QVERIFY(plainEntry->maxLength() > 6);
+        DiscardPanel(plain);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
         tick(1);
         QWidget *dialog = passwordDialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
         auto *entry = dialog->findChild<QLineEdit *>("PASSWORD_TEXT");
         QCOMPARE(entry->echoMode(), QLineEdit::Password);
+        QCOMPARE(entry->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, entry), int('*'));
         QCOMPARE(entry->text(), QString());
         QTest::keyClicks(entry, "abcdefgh");
         QCOMPARE(entry->text(), QString("abcdef"));  // six characters at most

@@ -474,6 +474,43 @@ private slots:
         verifyUnlocked();
     }
 
+    // Each operation keeps the user off its page (and a status read off
+    // Done) for every command it sends, not only before and after.
+    void locksHeldWhileTheMeterIsTalkedTo_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("write") << 0 << 12;
+        QTest::newRow("talk interval") << 1 << 1;
+        QTest::newRow("factory reset") << 2 << 2;
+        QTest::newRow("status read") << 3 << 1;
+    }
+    void locksHeldWhileTheMeterIsTalkedTo()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, commands);
+        setUp(650, 1);
+        testing::PopupRecorder popups;
+        // The status read locks the page shown (here the Port page) and Done.
+        SetActiveTabPage(mainPanel, MAIN_TAB, operation == 3 ? 3 : 1);
+        const int page = operation == 1 || operation == 3 ? portPage : inputPage;
+        std::vector<std::pair<int, int>> watched{{page, -1}};
+        if (operation == 3)
+            watched.push_back({mainPanel, MAIN_DONE});
+        {
+            testing::LockWatch watch(watched);
+            switch (operation) {
+            case 0: press(device::InputSet, inputPage, INPUT_SET); break;
+            case 1: press(device::TisSet, portPage, PORT_TALK_SET); break;
+            case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
+            case 3: QCOMPARE(device::ReadStatus(), 1); break;
+            }
+            QCOMPARE(watch.commands, commands);
+            QCOMPARE(watch.unlockedCommands, 0);
+        }
+        verifyUnlocked();
+    }
+
     void talkInterval_data()
     {
         QTest::addColumn<int>("seconds");

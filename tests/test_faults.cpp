@@ -7,6 +7,7 @@
 #include "comms/QtSerialPort.h"
 #include "device/DeviceState.h"
 #include "device/window/StatusRead.h"
+#include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "files/window/ConfigFiles.h"
 #include "files/SettingsFileIO.h"
@@ -34,6 +35,29 @@ void verifyUsable()
 void readButton()
 {
     device::InputGet(inputPage, INPUT_GET, EVENT_COMMIT, nullptr, 0, 0);
+}
+
+// What the Input page shows: the class and decimal rings, then the values.
+std::vector<double> pageValues()
+{
+    std::vector<double> shown;
+    for (int ring : {INPUT_CLASS_RING, INPUT_DECIMAL_RING}) {
+        int index = -1;
+        GetCtrlIndex(inputPage, ring, &index);
+        shown.push_back(index);
+    }
+    for (int control : {INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_SCALE_HIGH, INPUT_SCALE_LOW, INPUT_VRANGE_HIGH,
+                        INPUT_VRANGE_LOW}) {
+        double v = 0;
+        GetCtrlVal(inputPage, control, &v);
+        shown.push_back(v);
+    }
+    for (int box : {INPUT_HIGH_ALARM_ON, INPUT_LOW_ALARM_ON}) {
+        int v = 0;
+        GetCtrlVal(inputPage, box, &v);
+        shown.push_back(v);
+    }
+    return shown;
 }
 
 void reopen(const std::string &device)
@@ -202,13 +226,31 @@ private slots:
         QFETCH(QString, status);
         QFETCH(int, popups);
         startRead();
+        // Start from settings that a reply read in part would change: a
+        // voltage meter with two decimals and its own alarm and scaling.
+        sim::MeterState shown;
+        shown.inputClass = 1;
+        shown.decimalIndex = 2;
+        shown.highAlarmOn = 1;
+        shown.alarmHigh = 12345;
+        shown.voltScaleHigh = 54321;
+        meter_->setState(shown);
+        readButton();
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         const auto arrayBefore = editor::settingsArray;
+        const auto settingsBefore = editor::SettingsToArray(editor::deviceSettings);
+        const auto summaryBefore = testing::summaryLines();
+        const auto pageBefore = pageValues();
+
         testing::PopupRecorder recorder;
         meter_->setNextReply(reply.toStdString());
         readButton();
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
         QCOMPARE(int(recorder.calls.size()), popups);
         QCOMPARE(editor::settingsArray, arrayBefore);
+        QCOMPARE(editor::SettingsToArray(editor::deviceSettings), settingsBefore);
+        QCOMPARE(testing::summaryLines(), summaryBefore);
+        QCOMPARE(pageValues(), pageBefore);
         verifyUsable();
         // The next operation works: what was left on the line is flushed.
         QTest::qWait(100);

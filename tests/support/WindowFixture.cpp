@@ -100,4 +100,26 @@ bool inputLocked(int panel, int control)
     return mode == 0;
 }
 
+LockWatch::LockWatch(std::vector<std::pair<int, int>> watched) : watched_(std::move(watched))
+{
+    comms::SetLinkSink(*this);
+}
+
+LockWatch::~LockWatch()
+{
+    static shell::WindowLinkSink window;
+    comms::SetLinkSink(window);
+}
+
+void LockWatch::letEventsRun()
+{
+    ++commands;
+    for (const auto &[panel, control] : watched_)
+        if (!inputLocked(panel, control)) {
+            ++unlockedCommands;
+            break;
+        }
+    window_.letEventsRun();
+}
+
 } // namespace testing

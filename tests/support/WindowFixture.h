@@ -3,10 +3,13 @@
 #pragma once
 
 #include "MeterSimulator.h"
+#include "comms/SerialLink.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/window/WindowLinkSink.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing {
@@ -40,5 +43,24 @@ std::vector<std::string> summaryLines();
 
 // True when user input to the panel (control -1) or control is off.
 bool inputLocked(int panel, int control = -1);
+
+// While alive, the program's link reports here: just before each command
+// goes out it notes whether user input to every watched panel (control -1)
+// or control is off; everything else goes on to the window as usual.
+class LockWatch : public comms::LinkSink {
+public:
+    explicit LockWatch(std::vector<std::pair<int, int>> watched);
+    ~LockWatch() override;
+    void portError(int code) override { window_.portError(code); }
+    void letEventsRun() override;
+    void restoreCursor() override { window_.restoreCursor(); }
+
+    int commands = 0;         // commands that went out
+    int unlockedCommands = 0; // of them, sent with a watched one unlocked
+
+private:
+    std::vector<std::pair<int, int>> watched_;
+    shell::WindowLinkSink window_;
+};
 
 } // namespace testing
