@@ -16,15 +16,15 @@
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "files/ChangeHistory.h"
-#include "files/CompareWithMeter.h"
-#include "files/Report.h"
+#include "files/window/CompareWithMeter.h"
+#include "files/window/Report.h"
 #include "files/SettingsFileIO.h"
 #include "files/UserData.h"
 #include "shell/window/ControlNames.h"
 #include "shell/app/ProgramSettings.h"
 #include "shell/window/ProgramState.h"
 #include "shell/app/Startup.h"
-#include "shell/TrafficLogSwitch.h"
+#include "shell/window/TrafficLogSwitch.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 #include "comms/ReplyValues.h"
 #include "comms/SentCommands.h"
 #include "device/DeviceState.h"
-#include "device/RecordChange.h"
+#include "device/window/RecordChange.h"
 #include "files/ChangeHistory.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"

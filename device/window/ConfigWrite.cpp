@@ -3,7 +3,7 @@
 #include "Detection.h"
 #include "device/DeviceState.h"
 #include "device/KnownMeterSettings.h"
-#include "device/RecordChange.h"
+#include "RecordChange.h"
 #include "device/WritePreview.h"
 #include "device/WriteSequence.h"
 

@@ -4,7 +4,7 @@
 #include "device/DeviceState.h"
 #include "device/Exchange.h"
 #include "device/KnownMeterSettings.h"
-#include "device/RecordChange.h"
+#include "RecordChange.h"
 #include "StatusRead.h"
 
 #include "comms/CommandSet.h"

@@ -1,6 +1,6 @@
 #include "RecordChange.h"
 
-#include "DeviceState.h"
+#include "device/DeviceState.h"
 
 #include "comms/ProgramLink.h"
 #include "files/ChangeHistory.h"

@@ -1,6 +1,6 @@
 #include "CompareWithMeter.h"
 
-#include "SettingsFileIO.h"
+#include "files/SettingsFileIO.h"
 
 #include "comms/ProgramLink.h"
 #include "device/window/Detection.h"

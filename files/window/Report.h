@@ -3,7 +3,7 @@
 // a technician to attach to a work order.
 #pragma once
 
-#include "ChangeHistory.h"
+#include "files/ChangeHistory.h"
 
 #include <string>
 #include <vector>

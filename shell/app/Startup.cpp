@@ -7,7 +7,7 @@
 #include "shell/window/ProgramState.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
-#include "shell/TrafficLogSwitch.h"
+#include "shell/window/TrafficLogSwitch.h"
 #include "shell/WaitLoop.h"
 #include "shell/window/WindowLinkSink.h"
 #include "shell/WindowState.h"
