@@ -3,7 +3,7 @@
 // and the save dialog asks before it replaces a file it names itself.
 #include "support/WindowFixture.h"
 
-#include "shell/PopupDialogs.h"
+#include "shell/runtime/PopupDialogs.h"
 #include "shell/window/ProgramState.h"
 
 #include <QFileDialog>

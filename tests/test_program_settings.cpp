@@ -7,7 +7,7 @@
 #include "shell/window/ProgramState.h"
 #include "shell/SettingsStore.h"
 #include "shell/app/Startup.h"
-#include "shell/WindowState.h"
+#include "shell/window/WindowState.h"
 #include "files/window/ConfigFiles.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "shell/window/ProgramState.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
-#include "shell/WindowState.h"
+#include "shell/window/WindowState.h"
 
 #include <cmath>
 #include <cstdint>

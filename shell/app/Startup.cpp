@@ -10,7 +10,7 @@
 #include "shell/window/TrafficLogSwitch.h"
 #include "shell/WaitLoop.h"
 #include "shell/window/WindowLinkSink.h"
-#include "shell/WindowState.h"
+#include "shell/window/WindowState.h"
 
 #include "comms/ProgramLink.h"
 #include "calibration/window/CalProcedures.h"

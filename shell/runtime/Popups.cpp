@@ -1,6 +1,6 @@
 // Modal popups, all through one seam that a responder (tests, tools) can
 // answer instead of the screen.
-#include "shell/PopupDialogs.h"
+#include "PopupDialogs.h"
 #include "RuntimeRegistry.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "WindowState.h"
 
 #include "shell/runtime/RuntimeRegistry.h"
-#include "SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
