@@ -17,4 +17,11 @@ const ControlInfo *controlTable(int *count)
     return kControls;
 }
 
+const char *controlName(int id)
+{
+    if (id <= NO_CONTROL || id >= CONTROL_COUNT)
+        return nullptr;
+    return kControls[id - 1].name;
+}
+
 } // namespace shell

@@ -121,4 +121,7 @@ struct ControlInfo {
 // run-time layer.
 const ControlInfo *controlTable(int *count);
 
+// Name of a control id, or nullptr for an unknown id.
+const char *controlName(int id);
+
 } // namespace shell
