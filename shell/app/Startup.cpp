@@ -8,7 +8,7 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/TrafficLogSwitch.h"
-#include "shell/WaitLoop.h"
+#include "shell/runtime/WaitLoop.h"
 #include "shell/window/WindowLinkSink.h"
 #include "shell/window/WindowState.h"
 

@@ -1,7 +1,7 @@
 // The event loop, input locks, drawing now, the cursor, Delay and the beep.
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
-#include "shell/WaitLoop.h"
+#include "WaitLoop.h"
 
 #include <QApplication>
 #include <QEvent>
