@@ -10,6 +10,7 @@
 #include "shell/runtime/CallbackDepth.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/app/Startup.h"
 #include "shell/window/StatusLine.h"
 
 #include <QCheckBox>
@@ -258,7 +259,7 @@ private slots:
     {
         start(false);
         gadget::introTicksLeft = 10;
-        gadget::StartIntro(1);  // its timer ticks every 0.2 s
+        gadget::StartIntro(1, FinishStartup);  // its timer ticks every 0.2 s
         QVERIFY(gadget::INTRO_PANEL > 0);
         static int deferredRuns = 0;
         deferredRuns = 0;
@@ -288,7 +289,7 @@ private slots:
         const std::string before = testing::statusText();
         testing::PopupRecorder popups;
         gadget::introTicksLeft = 10;
-        gadget::StartIntro(1);
+        gadget::StartIntro(1, FinishStartup);
         SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);  // the test ticks
         QWidget *page = topLevel("MAIN_PANEL")->findChild<QWidget *>("INPUT_PAGE");
         QVERIFY(page);
