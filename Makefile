@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test test-plain test-sanitize fuzz fuzz-smoke demo package clean
+.PHONY: all deps build test test-plain test-package test-sanitize fuzz fuzz-smoke demo package clean
 
 all: build
 
@@ -13,11 +13,17 @@ build: deps
 	@cmake -S . -B $(BUILD) -G "Unix Makefiles" >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Every test, then again under the sanitizers, then a short fuzz run.
-test: test-plain test-sanitize fuzz-smoke
+# Every test, the package, then again under the sanitizers, then a short fuzz run.
+test: test-plain test-package test-sanitize fuzz-smoke
 
 test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The .deb as Debian would judge it (lintian, pedantic: an error or a
+# warning fails), then its installed copy run against the simulated meter.
+test-package: package
+	lintian --pedantic --fail-on error,warning $(BUILD)/quillspan_*.deb
+	tools/test-installed.sh $(BUILD)
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
@@ -49,6 +55,7 @@ demo: build
 	tools/demo.sh $(BUILD)
 
 package: build
+	rm -f $(BUILD)/quillspan_*.deb
 	cd $(BUILD) && cpack -G DEB
 
 clean:

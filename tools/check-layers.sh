@@ -9,8 +9,8 @@
 #   window   a subsystem's window/ folder: core, runtime and other window/
 #   app      shell/app/, the composition root: everything
 #   cli      the command line: core only
-# Tests and benchmarks may include anything; tools and fuzz targets the
-# core.  One core header is the run-time layer's too: comms/EventWait.h,
+# Tests, benchmarks and the screenshot tool (it draws the whole window)
+# may include anything; other tools and fuzz targets the core.  One core header is the run-time layer's too: comms/EventWait.h,
 # the link's way of waiting, which the run-time layer implements.
 #
 # Folder circles are counted between folders (the folder a file sits in),
@@ -89,7 +89,8 @@ BEGIN {
 }
 NF == 2 {
     from = layer($1); to = layer($2)
-    if (from != "tests" && from != "bench" && !((from ":" to) in allowed) &&
+    if (from != "tests" && from != "bench" && $1 != "tools/make-screenshot.cpp" &&
+        !((from ":" to) in allowed) &&
         !(from == "runtime" && $2 == "comms/EventWait.h")) {
         printf "%s (%s) includes %s (%s): that points up the layers\n", $1, from, $2, to
         bad++

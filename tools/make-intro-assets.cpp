@@ -2,8 +2,7 @@
 //
 //   make-intro-assets OUTDIR
 //
-// writes OUTDIR/frames/intro_00.png ... intro_23.png, OUTDIR/get ready.wav and
-// the program's icon OUTDIR/quillspan.png.
+// writes OUTDIR/frames/intro_00.png ... intro_23.png and OUTDIR/get ready.wav.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -134,11 +133,6 @@ int main(int argc, char **argv)
     for (int n = 0; n < kFrames; ++n)
         if (!frame(n).save(out.filePath(QString("frames/intro_%1.png").arg(n, 2, 10, QChar('0')))))
             return 1;
-    // The program's icon: the dial of the last frame.
-    const QImage icon = frame(kFrames - 1).copy(60, 30, 200, 170).scaled(128, 128, Qt::KeepAspectRatio,
-                                                                            Qt::SmoothTransformation);
-    if (!icon.save(out.filePath("quillspan.png")))
-        return 1;
     QFile sound(out.filePath("get ready.wav"));
     const std::vector<char> wav = chime();
     if (!sound.open(QIODevice::WriteOnly) || sound.write(wav.data(), qint64(wav.size())) != qint64(wav.size()))

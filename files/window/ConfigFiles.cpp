@@ -21,12 +21,6 @@ using namespace shell;
 using editor::deviceSettings;
 using editor::settingsArray;
 
-namespace {
-
-constexpr const char *kExtension = ".qsf";
-
-} // namespace
-
 void ApplySettingsArray()
 {
     editor::DeviceSettings &s = deviceSettings;
@@ -88,20 +82,37 @@ int LoadConfig(int, int, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     std::string path;
-    if (FileSelectPopup(kExtension, "Load Configuration File", false, &path, LastFolder()) !=
+    if (FileSelectPopup(kConfigExtension, "Load Configuration File", false, &path, LastFolder()) !=
         VAL_EXISTING_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);
+    LoadConfigFile(path);
+    return 0;
+}
+
+void LoadConfigFile(const std::string &path)
+{
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
         ShowStatus("Error loading configuration file", 0);
-        return 0;
+        return;
     }
     settingsArray = values;
     ApplySettingsArray();
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
     ShowStatus("Configuration file loaded successfully!", 0);
-    return 0;
+}
+
+void LoadDroppedConfig(const std::string &path)
+{
+    // A drop is a press of the Load button: not while an operation holds it.
+    int mode = 1;
+    int dimmed = 0;
+    GetInputMode(configPage, CONFIG_LOAD, &mode);
+    GetCtrlAttribute(configPage, CONFIG_LOAD, ATTR_DIMMED, &dimmed);
+    if (mode == 0 || dimmed != 0)
+        return;
+    LoadConfigFile(path);
 }
 
 int SaveConfig(int, int, int event, void *, int, int)
@@ -109,7 +120,7 @@ int SaveConfig(int, int, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     std::string path;
-    const int chosen = FileSelectPopup(kExtension, "Save Configuration File", true, &path, LastFolder());
+    const int chosen = FileSelectPopup(kConfigExtension, "Save Configuration File", true, &path, LastFolder());
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CallbackTable.h"
+#include "CommandLine.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/PortSelector.h"
 #include "ProgramSettings.h"
@@ -20,6 +21,7 @@
 #include "editor/DeviceSettings.h"
 #include "editor/window/InputPage.h"
 #include "editor/window/Summary.h"
+#include "files/window/ConfigFiles.h"
 #include "gadget/window/Banner.h"
 #include "gadget/window/Intro.h"
 #include "gadget/window/Sound.h"
@@ -72,7 +74,7 @@ int LoadMainWindow()
 
 void FinishStartup()
 {
-    gadget::CreateBanner(mainPanel, "1.11");
+    gadget::CreateBanner(mainPanel, QUILLSPAN_VERSION);
     SetActiveTabPage(mainPanel, MAIN_TAB, 1);
 
     // The trees show the stored units as their selected items.
@@ -105,6 +107,11 @@ void FinishStartup()
         Delay(1.0);
         ShowStatus("QX-2700 may not be connected!", 0);
     }
+
+    // Only now, so that the meter's settings do not overwrite the file's.
+    SetFileDropCallback(mainPanel, files::kConfigExtension, files::LoadDroppedConfig);
+    if (!fileToOpen.empty())
+        files::LoadConfigFile(fileToOpen);
 }
 
 void QuitProgram()
@@ -149,6 +156,7 @@ void leaveWithoutScreen(QtMsgType type, const QMessageLogContext &context, const
 
 int QuillspanMain(int argc, char **argv)
 {
+    AnswerWithoutWindow(argc, argv);
     if (!haveScreen()) {
         std::fprintf(stderr, "quillspan: no desktop to show the window on (DISPLAY is not set)\n");
         return -1;
@@ -159,6 +167,7 @@ int QuillspanMain(int argc, char **argv)
     QApplication::setApplicationName("Quillspan");
     QApplication::setOrganizationName("Velmar");
     QApplication::setDesktopFileName("quillspan");
+    fileToOpen = FileToOpen(QApplication::arguments());
     if (const std::string icon = FindResourceFile("quillspan.png"); !icon.empty())
         QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 

@@ -89,6 +89,12 @@ int InstallPopup(int panel);
 int GetPanelAttribute(int panel, Attribute attr, int *value);
 int SetPanelAttribute(int panel, Attribute attr, int value);
 
+// Calls `fn` with the full path when the user drops one local file whose
+// name ends in `extension` (any case) on the panel; the drag is refused for
+// anything else, and the file is always copied, never moved.  `fn` runs as a
+// callback, after the drop has completed.
+int SetFileDropCallback(int panel, const std::string &extension, void (*fn)(const std::string &path));
+
 // A child panel inside `parent`, at a place and size in pixels.  Child
 // panels have no title bar and cannot be sized or moved by the user.
 int NewPanel(int parent, const std::string &title, int top, int left, int height, int width);

@@ -15,4 +15,6 @@ int noIntroSound = 0;
 int logToFile = 0;
 int history = 0;
 
+std::string fileToOpen;
+
 } // namespace shell

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace shell {
 
@@ -19,6 +20,10 @@ extern int baudRate;
 extern int noIntroSound;      // non-zero: the intro plays no sound
 extern int logToFile;         // non-zero: the traffic log runs (PORT_LOG)
 extern int history;           // kept only
+
+// The configuration file named on the command line (full path), loaded
+// once start-up has read the meter; empty for none.
+extern std::string fileToOpen;
 
 // The window definition file.
 constexpr const char *kWindowFile = "quillspan.ui";

@@ -1,0 +1,67 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef QUILLSPAN_VERSION
+#define QUILLSPAN_VERSION ""
+#endif
+
+namespace shell {
+
+namespace {
+
+void describe(QCommandLineParser &parser)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLSPAN_VERSION));
+    parser.setApplicationDescription(
+        QStringLiteral("Reads, edits, writes and calibrates a QX-2700 process meter over RS-232."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE.qsf"),
+                                 QStringLiteral("A configuration file to load once the meter has been read."),
+                                 QStringLiteral("[FILE.qsf]"));
+}
+
+} // namespace
+
+void AnswerWithoutWindow(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    describe(parser);
+    // Errors wait for the second reading: Qt's own options are still here.
+    parser.parse(arguments);
+    const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
+        return;
+    QCoreApplication app(argc, argv);  // no GUI: no desktop needed
+    QCoreApplication::setApplicationName(QStringLiteral("quillspan"));
+    if (help)
+        parser.showHelp(0);
+    parser.showVersion();
+}
+
+std::string FileToOpen(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "quillspan: %s\n", qPrintable(parser.errorText()));
+        std::exit(1);
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "quillspan: give one FILE.qsf at most\n");
+        std::exit(1);
+    }
+    return files.isEmpty() ? std::string() : QFileInfo(files[0]).absoluteFilePath().toStdString();
+}
+
+} // namespace shell

@@ -1,0 +1,20 @@
+// The window program's command line: --help and --version, answered before
+// any window or desktop is needed, and the configuration file to open.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+
+namespace shell {
+
+// Prints the help or the version and ends the process (status 0) when the
+// arguments ask for either; otherwise returns and changes nothing.
+void AnswerWithoutWindow(int argc, char **argv);
+
+// The FILE.qsf named in `arguments` (the program's, once Qt has taken its
+// own such as -platform) as a full path, or empty when none is named.  An
+// unknown option or a second file ends the process with a message (status 1).
+std::string FileToOpen(const QStringList &arguments);
+
+} // namespace shell
