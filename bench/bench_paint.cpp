@@ -146,7 +146,7 @@ int main(int argc, char **argv)
         watch.awaitedText = QString("Status text %1").arg(i);
         watch.statusPaintedAt = -1;
         const qint64 setAt = clock.nsecsElapsed();
-        shell::ShowStatus(watch.awaitedText.toStdString(), 0);
+        shell::ShowStatus(watch.awaitedText.toStdString(), shell::STATUS_PLAIN);
         shell::Delay(0.1);
         const qint64 pauseEnded = clock.nsecsElapsed();
         QApplication::processEvents();  // back in the event loop
@@ -160,7 +160,7 @@ int main(int argc, char **argv)
     watch.awaitedText = "Detecting QX-2700...";
     watch.statusPaintedAt = -1;
     const qint64 setAt = clock.nsecsElapsed();
-    shell::ShowStatus(watch.awaitedText.toStdString(), 0);
+    shell::ShowStatus(watch.awaitedText.toStdString(), shell::STATUS_PLAIN);
     watch.frameTimes.clear();
     comms::SendCommand(comms::CMD_VR, 0);
     const bool replied = comms::ReadReply();

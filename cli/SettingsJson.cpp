@@ -33,7 +33,7 @@ QJsonObject SettingsJson(const editor::DeviceSettings &s, bool panelMount, const
     o["inputClassName"] = inputClassName(s.inputClass);
     const auto units = labels.findUnits(s.inputClass, s.unitsCode);
     o["unitsName"] = units ? QJsonValue(QString::fromStdString(*units)) : QJsonValue(QJsonValue::Null);
-    if (s.inputClass == 0 && panelMount) {
+    if (s.inputClass == editor::CLASS_THERMOCOUPLE && panelMount) {
         o["tcType"] = s.tcType;
         o["tcTypeName"] = tcTypeName(s.tcType);
     }

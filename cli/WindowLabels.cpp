@@ -1,5 +1,7 @@
 #include "WindowLabels.h"
 
+#include "editor/DeviceSettings.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -55,7 +57,7 @@ std::string WindowLabels::className(int inputClass) const
 
 std::optional<std::string> WindowLabels::findUnits(int inputClass, int unitsCode) const
 {
-    const auto &names = inputClass == 0 ? tcUnits : otherUnits;
+    const auto &names = inputClass == editor::CLASS_THERMOCOUPLE ? tcUnits : otherUnits;
     const auto it = names.find(unitsCode);
     if (it == names.end())
         return std::nullopt;

@@ -6,10 +6,8 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
-#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace comms {
 
@@ -36,11 +34,7 @@ PortPresence DescribePort(int portNumber)
         return p;
     const QString device = QString::fromStdString(p.device);
     p.present = QFileInfo::exists(device);
-#ifndef _WIN32
     p.accessible = p.present && ::faccessat(AT_FDCWD, p.device.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
-#else
-    p.accessible = p.present;
-#endif
     const QString canonical = QFileInfo(device).canonicalFilePath();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         if (info.systemLocation() == device || (!canonical.isEmpty() && info.systemLocation() == canonical)) {

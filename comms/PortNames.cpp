@@ -13,18 +13,10 @@ const char *environmentDevice(int portNumber)
 }
 } // namespace
 
-bool PortNamedByEnvironment(int portNumber)
-{
-    return environmentDevice(portNumber) != nullptr;
-}
-
 std::string DeviceForPort(int portNumber)
 {
     if (const char *device = environmentDevice(portNumber))
         return device;
-#ifdef _WIN32
-    return portNumber >= 1 ? "COM" + std::to_string(portNumber) : std::string();
-#else
     if (portNumber >= 1 && portNumber <= 16)
         return "/dev/ttyS" + std::to_string(portNumber - 1);
     if (portNumber >= 17 && portNumber <= 32)
@@ -32,7 +24,6 @@ std::string DeviceForPort(int portNumber)
     if (portNumber >= 33 && portNumber <= kHighestRulePort)
         return "/dev/ttyACM" + std::to_string(portNumber - 33);
     return {};
-#endif
 }
 
 } // namespace comms

@@ -14,7 +14,4 @@ constexpr int kHighestRulePort = 40;
 // and 33-40 /dev/ttyACM0-7.  Empty when no device stands for the number.
 std::string DeviceForPort(int portNumber);
 
-// True when QUILLSPAN_COM<n> names the device of port n.
-bool PortNamedByEnvironment(int portNumber);
-
 } // namespace comms

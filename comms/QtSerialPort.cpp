@@ -8,10 +8,8 @@
 
 #include <cmath>
 
-#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace comms {
 
@@ -31,11 +29,9 @@ int QtSerialPort::mapPortError() const
     case QSerialPort::NoError: return kPortOk;
     case QSerialPort::DeviceNotFoundError: return kPortNoDevice;
     case QSerialPort::PermissionError:
-#ifndef _WIN32
         // Qt reports a lock held by another program as a permission error too.
         if (!device_.empty() && ::faccessat(AT_FDCWD, device_.c_str(), R_OK | W_OK, AT_EACCESS) == 0)
             return kPortBusy;
-#endif
         return kPortAccessDenied;
     case QSerialPort::OpenError: return kPortBusy;
     case QSerialPort::NotOpenError: return kPortNotOpen;
@@ -59,7 +55,6 @@ int QtSerialPort::open(const std::string &device, int baud)
     if (baud <= 0)
         return failure(kPortBadBaudRate);
     QString portName = QString::fromStdString(device);
-#ifndef _WIN32
     if (!QFileInfo::exists(portName))
         return failure(kPortNoDevice);
     if (::faccessat(AT_FDCWD, device.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
@@ -69,7 +64,6 @@ int QtSerialPort::open(const std::string &device, int baud)
     portName = QFileInfo(portName).canonicalFilePath();
     if (portName.isEmpty())
         return failure(kPortNoDevice);
-#endif
     port_->setPortName(portName);
     port_->setBaudRate(baud);
     port_->setDataBits(QSerialPort::Data8);

@@ -34,7 +34,6 @@ struct LinkTiming {
     double readTimeout = 5.0;     // bounds the wait for each single byte
 };
 
-constexpr int kLineBaudDefault = 9600;
 constexpr int kFrameLimit = kReplySize;  // bytes after the "%", carriage return included
 
 class Link {

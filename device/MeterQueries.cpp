@@ -19,15 +19,24 @@ QueryResult QueryMeter(comms::Link &link, MeterIdentity *identity)
     return QueryResult::Ok;
 }
 
-QueryResult QuerySettings(comms::Link &link, bool panelMount, editor::DeviceSettings *settings)
+QueryResult QueryStatus(comms::Link &link, bool panelMount, StatusValues *values)
 {
     link.SendCommand(comms::CMD_CK, 0);
     if (!link.ReadReply())
         return QueryResult::NoReply;
-    const auto values = ReadStatusValues(link.reply(), panelMount);
-    if (!values)
+    const auto read = ReadStatusValues(link.reply(), panelMount);
+    if (!read)
         return QueryResult::BadReply;
-    ApplyStatusValues(*values, *settings);
+    *values = *read;
+    return QueryResult::Ok;
+}
+
+QueryResult QuerySettings(comms::Link &link, bool panelMount, editor::DeviceSettings *settings)
+{
+    StatusValues values;
+    if (const QueryResult result = QueryStatus(link, panelMount, &values); result != QueryResult::Ok)
+        return result;
+    ApplyStatusValues(values, *settings);
     return QueryResult::Ok;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MeterKind.h"
+#include "StatusReply.h"
 
 #include "comms/SerialLink.h"
 #include "editor/DeviceSettings.h"
@@ -23,6 +24,10 @@ struct MeterIdentity {
 };
 
 QueryResult QueryMeter(comms::Link &link, MeterIdentity *identity);
+
+// Reads the settings with "CK": every value the reply holds, and which
+// optional ones it holds.
+QueryResult QueryStatus(comms::Link &link, bool panelMount, StatusValues *values);
 
 // Reads the settings with "CK" into *settings (fields the reply does not
 // hold keep their values).

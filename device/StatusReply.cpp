@@ -119,10 +119,10 @@ void ApplyStatusValues(const StatusValues &v, editor::DeviceSettings &s)
     s.talkInterval = v.talkInterval();
     if (v.hasDeadband)
         s.deadband = v.deadband();
-    if (v.inputClass == 1) {
+    if (v.inputClass == editor::CLASS_VOLTAGE) {
         s.voltRangeLow = v.rangeLow;
         s.voltRangeHigh = v.rangeHigh;
-    } else if (v.inputClass == 2) {
+    } else if (v.inputClass == editor::CLASS_CURRENT) {
         s.currRangeLow = v.rangeLow;
         s.currRangeHigh = v.rangeHigh;
     }

@@ -1,6 +1,7 @@
 #include "WriteSequence.h"
 
 #include "Exchange.h"
+#include "SettingsFields.h"
 
 #include "comms/CommandSet.h"
 
@@ -51,28 +52,6 @@ const WriteStep kCurrent[] = {
     {CMD_RCH, 0, Field::ScaleHigh, false},
 };
 
-float fieldValue(Field f, const editor::DeviceSettings &s)
-{
-    switch (f) {
-    case Field::InputClass: return float(s.inputClass);
-    case Field::UnitsCode: return float(s.unitsCode);
-    case Field::DecimalPoint: return float(s.decimalPoint);
-    case Field::AlarmHigh: return s.alarmHigh;
-    case Field::AlarmLow: return s.alarmLow;
-    case Field::AlarmLowOn: return float(s.alarmLowOn);
-    case Field::AlarmHighOn: return float(s.alarmHighOn);
-    case Field::VoltRangeLow: return s.voltRangeLow;
-    case Field::VoltRangeHigh: return s.voltRangeHigh;
-    case Field::CurrRangeLow: return s.currRangeLow;
-    case Field::CurrRangeHigh: return s.currRangeHigh;
-    case Field::Deadband: return s.deadband;
-    case Field::TcOffset: return float(s.tcOffset);
-    case Field::ScaleLow: return s.scaleLow;
-    case Field::ScaleHigh: return s.scaleHigh;
-    }
-    return 0;
-}
-
 } // namespace
 
 std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount)
@@ -80,9 +59,9 @@ std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount)
     std::vector<WriteStep> steps(std::begin(kCommon), std::end(kCommon));
     std::span<const WriteStep> classSteps;
     switch (inputClass) {
-    case 0: classSteps = kThermocouple; break;
-    case 1: classSteps = kVoltage; break;
-    case 2: classSteps = kCurrent; break;
+    case editor::CLASS_THERMOCOUPLE: classSteps = kThermocouple; break;
+    case editor::CLASS_VOLTAGE: classSteps = kVoltage; break;
+    case editor::CLASS_CURRENT: classSteps = kCurrent; break;
     default: break;
     }
     for (const WriteStep &step : classSteps)
@@ -93,14 +72,14 @@ std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount)
 
 int StepCommand(const WriteStep &step, const editor::DeviceSettings &s)
 {
-    if (step.offCommand != 0 && fieldValue(step.field, s) == 0)
+    if (step.offCommand != 0 && FieldValue(step.field, s) == 0)
         return step.offCommand;
     return step.command;
 }
 
 float StepValue(const WriteStep &step, const editor::DeviceSettings &s)
 {
-    return step.offCommand != 0 ? 0.0f : fieldValue(step.field, s);
+    return step.offCommand != 0 ? 0.0f : float(FieldValue(step.field, s));
 }
 
 const char *StepExpectedText(const WriteStep &step, const editor::DeviceSettings &s)

@@ -6,8 +6,15 @@
 
 namespace editor {
 
+// The meter's input classes: the class ring's index and the "IP:" value.
+enum InputClass : std::int32_t {
+    CLASS_THERMOCOUPLE = 0,
+    CLASS_VOLTAGE = 1,  // DC voltage
+    CLASS_CURRENT = 2,  // DC current
+};
+
 struct DeviceSettings {
-    std::int32_t inputClass = 0;    // 0 thermocouple, 1 DC voltage, 2 DC current
+    std::int32_t inputClass = CLASS_THERMOCOUPLE;  // an InputClass
     std::int32_t tcType = 0;        // 0 K, 1 J, 2 T, 3 R
     std::int32_t decimalPoint = 0;  // index of the decimal ring's item
     std::uint8_t unitsCode = 0;     // engineering-units code

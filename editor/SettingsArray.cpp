@@ -45,7 +45,7 @@ void ArrayToSettings(const SettingsArray &a, bool panelMount, DeviceSettings &s)
     s.scaleLow = a[12];
     if (panelMount)
         s.deadband = a[13];
-    if (s.inputClass == 0 && panelMount) {
+    if (s.inputClass == CLASS_THERMOCOUPLE && panelMount) {
         s.tcOffset = truncated(a[14]);
         s.tcType = truncated(a[15]);
     }

@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <memory>
 
-#ifndef _WIN32
 #include <sys/stat.h>
-#endif
 
 namespace shell {
 
@@ -20,18 +18,13 @@ constexpr long long kLargestKey = 64 * 1024;
 
 std::unique_ptr<QSettings> openKey()
 {
-#ifdef _WIN32
-    return std::make_unique<QSettings>("HKEY_LOCAL_MACHINE\\SOFTWARE\\Velmar\\Quillspan", QSettings::NativeFormat);
-#else
     return std::make_unique<QSettings>(QString::fromStdString(SettingsKeyPath()), QSettings::IniFormat);
-#endif
 }
 
 // Whether QSettings may read the file: checked first, since QSettings would
 // wait on a FIFO for good and read a huge file whole.
 int keyState()
 {
-#ifndef _WIN32
     struct stat file{};
     if (::stat(SettingsKeyPath().c_str(), &file) != 0)
         return errno == ENOENT ? kKeyMissing : kKeyUnreadable;
@@ -41,7 +34,6 @@ int keyState()
         return kKeyTooLarge;
     if (!QFileInfo(QString::fromStdString(SettingsKeyPath())).isReadable())
         return kKeyUnreadable;
-#endif
     return 0;
 }
 
@@ -64,11 +56,7 @@ std::string SettingsKeyPath()
     const QByteArray named = qgetenv("QUILLSPAN_SETTINGS");
     if (!named.isEmpty())
         return named.toStdString();
-#ifdef _WIN32
-    return "HKEY_LOCAL_MACHINE\\SOFTWARE\\Velmar\\Quillspan";
-#else
     return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmar", "Quillspan").fileName().toStdString();
-#endif
 }
 
 int RegQueryInfoOnKey(int *valueCount)

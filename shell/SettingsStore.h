@@ -1,9 +1,8 @@
-// Five named 32-bit values under one key, kept between runs.  On Linux the
-// key is an INI file kept by QSettings (Velmar/Quillspan.ini under the
-// user's configuration folder, or the file named by QUILLSPAN_SETTINGS); on
-// Windows it is the registry key HKEY_LOCAL_MACHINE\SOFTWARE\Velmar\Quillspan.
-// The file is read and written only when it is a regular file of a few
-// kilobytes: a FIFO would block, a huge file would take long and much memory.
+// Five named 32-bit values under one key, kept between runs.  The key is an
+// INI file kept by QSettings (Velmar/Quillspan.ini under the user's
+// configuration folder, or the file named by QUILLSPAN_SETTINGS).  It is
+// read and written only when it is a regular file of a few kilobytes: a
+// FIFO would block, a huge file would take long and much memory.
 #pragma once
 
 #include <cstdint>

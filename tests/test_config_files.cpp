@@ -273,12 +273,15 @@ private slots:
         a[6] = 4;
         a[7] = 12.5f;
         a[16] = 2.9f;
-        editor::ApplyInputClass(0);
+        editor::SwitchInputFamily(0);  // the thermocouple layout: two decimal places offered
         const QString path = dir_.filePath("voltage.qsf");
         writeFile(path, fileText(a));
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(deviceSettings.inputClass, 1);
+        int decimal = -1;
+        GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &decimal);
+        QCOMPARE(decimal, 3);
         int visible = 0;
         GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, &visible);
         QCOMPARE(visible, 1);

@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(colour, VAL_TRANSPARENT);
     }
 
-    // A code no item carries keeps the marking and takes the code.
+    // A code no item carries takes the code, keeps the item and marks none.
     void unknownUnitsCode()
     {
         meter_ = testing::startMeter(650);
@@ -432,6 +432,11 @@ private slots:
         meter_->setState(m);
         QCOMPARE(device::ReadStatus(), 1);
         QCOMPARE(editor::unitsItem, markedBefore);
+        for (auto [tree, item] : {std::pair{INPUT_UNITS_TREE, markedBefore}, {INPUT_TC_UNITS_TREE, editor::tcUnitsItem}}) {
+            int colour = 0;
+            GetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, &colour);
+            QCOMPARE(colour, VAL_TRANSPARENT);
+        }
         QCOMPARE(int(deviceSettings.unitsCode), 200);
         QCOMPARE(testing::summaryLines()[1], std::string("Engineering Units = units code 200"));
     }

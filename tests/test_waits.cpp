@@ -138,13 +138,13 @@ private slots:
         start(false);
         auto *status = child<QLabel>("MAIN_STATUS");
         QVERIFY(status);
-        ShowStatus("", 0);
+        ShowStatus("", STATUS_PLAIN);
         QWidget *window = topLevel("MAIN_PANEL");
         const QRect area(status->mapTo(window, QPoint()), status->size());
         const QImage before = window->screen()->grabWindow(window->winId()).toImage().copy(area);
         PaintLog log(status, [status] { return status->text().toStdString(); });
 
-        ShowStatus("Found QX-2700 (Panel Mount) version 6.50", 0);
+        ShowStatus("Found QX-2700 (Panel Mount) version 6.50", STATUS_PLAIN);
         QCOMPARE(log.notes, std::vector<std::string>{"Found QX-2700 (Panel Mount) version 6.50"});
         std::this_thread::sleep_for(std::chrono::milliseconds(60));  // busy, no events
         const QImage after = window->screen()->grabWindow(window->winId()).toImage().copy(area);

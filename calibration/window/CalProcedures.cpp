@@ -53,7 +53,7 @@ void calibratePoint(const PointButton &b)
 {
     const auto point = CalibrationCommand(b.kind, *b.index, device::panelMount != 0);
     if (!point) {
-        ShowStatus(b.failure, 0);
+        ShowStatus(b.failure, STATUS_PLAIN);
         return;
     }
     comms::SendCommand(point->command, 0);
@@ -61,7 +61,7 @@ void calibratePoint(const PointButton &b)
         return;  // the link has said why
     const auto value = comms::SignedTagValue(comms::replyBuffer(), point->tag);
     if (!value) {
-        ShowStatus(b.failure, 0);
+        ShowStatus(b.failure, STATUS_PLAIN);
         return;
     }
     int count = 0;
@@ -69,7 +69,7 @@ void calibratePoint(const PointButton &b)
     for (int i = 0; i < count; ++i)
         SetTreeItemAttribute(calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
     SetTreeItemAttribute(calPage, b.list, *b.index, ATTR_LABEL_COLOR, VAL_DK_RED);
-    ShowStatus(std::string(b.successPrefix) + " " + std::to_string(*value) + "!", 0);
+    ShowStatus(std::string(b.successPrefix) + " " + std::to_string(*value) + "!", STATUS_PLAIN);
 }
 
 void calibrateColdJunction()
@@ -84,12 +84,12 @@ void calibrateColdJunction()
     for (const auto &r : readings) {
         const auto value = comms::SignedTagValue(comms::replyBuffer(), r.tag);
         if (!value) {
-            ShowStatus("Cold junction point calibration incomplete or failed!", 0);
+            ShowStatus("Cold junction point calibration incomplete or failed!", STATUS_PLAIN);
             return;
         }
         SetCtrlVal(calPage, r.control, tenths(*value));
     }
-    ShowStatus("Cold junction point calibrated Ok.", 0);
+    ShowStatus("Cold junction point calibrated Ok.", STATUS_PLAIN);
 }
 
 void calibrateColdJunctionTemperature()
@@ -101,12 +101,12 @@ void calibrateColdJunctionTemperature()
         return;
     const auto value = comms::SignedTagValue(comms::replyBuffer(), "TCC:");
     if (!value) {
-        ShowStatus("Cold junction Temp_Accue calibration incomplete or failed!", 0);
+        ShowStatus("Cold junction Temp_Accue calibration incomplete or failed!", STATUS_PLAIN);
         return;
     }
     const double temperature = tenths(*value);
     SetCtrlVal(calPage, CAL_CJ_TEMP, temperature);
-    ShowStatus("Cold junction Temp_Accue calibrated at " + comms::FixedText(temperature, 1), 0);
+    ShowStatus("Cold junction Temp_Accue calibrated at " + comms::FixedText(temperature, 1), STATUS_PLAIN);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ int CalRecord(int, int control, int event, void *, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
-    ShowStatus("Calibrating high and low points...", 0);
+    ShowStatus("Calibrating high and low points...", STATUS_PLAIN);
     const InputLock lock(calPage);
     const comms::SentCommands sent(comms::programLink());
     for (const PointButton &b : kPointButtons)

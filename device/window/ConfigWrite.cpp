@@ -24,38 +24,6 @@ using editor::DeviceSettings;
 
 namespace {
 
-// Each field takes its control's value just before its own exchange.
-void readFieldFromPage(Field field, DeviceSettings &s)
-{
-    switch (field) {
-    case Field::InputClass:
-    case Field::DecimalPoint:
-        break;  // kept current by the class ring and the decimal ring
-    case Field::UnitsCode: {
-        if (editor::unitsCodeWithoutItem)
-            break;  // the code the meter (or file) gave, until the user picks a unit
-        const bool thermocouple = s.inputClass == 0;
-        std::string tag;
-        GetTreeItemTag(inputPage, thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE,
-                       thermocouple ? editor::tcUnitsItem : editor::unitsItem, &tag);
-        s.unitsCode = editor::UnitsCodeFromTag(tag.c_str());
-        break;
-    }
-    case Field::AlarmHigh: GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &s.alarmHigh); break;
-    case Field::AlarmLow: GetCtrlVal(inputPage, INPUT_ALARM_LOW, &s.alarmLow); break;
-    case Field::AlarmLowOn: GetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, &s.alarmLowOn); break;
-    case Field::AlarmHighOn: GetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, &s.alarmHighOn); break;
-    case Field::VoltRangeLow: GetCtrlVal(inputPage, INPUT_VRANGE_LOW, &s.voltRangeLow); break;
-    case Field::VoltRangeHigh: GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &s.voltRangeHigh); break;
-    case Field::CurrRangeLow: GetCtrlVal(inputPage, INPUT_IRANGE_LOW, &s.currRangeLow); break;
-    case Field::CurrRangeHigh: GetCtrlVal(inputPage, INPUT_IRANGE_HIGH, &s.currRangeHigh); break;
-    case Field::Deadband: GetCtrlVal(inputPage, INPUT_DEADBAND, &s.deadband); break;
-    case Field::TcOffset: GetCtrlVal(inputPage, INPUT_TC_OFFSET, &s.tcOffset); break;
-    case Field::ScaleLow: GetCtrlVal(inputPage, INPUT_SCALE_LOW, &s.scaleLow); break;
-    case Field::ScaleHigh: GetCtrlVal(inputPage, INPUT_SCALE_HIGH, &s.scaleHigh); break;
-    }
-}
-
 // The numeric fields a write reads from the page, by the names the user sees.
 struct NumericField {
     Field field;
@@ -108,7 +76,7 @@ void renewMarking(const DeviceSettings &s)
         SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
     for (int i = 0; i < 2; ++i)
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
-    if (s.inputClass == 0) {
+    if (s.inputClass == editor::CLASS_THERMOCOUPLE) {
         unmarkAllUnits();
         if (!editor::unitsCodeWithoutItem)
             editor::MarkUnitsItem(INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
@@ -127,7 +95,7 @@ std::string confirmation(const DeviceSettings &s)
 {
     DeviceSettings toSend = s;
     for (const WriteStep &step : WriteSequence(toSend.inputClass, panelMount != 0))
-        readFieldFromPage(step.field, toSend);
+        editor::ReadFieldFromPage(step.field, toSend);
     std::string text = "Set the QX-2700 with these settings?\n";
     for (const std::string &line : WritePreview(knownMeterSettings(), toSend, panelMount != 0))
         text += "\n" + line;
@@ -138,33 +106,33 @@ void confirmAndWrite()
 {
     DeviceSettings &s = editor::deviceSettings;
     if (const char *field = clippedField(s)) {
-        ShowStatus(std::string("Not written: ") + field + " holds a value beyond what its field can show.", 0);
+        ShowStatus(std::string("Not written: ") + field + " holds a value beyond what its field can show.", STATUS_PLAIN);
         return;
     }
     CVI_Beep();
     if (!ConfirmPopup("Set", confirmation(s))) {
-        ShowStatus("Set cancelled!", 0);
+        ShowStatus("Set cancelled!", STATUS_PLAIN);
         return;
     }
     const KnownMeterSettings before = knownMeterSettings();
     const comms::SentCommands sent(comms::programLink());
-    const WriteOutcome outcome = RunWriteSequence(comms::programLink(), s, panelMount != 0, readFieldFromPage);
+    const WriteOutcome outcome = RunWriteSequence(comms::programLink(), s, panelMount != 0, editor::ReadFieldFromPage);
     switch (outcome) {
     case WriteOutcome::NoReply:
         // The link has said why, except for an empty reply, which it does
         // not report: the meter answered, so the write failed.
         if (comms::programLink().LastReplyEmpty())
-            ShowStatus("Configuration incomplete or failed!", 0);
+            ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
         break;
     case WriteOutcome::Stopped:  // the window never asks to stop
         break;
     case WriteOutcome::Incomplete:
-        ShowStatus("Configuration incomplete or failed!", 0);
+        ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
         break;
     case WriteOutcome::Complete:
         renewMarking(s);
         editor::BuildSummary();
-        ShowStatus("Configuration OK!", 0);
+        ShowStatus("Configuration OK!", STATUS_PLAIN);
         break;
     }
     if (outcome == WriteOutcome::Complete)
@@ -182,7 +150,7 @@ int InputSet(int panel, int, int event, void *, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
-    ShowStatus("Setting configuration...", 0);
+    ShowStatus("Setting configuration...", STATUS_PLAIN);
     const InputLock lock(panel);
 
     if (deviceModel != 0 || DetectDevice())

@@ -2,6 +2,7 @@
 
 #include "device/DeviceState.h"
 #include "device/MeterKind.h"
+#include "device/MeterQueries.h"
 #include "OperationLock.h"
 
 #include "comms/CommandSet.h"
@@ -37,24 +38,27 @@ int DetectDevice()
     const ActivePageLock lock;
 
     Delay(0.5);
-    ShowStatus("Detecting QX-2700...", 0);
+    ShowStatus("Detecting QX-2700...", STATUS_PLAIN);
     Delay(1.0);
 
-    comms::SendCommand(comms::CMD_VR, 0);
-    if (!comms::ReadReply()) {
-        ShowStatus("QX-2700 may not be connected!", 0);
-    } else if (const auto version = VersionFromReply(comms::replyBuffer()); !version) {
-        ShowStatus("Response error from QX-2700", 0);
-    } else {
-        const MeterKind kind = ClassifyVersion(*version);
-        deviceModel = kind.deviceModel;
-        panelMount = kind.panelMount;
-        meterVersion = *version;
-        if (!kind.panelMount)
+    MeterIdentity meter;
+    switch (QueryMeter(comms::programLink(), &meter)) {
+    case QueryResult::NoReply:
+        ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
+        break;
+    case QueryResult::BadReply:
+        ShowStatus("Response error from QX-2700", STATUS_PLAIN);
+        break;
+    case QueryResult::Ok:
+        deviceModel = meter.kind.deviceModel;
+        panelMount = meter.kind.panelMount;
+        meterVersion = meter.version;
+        if (!meter.kind.panelMount)
             dimPanelMountFeatures();
-        ShowStatus(DetectionMessage(kind, *version), 0);
+        ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
         Delay(1.0);
         result = 1;
+        break;
     }
     return result;
 }

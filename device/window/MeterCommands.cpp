@@ -33,7 +33,7 @@ void changeInput(int command, float value)
     ForgetMeterSettings(kSinceIncompleteChange);  // until the read-back
     switch (Exchange(comms::programLink(), command, value, "IP")) {
     case ExchangeResult::NoReply: return;
-    case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", 0); return;
+    case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); return;
     case ExchangeResult::Ok: ReadStatus(); return;
     }
 }
@@ -44,11 +44,11 @@ int TypeRing(int panel, int, int event, void *, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
-    ShowStatus("Changing input type...!", 0);
+    ShowStatus("Changing input type...!", STATUS_PLAIN);
     int newClass = 0;
     GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
     editor::ApplyInputClass(newClass);
-    if (panelMount != 0 && deviceSettings.inputClass == 0) {
+    if (panelMount != 0 && deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
         GetCtrlVal(panel, INPUT_TC_TYPE, &deviceSettings.tcType);
         changeInput(ThermocoupleTypeCommand(deviceSettings.tcType), 0);
     } else {
@@ -61,7 +61,7 @@ int TcRing(int panel, int, int event, void *, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
-    ShowStatus("Changing input type...!", 0);
+    ShowStatus("Changing input type...!", STATUS_PLAIN);
     GetCtrlVal(panel, INPUT_TC_TYPE, &deviceSettings.tcType);
     changeInput(ThermocoupleTypeCommand(deviceSettings.tcType), 0);
     return 0;
@@ -72,7 +72,7 @@ int TisSet(int panel, int, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     GetCtrlVal(portPage, PORT_TALK_INTERVAL, &deviceSettings.talkInterval);
-    ShowStatus("Setting talk time...", 0);
+    ShowStatus("Setting talk time...", STATUS_PLAIN);
     const InputLock lock(panel);
     if (deviceModel != 0 || DetectDevice()) {
         const comms::SentCommands sent(comms::programLink());
@@ -80,11 +80,11 @@ int TisSet(int panel, int, int event, void *, int, int)
         switch (Exchange(comms::programLink(), comms::CMD_TIS, float(2 * deviceSettings.talkInterval), "TIS")) {
         case ExchangeResult::NoReply:
             if (comms::programLink().LastReplyEmpty())  // the one failure the link does not report
-                ShowStatus("Talk time set incomplete or failed!", 0);
+                ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
             break;
-        case ExchangeResult::MissingText: ShowStatus("Talk time set incomplete or failed!", 0); break;
+        case ExchangeResult::MissingText: ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN); break;
         case ExchangeResult::Ok:
-            ShowStatus("Talk time set OK!", 0);
+            ShowStatus("Talk time set OK!", STATUS_PLAIN);
             editor::BuildSummary();
             break;
         }
@@ -98,25 +98,25 @@ int FactoryDefaults(int panel, int, int event, void *, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     CVI_Beep();
-    ShowStatus("Restoring to factory defaults...", 0);
+    ShowStatus("Restoring to factory defaults...", STATUS_PLAIN);
     const InputLock lock(panel);
     if (deviceModel != 0 || DetectDevice()) {
         if (!ConfirmPopup("Warning", "Are you sure you want to restore to factory defaults?")) {
-            ShowStatus("Factory defaults cancelled!", 0);
+            ShowStatus("Factory defaults cancelled!", STATUS_PLAIN);
         } else {
             const comms::SentCommands sent(comms::programLink());
             ForgetMeterSettings(kSinceIncompleteChange);  // until the read-back
             switch (Exchange(comms::programLink(), comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply:
                 if (comms::programLink().LastReplyEmpty())  // the one failure the link does not report
-                    ShowStatus("Factory defaults process incomplete or failed!", 0);
+                    ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
                 break;
             case ExchangeResult::MissingText:
-                ShowStatus("Factory defaults process incomplete or failed!", 0);
+                ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
                 break;
             case ExchangeResult::Ok:
                 if (ReadStatus())
-                    ShowStatus("Factory defaults restored OK!", 0);
+                    ShowStatus("Factory defaults restored OK!", STATUS_PLAIN);
                 break;
             }
             RecordChange(files::kFactoryReset, sent);

@@ -6,9 +6,6 @@ namespace device {
 // Asks the meter for its settings and shows them: 1 when they were read
 // and applied, else 0 with nothing changed.
 int ReadStatus();
-// Applies the status reply in the reply buffer to the settings and the
-// page: 1 when every tag needed was there, else 0 with nothing changed.
-int ParseStatusReply();
 
 int InputGet(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 

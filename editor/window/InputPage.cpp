@@ -30,43 +30,62 @@ std::uint8_t unitsCodeOf(int tree, int item)
 
 void LoadSettingsFromPage()
 {
+    using device::Field;
     DeviceSettings &s = deviceSettings;
     GetCtrlIndex(inputPage, INPUT_VRANGE_TREE, &voltRangeIndex);
     GetCtrlIndex(inputPage, INPUT_IRANGE_TREE, &currRangeIndex);
     GetCtrlIndex(inputPage, INPUT_CLASS_RING, &s.inputClass);
     GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &s.decimalPoint);
-
-    GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &s.voltRangeHigh);
-    GetCtrlVal(inputPage, INPUT_VRANGE_LOW, &s.voltRangeLow);
-    GetCtrlVal(inputPage, INPUT_IRANGE_HIGH, &s.currRangeHigh);
-    GetCtrlVal(inputPage, INPUT_IRANGE_LOW, &s.currRangeLow);
-    GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &s.alarmHigh);
-    GetCtrlVal(inputPage, INPUT_ALARM_LOW, &s.alarmLow);
-    GetCtrlVal(inputPage, INPUT_SCALE_HIGH, &s.scaleHigh);
-    GetCtrlVal(inputPage, INPUT_SCALE_LOW, &s.scaleLow);
     GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.talkInterval);
-    GetCtrlVal(inputPage, INPUT_TC_OFFSET, &s.tcOffset);
-    GetCtrlVal(inputPage, INPUT_DEADBAND, &s.deadband);
-
     GetCtrlIndex(inputPage, INPUT_UNITS_TREE, &unitsItem);
     GetCtrlIndex(inputPage, INPUT_TC_UNITS_TREE, &tcUnitsItem);
+    unitsCodeWithoutItem = false;  // the page's own unit stands
+    // The alarm switches start off whatever the page shows.
+    for (Field f : {Field::VoltRangeHigh, Field::VoltRangeLow, Field::CurrRangeHigh, Field::CurrRangeLow,
+                    Field::AlarmHigh, Field::AlarmLow, Field::ScaleHigh, Field::ScaleLow, Field::TcOffset,
+                    Field::Deadband, Field::UnitsCode})
+        ReadFieldFromPage(f, s);
+}
 
-    s.unitsCode = s.inputClass == 0 ? unitsCodeOf(INPUT_TC_UNITS_TREE, tcUnitsItem)
-                                    : unitsCodeOf(INPUT_UNITS_TREE, unitsItem);
-    unitsCodeWithoutItem = false;
+void ReadFieldFromPage(device::Field field, DeviceSettings &s)
+{
+    using device::Field;
+    switch (field) {
+    case Field::InputClass:
+    case Field::DecimalPoint:
+        break;  // kept current by the class ring and the decimal ring
+    case Field::UnitsCode:
+        if (unitsCodeWithoutItem)
+            break;  // the code the meter (or file) gave, until the user picks a unit
+        s.unitsCode = s.inputClass == CLASS_THERMOCOUPLE ? unitsCodeOf(INPUT_TC_UNITS_TREE, tcUnitsItem)
+                                                         : unitsCodeOf(INPUT_UNITS_TREE, unitsItem);
+        break;
+    case Field::AlarmHigh: GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &s.alarmHigh); break;
+    case Field::AlarmLow: GetCtrlVal(inputPage, INPUT_ALARM_LOW, &s.alarmLow); break;
+    case Field::AlarmLowOn: GetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, &s.alarmLowOn); break;
+    case Field::AlarmHighOn: GetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, &s.alarmHighOn); break;
+    case Field::VoltRangeLow: GetCtrlVal(inputPage, INPUT_VRANGE_LOW, &s.voltRangeLow); break;
+    case Field::VoltRangeHigh: GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &s.voltRangeHigh); break;
+    case Field::CurrRangeLow: GetCtrlVal(inputPage, INPUT_IRANGE_LOW, &s.currRangeLow); break;
+    case Field::CurrRangeHigh: GetCtrlVal(inputPage, INPUT_IRANGE_HIGH, &s.currRangeHigh); break;
+    case Field::Deadband: GetCtrlVal(inputPage, INPUT_DEADBAND, &s.deadband); break;
+    case Field::TcOffset: GetCtrlVal(inputPage, INPUT_TC_OFFSET, &s.tcOffset); break;
+    case Field::ScaleLow: GetCtrlVal(inputPage, INPUT_SCALE_LOW, &s.scaleLow); break;
+    case Field::ScaleHigh: GetCtrlVal(inputPage, INPUT_SCALE_HIGH, &s.scaleHigh); break;
+    }
 }
 
 void ApplyInputClass(int newClass)
 {
-    if (newClass > 0) {
-        if (deviceSettings.inputClass == 0)
+    if (newClass > CLASS_THERMOCOUPLE) {
+        if (deviceSettings.inputClass == CLASS_THERMOCOUPLE)
             SwitchInputFamily(newClass);
-        const bool voltage = newClass == 1;
+        const bool voltage = newClass == CLASS_VOLTAGE;
         dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH}, voltage ? 0 : 1);
         dim({INPUT_IRANGE_TREE, INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH}, voltage ? 1 : 0);
         dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 1);
         deviceSettings.inputClass = newClass;
-    } else if (deviceSettings.inputClass != 0) {
+    } else if (deviceSettings.inputClass != CLASS_THERMOCOUPLE) {
         SwitchInputFamily(newClass);
     }
 }
@@ -74,7 +93,7 @@ void ApplyInputClass(int newClass)
 void SwitchInputFamily(int newClass)
 {
     DeviceSettings &s = deviceSettings;
-    if (newClass == 0) {
+    if (newClass == CLASS_THERMOCOUPLE) {
         SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
         SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
         dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE,

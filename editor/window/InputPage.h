@@ -2,10 +2,18 @@
 // layout for each input class, and the callbacks that only edit the page.
 #pragma once
 
+#include "device/WriteSequence.h"
+#include "editor/DeviceSettings.h"
+
 namespace editor {
 
 // Fills the settings and the selection fields from the controls.
 void LoadSettingsFromPage();
+
+// Takes one field of the settings from its control: the units code from the
+// marked item of the class's units tree.  The class and the decimal point
+// are kept current by their rings and are left alone here.
+void ReadFieldFromPage(device::Field field, DeviceSettings &s);
 
 // Brings the page into the layout of `newClass` and stores it in
 // inputClass, which must still name the class the page shows.

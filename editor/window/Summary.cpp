@@ -19,8 +19,8 @@ namespace {
 // code the settings hold (a code the tree has no item for), the code itself.
 std::string unitsLabel(const DeviceSettings &s)
 {
-    const int tree = s.inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
-    const int item = s.inputClass == 0 ? tcUnitsItem : unitsItem;
+    const int tree = s.inputClass == CLASS_THERMOCOUPLE ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
+    const int item = s.inputClass == CLASS_THERMOCOUPLE ? tcUnitsItem : unitsItem;
     std::string tag, label;
     if (GetTreeItemTag(inputPage, tree, item, &tag) == 0 && !tag.empty() &&
         UnitsCodeFromTag(tag.c_str()) == s.unitsCode &&

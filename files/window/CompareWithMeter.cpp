@@ -11,6 +11,7 @@
 #include "editor/DeviceSettings.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 
@@ -47,31 +48,30 @@ int ConfigCompare(int panel, int, int event, void *, int, int)
     std::string path;
     GetCtrlVal(configPage, CONFIG_FILE_NAME, &path);
     if (path.empty()) {
-        ShowStatus("Load or save a configuration file first.", 0);
+        ShowStatus("Load or save a configuration file first.", STATUS_PLAIN);
         return 0;
     }
     editor::SettingsArray file{};
     if (!ReadSettingsFile(path, &file)) {
-        ShowStatus("Error loading configuration file", 0);
+        ShowStatus("Error loading configuration file", STATUS_PLAIN);
         return 0;
     }
 
-    SetInputMode(panel, -1, 0);
+    const InputLock lock(panel);
     if (device::deviceModel != 0 || device::DetectDevice()) {
-        ShowStatus("Reading status...", 0);
+        ShowStatus("Reading status...", STATUS_PLAIN);
         // The meter's settings, without touching the page: what it shows may
         // be the file, still to be written.
         editor::DeviceSettings meter = editor::deviceSettings;
         switch (device::QuerySettings(comms::programLink(), device::panelMount != 0, &meter)) {
         case device::QueryResult::NoReply: break;  // the link has said why
-        case device::QueryResult::BadReply: ShowStatus("Incorrect Response or miscongigured Unit!", 0); break;
+        case device::QueryResult::BadReply: ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN); break;
         case device::QueryResult::Ok:
             device::RememberMeterSettings(meter);
             showDifferences(path, meter, file);
             break;
         }
     }
-    SetInputMode(panel, -1, 1);
     return 0;
 }
 

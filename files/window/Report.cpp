@@ -106,9 +106,9 @@ int ConfigReport(int, int, int event, void *, int, int)
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     if (WriteReportPdf(path, currentContent()))
-        ShowStatus("Report saved to " + path, 0);
+        ShowStatus("Report saved to " + path, STATUS_PLAIN);
     else
-        ShowStatus("Error saving report.", 0);
+        ShowStatus("Error saving report.", STATUS_PLAIN);
     return 0;
 }
 

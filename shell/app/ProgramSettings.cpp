@@ -54,7 +54,7 @@ void LoadProgramSettings()
 {
     int count = 0;
     if (RegQueryInfoOnKey(&count) < 0 || count != kValueCount) {
-        ShowError("ERROR", "Some program information could not be retrieved. Defaults will be used.", 0);
+        ShowError("ERROR", "Some program information could not be retrieved. Defaults will be used.", STATUS_PLAIN);
         return;
     }
     int com = comPort;
@@ -77,7 +77,7 @@ void SaveProgramSettings()
     };
     for (int code : results)
         if (code < 0) {
-            ShowError("ERROR", GetGeneralErrorString(code) + ". Some program information could not be saved.", 0);
+            ShowError("ERROR", GetGeneralErrorString(code) + ". Some program information could not be saved.", STATUS_PLAIN);
             return;
         }
 }

@@ -105,7 +105,7 @@ void FinishStartup()
         device::ReadStatus();
     } else {
         Delay(1.0);
-        ShowStatus("QX-2700 may not be connected!", 0);
+        ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
     }
 
     // Only now, so that the meter's settings do not overwrite the file's.

@@ -217,20 +217,6 @@ int GetTreeItemParent(int panel, int control, int index, int *parent)
     return 0;
 }
 
-int GetTreeItemLevel(int panel, int control, int index, int *level)
-{
-    QTreeWidget *t = tree(panel, control);
-    if (!t)
-        return UIE_BAD_CONTROL;
-    QTreeWidgetItem *item = treeItem(t, index);
-    if (!item)
-        return UIE_BAD_INDEX;
-    *level = 0;
-    for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
-        ++*level;
-    return 0;
-}
-
 int GetTreeItemAttribute(int panel, int control, int index, Attribute attr, int *value)
 {
     QTreeWidgetItem *item = treeItem(tree(panel, control), index);

@@ -267,15 +267,6 @@ int DisplayPanel(int panel)
     return 0;
 }
 
-int HidePanel(int panel)
-{
-    QWidget *w = panelWidget(panel);
-    if (!w)
-        return UIE_BAD_PANEL;
-    w->hide();
-    return 0;
-}
-
 int DiscardPanel(int panel)
 {
     QWidget *w = panelWidget(panel);

@@ -82,7 +82,6 @@ constexpr const char *VAL_APP_META_FONT = "NIAppMetaFont";
 // file or the panel is missing.  parent 0: a top-level panel.
 int LoadPanel(int parent, const char *fileName, int panelId);
 int DisplayPanel(int panel);
-int HidePanel(int panel);
 int DiscardPanel(int panel);
 // Shows a loaded top-level panel as a modal dialog; returns at once.
 int InstallPopup(int panel);
@@ -148,7 +147,6 @@ int SetListOpenCallback(int panel, int control, void (*fn)());
 int GetTreeItemTag(int panel, int control, int index, std::string *tag);
 int GetTreeItemFromTag(int panel, int control, const std::string &tag, int *index);
 int GetTreeItemParent(int panel, int control, int index, int *parent);  // -1 at top level
-int GetTreeItemLevel(int panel, int control, int index, int *level);    // 0 at top level
 int GetTreeItemAttribute(int panel, int control, int index, Attribute attr, int *value);
 int SetTreeItemAttribute(int panel, int control, int index, Attribute attr, int value);
 int SetActiveTreeItem(int panel, int control, int index);

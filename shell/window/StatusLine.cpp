@@ -10,7 +10,7 @@ namespace shell {
 
 void ShowStatus(const std::string &text, int kind)
 {
-    const int colour = kind == 1 ? VAL_BLUE : kind == 2 ? VAL_RED : VAL_BLACK;
+    const int colour = kind == STATUS_BLUE ? VAL_BLUE : kind == STATUS_RED ? VAL_RED : VAL_BLACK;
     SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_TEXT_COLOR, colour);
     SetCtrlVal(mainPanel, MAIN_STATUS, text);
     ProcessDrawEvents();  // seen now, whatever the program does next
@@ -25,7 +25,7 @@ void ShowError(const std::string &title, const std::string &message, int kind)
 
 void ShowPortError(const std::string &title, int code)
 {
-    ShowError(title, comms::PortErrorText(code), 0);
+    ShowError(title, comms::PortErrorText(code), STATUS_PLAIN);
 }
 
 } // namespace shell

@@ -4,7 +4,14 @@
 
 namespace shell {
 
-// The one-line status message: kind 1 blue, 2 red, anything else black.
+// The colour of the status line's text.
+enum StatusKind : int {
+    STATUS_PLAIN = 0,  // black, as anything but the two below
+    STATUS_BLUE = 1,
+    STATUS_RED = 2,
+};
+
+// The one-line status message, in the colour of its kind.
 void ShowStatus(const std::string &text, int kind);
 // Beep, a modal popup, then the same text on the status line.
 void ShowError(const std::string &title, const std::string &message, int kind);
