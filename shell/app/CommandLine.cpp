@@ -7,10 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifndef QUILLSPAN_VERSION
-#define QUILLSPAN_VERSION ""
-#endif
-
 namespace shell {
 
 namespace {
