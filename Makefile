@@ -31,7 +31,7 @@ test-sanitize: deps
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-FUZZERS = fuzz_frame_reader fuzz_status_reply fuzz_settings_file fuzz_program_settings fuzz_cli fuzz_password_file
+FUZZERS = fuzz_frame_reader fuzz_status_reply fuzz_settings_file fuzz_program_settings fuzz_cli fuzz_change_history fuzz_password_file
 FUZZ_SECONDS ?= 20
 
 # The fuzz targets (libFuzzer with ASan and UBSan, built by clang).

@@ -65,6 +65,32 @@ ChangeRecord fromJson(const QJsonObject &o)
     return r;
 }
 
+// The latest `count` of the lines given that are records; others are passed over.
+class LatestRecords {
+public:
+    explicit LatestRecords(int count) : count_(count) {}
+    void take(const QByteArray &line)
+    {
+        const QJsonDocument doc = QJsonDocument::fromJson(line);
+        if (!doc.isObject())
+            return;
+        last_.push_back(doc.object());
+        if (int(last_.size()) > count_)
+            last_.pop_front();
+    }
+    std::vector<ChangeRecord> records() const
+    {
+        std::vector<ChangeRecord> out;
+        for (const auto &o : last_)
+            out.push_back(fromJson(o));
+        return out;
+    }
+
+private:
+    int count_;
+    std::deque<QJsonObject> last_;
+};
+
 } // namespace
 
 std::string HistoryPath() { return UserDataPath(kHistoryName); }
@@ -123,19 +149,25 @@ std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path)
     QFile file(q(path.empty() ? HistoryPath() : path));
     if (count <= 0 || !file.open(QIODevice::ReadOnly))
         return {};
-    std::deque<QJsonObject> last;
-    while (!file.atEnd()) {
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readLine());
-        if (!doc.isObject())
-            continue;
-        last.push_back(doc.object());
-        if (int(last.size()) > count)
-            last.pop_front();
+    // Line by line: the file grows for good, and only its end is wanted.
+    LatestRecords latest(count);
+    while (!file.atEnd())
+        latest.take(file.readLine());
+    return latest.records();
+}
+
+std::string EncodeChangeRecord(const ChangeRecord &record) { return toLine(record).toStdString(); }
+
+std::vector<ChangeRecord> DecodeChangeRecords(std::string_view text, int count)
+{
+    LatestRecords latest(count);
+    while (count > 0 && !text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        latest.take(QByteArray(line.data(), qsizetype(line.size())));
     }
-    std::vector<ChangeRecord> records;
-    for (const auto &o : last)
-        records.push_back(fromJson(o));
-    return records;
+    return latest.records();
 }
 
 } // namespace files

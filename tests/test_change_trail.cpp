@@ -409,6 +409,29 @@ private slots:
         QCOMPARE(last[1].version, std::string("4.20"));
     }
 
+    // The text of a history: what is written reads back field for field; the
+    // last line needs no line end; damaged lines are passed over and do not
+    // count.
+    void historyTextReadsBack()
+    {
+        files::ChangeRecord w = files::RecordFor(files::kConfigurationWrite, "/dev/ttyS0", 6.5f, {"IP1", "AVH150.5"},
+                                                 "Configuration OK!", {{"alarm high", "100", "150.5"}, {"units", "", "V"}});
+        w.time = "2026-12-15T09:00:00.000+01:00";
+        const files::ChangeRecord t = files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS1", 0, {"TIS10"}, "\"ok\"\n");
+        std::string text = files::EncodeChangeRecord(w) + "{\"half\n[]\n\n" + files::EncodeChangeRecord(t);
+        text.pop_back();  // cut after the last record
+        const auto all = files::DecodeChangeRecords(text, 10);
+        QCOMPARE(all.size(), size_t(2));
+        QCOMPARE(files::EncodeChangeRecord(all[0]), files::EncodeChangeRecord(w));
+        QCOMPARE(all[0].values[0].meter, std::string("100"));
+        QCOMPARE(all[0].values[1].meter, std::string());
+        QCOMPARE(all[1].outcome, std::string("\"ok\"\n"));
+        const auto last = files::DecodeChangeRecords(text, 1);
+        QCOMPARE(last.size(), size_t(1));
+        QCOMPARE(last[0].port, std::string("/dev/ttyS1"));
+        QVERIFY(files::DecodeChangeRecords(text, 0).empty());
+    }
+
     // With nowhere to keep the log and the history, the write goes on.
     void unwritableDataFolderChangesNothing()
     {
