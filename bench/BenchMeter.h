@@ -15,7 +15,7 @@ struct BenchMeter {
         void portError(int code) override { std::fprintf(stderr, "%s\n", comms::PortErrorText(code).c_str()); }
     };
 
-    sim::MeterSimulator meter;  // a panel-mount meter: the longest sequences
+    sim::MeterSimulator meter; // a panel-mount meter: the longest sequences
     comms::QtSerialPort port;
     PrintingSink sink;
     comms::Link link{port, sink};

@@ -9,10 +9,10 @@
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
+#include "shell/app/Startup.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
-#include "shell/app/Startup.h"
 #include "shell/window/StatusLine.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ public:
         window_->installEventFilter(this);
         status_->installEventFilter(this);
     }
-    std::vector<qint64> frameTimes;  // ns since the clock started
+    std::vector<qint64> frameTimes; // ns since the clock started
     QString awaitedText;
     qint64 statusPaintedAt = -1;
     const Clock *clock = nullptr;
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
     auto *status = window ? window->findChild<QLabel *>("MAIN_STATUS") : nullptr;
     if (!status)
         return 1;
-    QElapsedTimer settle;  // the window comes up before anything is measured
+    QElapsedTimer settle; // the window comes up before anything is measured
     settle.start();
     while (settle.elapsed() < 300)
         QApplication::processEvents();
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
 
     PaintWatch watch(window, status);
     watch.clock = &clock;
-    QTimer exposer;  // the window system asking for the whole window again
+    QTimer exposer; // the window system asking for the whole window again
     exposer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&exposer, &QTimer::timeout, window, [window] { window->update(); });
     exposer.start(1000 / 60);
@@ -149,7 +149,7 @@ int main(int argc, char **argv)
         shell::ShowStatus(watch.awaitedText.toStdString(), shell::STATUS_PLAIN);
         shell::Delay(0.1);
         const qint64 pauseEnded = clock.nsecsElapsed();
-        QApplication::processEvents();  // back in the event loop
+        QApplication::processEvents(); // back in the event loop
         if (watch.statusPaintedAt < 0)
             continue;
         inThePause += watch.statusPaintedAt < pauseEnded;
@@ -184,8 +184,7 @@ int main(int argc, char **argv)
     std::printf("status text set, then a 100 ms Delay: %d texts, painted after median %.2f ms, max %.2f ms; "
                 "%d painted before the Delay ended\n",
                 texts, median(statusDelays),
-                statusDelays.empty() ? 0.0 : *std::max_element(statusDelays.begin(), statusDelays.end()),
-                inThePause);
+                statusDelays.empty() ? 0.0 : *std::max_element(statusDelays.begin(), statusDelays.end()), inThePause);
     shell::DiscardPanel(shell::mainPanel);
     return 0;
 }

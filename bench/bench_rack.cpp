@@ -24,7 +24,7 @@ int main(int argc, char **argv)
 
     std::vector<std::unique_ptr<sim::MeterSimulator>> meters;
     for (int i = 0; i < 8; ++i) {
-        meters.push_back(std::make_unique<sim::MeterSimulator>());  // panel-mount: the longest write
+        meters.push_back(std::make_unique<sim::MeterSimulator>()); // panel-mount: the longest write
         std::string error;
         if (!meters.back()->start(&error)) {
             std::fprintf(stderr, "simulator: %s\n", error.c_str());

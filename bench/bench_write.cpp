@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <vector>
 
-
 int main(int argc, char **argv)
 {
     const auto app = makeWindowApplication(argc, argv);
@@ -49,7 +48,8 @@ int main(int argc, char **argv)
             }
             std::sort(ratios.begin(), ratios.end());
             std::printf("%-14s %-12s %2zu exchanges, floor %.0f ms: %d writes, ratio median %.4f, worst %.4f\n",
-                        mode.name, names[inputClass], exchanges, floorMs, runs, ratios[ratios.size() / 2], ratios.back());
+                        mode.name, names[inputClass], exchanges, floorMs, runs, ratios[ratios.size() / 2],
+                        ratios.back());
         }
     }
     return 0;

@@ -26,10 +26,9 @@ struct Record {
 // blanks and other bytes, so a damaged record could still read.
 bool allOf(const QString &text, const char *allowed)
 {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [allowed](QChar c) {
-               return c.unicode() > 0 && c.unicode() < 0x80 && std::strchr(allowed, char(c.unicode())) != nullptr;
-           });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [allowed](QChar c) {
+        return c.unicode() > 0 && c.unicode() < 0x80 && std::strchr(allowed, char(c.unicode())) != nullptr;
+    });
 }
 
 bool parse(const std::string &text, Record *record)
@@ -38,8 +37,8 @@ bool parse(const std::string &text, Record *record)
     if (parts.size() != 4 || parts[0] != QLatin1String(kScheme))
         return false;
     const char *const hex = "0123456789abcdefABCDEF";
-    if (!allOf(parts[1], "0123456789") || !allOf(parts[2], hex) || !allOf(parts[3], hex) ||
-        parts[2].size() % 2 != 0 || parts[3].size() % 2 != 0)
+    if (!allOf(parts[1], "0123456789") || !allOf(parts[2], hex) || !allOf(parts[3], hex) || parts[2].size() % 2 != 0 ||
+        parts[3].size() % 2 != 0)
         return false;
     bool ok = false;
     record->iterations = parts[1].toInt(&ok);

@@ -19,9 +19,8 @@ namespace calibration {
 
 namespace {
 // The hash of the meter maker's factory password, with its salt.
-const char *const kFactoryRecord =
-    "pbkdf2-sha256$60000$be4d3c83211f6ea87a904a4d3bb83199$"
-    "d6b594096b32452e3b0a17fe6212ca2ba41eb607fc9697b2d959bc18b5e9ed7e";
+const char *const kFactoryRecord = "pbkdf2-sha256$60000$be4d3c83211f6ea87a904a4d3bb83199$"
+                                   "d6b594096b32452e3b0a17fe6212ca2ba41eb607fc9697b2d959bc18b5e9ed7e";
 const char *const kSection = "Calibration";
 const char *const kKey = "Password";
 // A record is about 130 bytes; anything far larger is not ours.
@@ -106,7 +105,7 @@ std::optional<std::string> PasswordRecordFromText(std::string_view text, std::st
 
 PasswordFile ReadPasswordFile(const std::string &path)
 {
-    struct stat entry{};
+    struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) {
         if (errno == ENOENT)
             return {kFactoryRecord, {}};
@@ -116,7 +115,7 @@ PasswordFile ReadPasswordFile(const std::string &path)
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0)
         return locked(systemError("cannot be read"));
-    struct stat opened{};
+    struct stat opened {};
     if (::fstat(file.fd, &opened) != 0)
         return locked(systemError("cannot be examined"));
     if (!S_ISREG(opened.st_mode))
@@ -155,8 +154,8 @@ std::string CalibrationPasswordRecord()
     const std::string path = PasswordFilePath();
     const PasswordFile file = ReadPasswordFile(path);
     if (!file.problem.empty())
-        std::fprintf(stderr, "quillspan: the calibration password file %s %s; no password is accepted\n",
-                     path.c_str(), file.problem.c_str());
+        std::fprintf(stderr, "quillspan: the calibration password file %s %s; no password is accepted\n", path.c_str(),
+                     file.problem.c_str());
     return file.record;
 }
 
@@ -175,7 +174,7 @@ bool StorePasswordRecord(const std::string &path, const std::string &record, std
     const QString name = QString::fromStdString(path);
     // Only ever replace a plain file: a FIFO would block, and the rename
     // would put a file in place of a device.
-    struct stat target{};
+    struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
         return fail("is not a regular file");
     if (!QDir().mkpath(QFileInfo(name).absolutePath()))

@@ -19,8 +19,8 @@ std::string PasswordFilePath();
 // What a password file gives: the record to check typed passwords against,
 // or no record (nothing matches, calibration stays locked) and why.
 struct PasswordFile {
-    std::string record;   // empty when locked
-    std::string problem;  // why it is locked; empty otherwise
+    std::string record;  // empty when locked
+    std::string problem; // why it is locked; empty otherwise
 };
 
 // The factory record holds only where there is no file at all.  A file that

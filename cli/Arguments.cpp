@@ -115,7 +115,7 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
         return refuse(error, "no meter given: use --port DEVICE or --com N");
     // Two runs on one meter would fight over its line; a link and its
     // device are the same meter.
-    std::map<QString, QString> seen;  // device behind the name -> name given
+    std::map<QString, QString> seen; // device behind the name -> name given
     for (const std::string &port : o->ports) {
         const QString name = QString::fromStdString(port);
         const QString device = QFileInfo(name).canonicalFilePath();

@@ -11,16 +11,16 @@
 namespace cli {
 
 struct Options {
-    std::vector<std::string> ports;  // in the order given
+    std::vector<std::string> ports; // in the order given
     int baud = 9600;
-    int jobs = 0;         // meters served at once; 0: all
+    int jobs = 0; // meters served at once; 0: all
     bool json = false;
     bool help = false;
     bool version = false;
     std::string command;
-    std::string file;     // write, diff; read -o
-    int seconds = -1;     // talk
-    bool yes = false;     // defaults
+    std::string file; // write, diff; read -o
+    int seconds = -1; // talk
+    bool yes = false; // defaults
 };
 
 // kOk, or kBadInput with what is wrong in *error.  With --help or --version

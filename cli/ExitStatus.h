@@ -6,12 +6,12 @@ namespace cli {
 
 enum Status {
     kOk = 0,
-    kDiffers = 1,      // the meter's settings differ from the file
-    kBadInput = 2,     // a bad file or bad arguments; no meter was touched
-    kIncomplete = 3,   // the meter answered, but not with everything asked for
-    kNoReply = 4,      // no reply, or the port failed
-    kNotSaved = 5,     // the meter was read, but its settings could not be saved
-    kInterrupted = 6,  // SIGINT or SIGTERM cut a meter's run short
+    kDiffers = 1,     // the meter's settings differ from the file
+    kBadInput = 2,    // a bad file or bad arguments; no meter was touched
+    kIncomplete = 3,  // the meter answered, but not with everything asked for
+    kNoReply = 4,     // no reply, or the port failed
+    kNotSaved = 5,    // the meter was read, but its settings could not be saved
+    kInterrupted = 6, // SIGINT or SIGTERM cut a meter's run short
 };
 
 } // namespace cli

@@ -67,8 +67,7 @@ class MeterRun {
 public:
     MeterRun(const Job &job, const std::string &device)
         : job_(job), o_(job.options), device_(device), report_(device, job.options.command), link_(port_, sink_)
-    {
-    }
+    {}
 
     Report run()
     {
@@ -173,8 +172,8 @@ private:
     {
         if (sent.commands().empty() || report_.lines().empty())
             return;
-        files::AppendChangeRecord(files::RecordFor(operation, device_, version_, sent.commands(),
-                                                   report_.lines().back(), std::move(values)));
+        files::AppendChangeRecord(
+            files::RecordFor(operation, device_, version_, sent.commands(), report_.lines().back(), std::move(values)));
     }
 
     bool defaults()
@@ -222,8 +221,8 @@ private:
             report_.set("saved", QString::fromStdString(o_.file));
             report_.say("saved " + o_.file);
         } else {
-            report_.fail(kNotSaved, "the meter was read, but its settings could not be saved to " + o_.file + ": " +
-                                        why);
+            report_.fail(kNotSaved,
+                         "the meter was read, but its settings could not be saved to " + o_.file + ": " + why);
         }
     }
 
@@ -242,7 +241,7 @@ private:
     {
         const std::vector<device::WriteStep> steps = device::WriteSequence(wanted.inputClass, panelMount_);
         std::vector<Field> written, unconfirmed, notSent;
-        std::string failedCommands;  // "ATL (alarm low), ..."
+        std::string failedCommands; // "ATL (alarm low), ..."
         device::WriteHooks hooks;
         hooks.stopBefore = [&] {
             sink_.clear();
@@ -281,7 +280,8 @@ private:
                                            std::to_string(steps.size()) + " settings written, nothing more sent");
             break;
         }
-        record(files::kConfigurationWrite, sent, files::WrittenValues(&before, wanted, panelMount_, sent.commands().size()));
+        record(files::kConfigurationWrite, sent,
+               files::WrittenValues(&before, wanted, panelMount_, sent.commands().size()));
         if (outcome != device::WriteOutcome::Complete) {
             if (!written.empty())
                 report_.say("written: " + joined(written, true));

@@ -15,7 +15,7 @@ namespace cli {
 
 struct Job {
     const Options &options;
-    const editor::SettingsArray &file;  // write, diff
+    const editor::SettingsArray &file; // write, diff
     const WindowLabels &labels;
 };
 

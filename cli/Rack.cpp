@@ -13,8 +13,7 @@
 
 namespace cli {
 
-void ServeRack(const std::vector<std::string> &ports, int jobs,
-               const std::function<Report(const std::string &)> &serve,
+void ServeRack(const std::vector<std::string> &ports, int jobs, const std::function<Report(const std::string &)> &serve,
                const std::function<void(const Report &)> &finished)
 {
     std::mutex mutex;
@@ -26,7 +25,7 @@ void ServeRack(const std::vector<std::string> &ports, int jobs,
     // on its thread, and Qt's port needs a thread it started.
     const size_t workers = jobs > 0 ? std::min(ports.size(), size_t(jobs)) : ports.size();
     std::vector<std::unique_ptr<QThread>> threads;
-    BlockInterrupts();  // inherited by every thread started here
+    BlockInterrupts(); // inherited by every thread started here
     for (size_t w = 0; w < workers; ++w) {
         threads.emplace_back(QThread::create([&] {
             for (size_t i = next++; i < ports.size(); i = next++) {

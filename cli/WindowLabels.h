@@ -10,9 +10,9 @@
 namespace cli {
 
 struct WindowLabels {
-    std::vector<std::string> classes;        // by class number
-    std::map<int, std::string> tcUnits;      // units code -> name, thermocouple
-    std::map<int, std::string> otherUnits;   // units code -> name, voltage and current
+    std::vector<std::string> classes;      // by class number
+    std::map<int, std::string> tcUnits;    // units code -> name, thermocouple
+    std::map<int, std::string> otherUnits; // units code -> name, voltage and current
 
     std::string className(int inputClass) const;
     std::string unitsName(int inputClass, int unitsCode) const;

@@ -12,8 +12,8 @@ bool sameByte(unsigned char a, unsigned char b, bool caseSensitive)
 }
 } // namespace
 
-int FindPattern(const unsigned char *buffer, int start, int length, const char *pattern,
-                bool caseSensitive, bool fromRight)
+int FindPattern(const unsigned char *buffer, int start, int length, const char *pattern, bool caseSensitive,
+                bool fromRight)
 {
     if (!buffer || !pattern || start < 0 || length <= 0)
         return -1;

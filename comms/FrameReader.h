@@ -8,7 +8,7 @@ namespace comms {
 
 constexpr unsigned char kFrameStart = '%';
 constexpr unsigned char kFrameEnd = '\r';
-constexpr int kStartSearchBytes = 5;  // up to four noise bytes before the "%"
+constexpr int kStartSearchBytes = 5; // up to four noise bytes before the "%"
 
 struct FrameResult {
     // The body length (0 or more), or 0 / a negative code when no frame came.

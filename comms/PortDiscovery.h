@@ -7,13 +7,13 @@
 namespace comms {
 
 struct PortPresence {
-    std::string device;        // empty: no device stands for the number
-    bool present = false;      // the device node exists
-    bool accessible = false;   // the user may open it for reading and writing
-    std::string description;   // from the system's serial port list
+    std::string device;      // empty: no device stands for the number
+    bool present = false;    // the device node exists
+    bool accessible = false; // the user may open it for reading and writing
+    std::string description; // from the system's serial port list
     std::string maker;
     std::string serialNumber;
-    std::string stableName;    // /dev/serial/by-id name, where there is one
+    std::string stableName; // /dev/serial/by-id name, where there is one
 };
 
 PortPresence DescribePort(int portNumber);

@@ -24,10 +24,19 @@ Link &programLink()
     return *link;
 }
 
-void SetLinkSink(LinkSink &sink) { programLink().setSink(sink); }
-void SetLinkWait(EventWait &wait) { programLink().setEventWait(&wait); }
+void SetLinkSink(LinkSink &sink)
+{
+    programLink().setSink(sink);
+}
+void SetLinkWait(EventWait &wait)
+{
+    programLink().setEventWait(&wait);
+}
 
-int OpenPort(int portNumber, int baud) { return programLink().OpenPort(portNumber, baud); }
+int OpenPort(int portNumber, int baud)
+{
+    return programLink().OpenPort(portNumber, baud);
+}
 
 int CloseCom(int /*portNumber: the one open port*/)
 {
@@ -35,9 +44,21 @@ int CloseCom(int /*portNumber: the one open port*/)
     return 0;
 }
 
-int WritePort(const char *bytes, int length) { return programLink().WritePort(bytes, length); }
-int SendCommand(int number, float argument) { return programLink().SendCommand(number, argument); }
-bool ReadReply() { return programLink().ReadReply(); }
-const ReplyBuffer &replyBuffer() { return programLink().reply(); }
+int WritePort(const char *bytes, int length)
+{
+    return programLink().WritePort(bytes, length);
+}
+int SendCommand(int number, float argument)
+{
+    return programLink().SendCommand(number, argument);
+}
+bool ReadReply()
+{
+    return programLink().ReadReply();
+}
+const ReplyBuffer &replyBuffer()
+{
+    return programLink().reply();
+}
 
 } // namespace comms

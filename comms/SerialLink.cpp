@@ -47,7 +47,7 @@ int Link::WritePort(const char *bytes, int length)
 {
     writeFailureReported_ = false;
     port_.setTimeout(timing_.writeTimeout);
-    port_.flushInput();   // what is left of an earlier reply
+    port_.flushInput(); // what is left of an earlier reply
     port_.flushOutput();
     sink_->letEventsRun();
     if (wait_)

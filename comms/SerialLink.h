@@ -29,12 +29,12 @@ public:
 
 // Fixed by the protocol; only tests shorten the read time-out.
 struct LinkTiming {
-    double writeTimeout = 0.05;   // seconds, set before every write
-    double preWritePause = 0.02;  // between the queue flushes and the write
-    double readTimeout = 5.0;     // bounds the wait for each single byte
+    double writeTimeout = 0.05;  // seconds, set before every write
+    double preWritePause = 0.02; // between the queue flushes and the write
+    double readTimeout = 5.0;    // bounds the wait for each single byte
 };
 
-constexpr int kFrameLimit = kReplySize;  // bytes after the "%", carriage return included
+constexpr int kFrameLimit = kReplySize; // bytes after the "%", carriage return included
 
 class Link {
 public:

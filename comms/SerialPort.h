@@ -28,8 +28,8 @@ public:
     virtual bool isOpen() const = 0;
     // The time-out of the next writes and single-byte reads, in seconds.
     virtual void setTimeout(double seconds) = 0;
-    virtual void flushInput() = 0;   // unread bytes are discarded
-    virtual void flushOutput() = 0;  // bytes not yet sent are discarded
+    virtual void flushInput() = 0;  // unread bytes are discarded
+    virtual void flushOutput() = 0; // bytes not yet sent are discarded
     // Writes the bytes; the count that went out (short on failure).
     virtual int write(const char *data, int length) = 0;
     // Byte waits run through `wait` from now on (nullptr: they block).

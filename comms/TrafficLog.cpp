@@ -53,8 +53,7 @@ std::string PrintableText(const unsigned char *bytes, int length)
 
 TrafficLog::TrafficLog(std::string path, std::int64_t limitBytes)
     : path_(std::move(path)), limit_(limitBytes), writer_([this] { writeOut(); })
-{
-}
+{}
 
 TrafficLog::~TrafficLog()
 {

@@ -25,7 +25,7 @@ public:
 
     // Missing folders are made when the first line is written.
     explicit TrafficLog(std::string path, std::int64_t limitBytes = kDefaultLimit);
-    ~TrafficLog() override;  // what is queued is written first
+    ~TrafficLog() override; // what is queued is written first
     TrafficLog(const TrafficLog &) = delete;
     TrafficLog &operator=(const TrafficLog &) = delete;
 

@@ -6,8 +6,8 @@
 namespace device {
 
 enum class ExchangeResult {
-    NoReply,      // the link has reported why
-    MissingText,  // a reply came without the expected text
+    NoReply,     // the link has reported why
+    MissingText, // a reply came without the expected text
     Ok,
 };
 

@@ -10,7 +10,10 @@ KnownMeterSettings &known()
 }
 } // namespace
 
-const KnownMeterSettings &knownMeterSettings() { return known(); }
+const KnownMeterSettings &knownMeterSettings()
+{
+    return known();
+}
 
 void RememberMeterSettings(const editor::DeviceSettings &settings)
 {

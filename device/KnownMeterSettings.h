@@ -13,7 +13,7 @@ namespace device {
 struct KnownMeterSettings {
     bool known = false;
     editor::DeviceSettings settings;
-    std::string unknownBecause;  // "since start-up" and the like, when not known
+    std::string unknownBecause; // "since start-up" and the like, when not known
 };
 
 const KnownMeterSettings &knownMeterSettings();

@@ -14,8 +14,8 @@ namespace device {
 
 enum class QueryResult {
     Ok,
-    NoReply,   // the link has said why
-    BadReply,  // a reply without what was asked for
+    NoReply,  // the link has said why
+    BadReply, // a reply without what was asked for
 };
 
 struct MeterIdentity {

@@ -30,9 +30,9 @@ constexpr const char *kNoDifferences = "no differences";
 
 // One field as both sides hold it, as text.
 struct FieldValues {
-    std::string field;  // the label, "alarm high"
-    std::string meter;  // "100.000"
-    std::string other;  // the file's value, or the one about to be sent
+    std::string field; // the label, "alarm high"
+    std::string meter; // "100.000"
+    std::string other; // the file's value, or the one about to be sent
     bool differs() const { return meter != other; }
 };
 

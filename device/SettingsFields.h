@@ -14,9 +14,9 @@
 namespace device {
 
 struct FieldInfo {
-    const char *label;  // "alarm high"
-    const char *key;    // "alarmHigh"
-    int decimals;       // -1: an integer; -2: an on/off switch
+    const char *label; // "alarm high"
+    const char *key;   // "alarmHigh"
+    int decimals;      // -1: an integer; -2: an on/off switch
 };
 
 FieldInfo Describe(Field f);

@@ -72,7 +72,7 @@ std::optional<StatusValues> ReadStatusValues(const comms::ReplyBuffer &reply, bo
         if (panelMount) {
             v.hasThermocouple = true;
             v.tcOffset = tags.signedValue("TOF:");
-            v.tcType = tags.signedValue("TC:");  // the value starts right after the colon
+            v.tcType = tags.signedValue("TC:"); // the value starts right after the colon
         }
         break;
     case 1:
@@ -90,8 +90,7 @@ std::optional<StatusValues> ReadStatusValues(const comms::ReplyBuffer &reply, bo
         v.rangeHigh = tags.hundredths(t[5]);
         break;
     }
-    default:
-        return std::nullopt;  // no such input class
+    default: return std::nullopt; // no such input class
     }
     v.unitsCode = tags.unsignedValue("EU:");
     if (!tags.ok())

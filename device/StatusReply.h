@@ -19,19 +19,19 @@ struct StatusValues {
     std::int32_t alarmLowOn = 0;
     float alarmHigh = 0;
     float alarmLow = 0;
-    std::uint8_t talkRaw = 0;     // half seconds, low 8 bits
-    bool hasDeadband = false;     // panel-mount units
-    float deadbandRaw = 0;        // hundredths
-    bool hasScaling = false;      // voltage and current
+    std::uint8_t talkRaw = 0; // half seconds, low 8 bits
+    bool hasDeadband = false; // panel-mount units
+    float deadbandRaw = 0;    // hundredths
+    bool hasScaling = false;  // voltage and current
     float scaleLow = 0;
     float scaleHigh = 0;
-    bool hasRange = false;        // voltage: volts, current: milliamperes
+    bool hasRange = false; // voltage: volts, current: milliamperes
     float rangeLow = 0;
     float rangeHigh = 0;
     bool hasThermocouple = false; // thermocouple on a panel-mount unit
     std::int32_t tcOffset = 0;
     std::int32_t tcType = 0;
-    std::int32_t unitsCode = 0;   // as the reply gives it (not yet cut to 8 bits)
+    std::int32_t unitsCode = 0; // as the reply gives it (not yet cut to 8 bits)
 
     std::uint8_t talkInterval() const { return static_cast<std::uint8_t>(talkRaw / 2); }
     float deadband() const;

@@ -87,8 +87,7 @@ const char *StepExpectedText(const WriteStep &step, const editor::DeviceSettings
     return FindCommand(StepCommand(step, s))->ack;
 }
 
-WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
-                              const WriteHooks &hooks)
+WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount, const WriteHooks &hooks)
 {
     bool incomplete = false;
     // The class decides the sequence; it is not among the refreshed fields.
@@ -97,7 +96,8 @@ WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool
             return WriteOutcome::Stopped;
         if (hooks.beforeStep)
             hooks.beforeStep(step.field, s);
-        const ExchangeResult result = Exchange(link, StepCommand(step, s), StepValue(step, s), StepExpectedText(step, s));
+        const ExchangeResult result =
+            Exchange(link, StepCommand(step, s), StepValue(step, s), StepExpectedText(step, s));
         if (hooks.afterStep)
             hooks.afterStep(step, result);
         switch (result) {

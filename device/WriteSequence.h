@@ -15,15 +15,26 @@ namespace device {
 
 // The setting a step sends.
 enum class Field {
-    InputClass, UnitsCode, DecimalPoint,
-    AlarmHigh, AlarmLow, AlarmLowOn, AlarmHighOn,
-    VoltRangeLow, VoltRangeHigh, CurrRangeLow, CurrRangeHigh,
-    Deadband, TcOffset, ScaleLow, ScaleHigh,
+    InputClass,
+    UnitsCode,
+    DecimalPoint,
+    AlarmHigh,
+    AlarmLow,
+    AlarmLowOn,
+    AlarmHighOn,
+    VoltRangeLow,
+    VoltRangeHigh,
+    CurrRangeLow,
+    CurrRangeHigh,
+    Deadband,
+    TcOffset,
+    ScaleLow,
+    ScaleHigh,
 };
 
 struct WriteStep {
-    int command;      // sent with the field's value
-    int offCommand;   // for an alarm switch: sent instead when the field is 0
+    int command;    // sent with the field's value
+    int offCommand; // for an alarm switch: sent instead when the field is 0
     Field field;
     bool panelMountOnly;
 };
@@ -40,10 +51,10 @@ float StepValue(const WriteStep &step, const editor::DeviceSettings &s);
 const char *StepExpectedText(const WriteStep &step, const editor::DeviceSettings &s);
 
 enum class WriteOutcome {
-    Complete,    // every reply carried its text
-    Incomplete,  // every reply came, at least one without its text
-    NoReply,     // a reply did not come: the sequence stopped there
-    Stopped,     // the caller asked to stop: nothing more was sent
+    Complete,   // every reply carried its text
+    Incomplete, // every reply came, at least one without its text
+    NoReply,    // a reply did not come: the sequence stopped there
+    Stopped,    // the caller asked to stop: nothing more was sent
 };
 
 // What a caller may do while a write runs; every hook is optional.
@@ -58,8 +69,7 @@ struct WriteHooks {
 };
 
 // Runs the sequence over `link`.
-WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
-                              const WriteHooks &hooks);
+WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount, const WriteHooks &hooks);
 WriteOutcome RunWriteSequence(comms::Link &link, editor::DeviceSettings &s, bool panelMount,
                               const std::function<void(Field, editor::DeviceSettings &)> &beforeStep = {});
 

@@ -19,8 +19,8 @@ std::string alarm(float setPoint, std::int32_t on)
 }
 } // namespace
 
-std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount,
-                                      const std::string &classLabel, const std::string &unitsLabel)
+std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount, const std::string &classLabel,
+                                      const std::string &unitsLabel)
 {
     static const char *const kTypes[] = {"K", "J", "T", "R"};
     std::vector<std::string> lines;

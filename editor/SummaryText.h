@@ -9,7 +9,7 @@
 
 namespace editor {
 
-std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount,
-                                      const std::string &classLabel, const std::string &unitsLabel);
+std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount, const std::string &classLabel,
+                                      const std::string &unitsLabel);
 
 } // namespace editor

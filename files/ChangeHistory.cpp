@@ -24,7 +24,10 @@ namespace files {
 
 namespace {
 
-QString q(const std::string &s) { return QString::fromStdString(s); }
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
 
 QByteArray toLine(const ChangeRecord &r)
 {
@@ -38,8 +41,8 @@ QByteArray toLine(const ChangeRecord &r)
             o["before"] = q(v.meter);
         values.append(o);
     }
-    QJsonObject o{{"time", q(r.time)},       {"operation", q(r.operation)}, {"port", q(r.port)},
-                  {"meter", q(r.meter)},     {"version", q(r.version)},     {"sent", sent},
+    QJsonObject o{{"time", q(r.time)},      {"operation", q(r.operation)}, {"port", q(r.port)},
+                  {"meter", q(r.meter)},    {"version", q(r.version)},     {"sent", sent},
                   {"outcome", q(r.outcome)}};
     if (!values.isEmpty())
         o["values"] = values;
@@ -93,7 +96,10 @@ private:
 
 } // namespace
 
-std::string HistoryPath() { return UserDataPath(kHistoryName); }
+std::string HistoryPath()
+{
+    return UserDataPath(kHistoryName);
+}
 
 ChangeRecord RecordFor(const char *operation, const std::string &port, float version, std::vector<std::string> sent,
                        std::string outcome, std::vector<device::FieldValues> values)
@@ -111,8 +117,9 @@ ChangeRecord RecordFor(const char *operation, const std::string &port, float ver
     return r;
 }
 
-std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *before, const editor::DeviceSettings &after,
-                                               bool panelMount, size_t commandsSent)
+std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *before,
+                                               const editor::DeviceSettings &after, bool panelMount,
+                                               size_t commandsSent)
 {
     auto values = device::CompareFields(before ? *before : after, after, panelMount);
     values.resize(std::min(values.size(), commandsSent));
@@ -156,7 +163,10 @@ std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path)
     return latest.records();
 }
 
-std::string EncodeChangeRecord(const ChangeRecord &record) { return toLine(record).toStdString(); }
+std::string EncodeChangeRecord(const ChangeRecord &record)
+{
+    return toLine(record).toStdString();
+}
 
 std::vector<ChangeRecord> DecodeChangeRecords(std::string_view text, int count)
 {

@@ -13,13 +13,13 @@
 namespace files {
 
 struct ChangeRecord {
-    std::string time;       // local time to the millisecond, ISO 8601; filled in when empty
-    std::string operation;  // kConfigurationWrite and the like
-    std::string port;       // the device
-    std::string meter;      // "QX-2700 (Panel Mount)"
-    std::string version;    // "6.50"
-    std::vector<std::string> sent;  // the commands, as on the wire
-    std::string outcome;    // what the user was told at the end
+    std::string time;              // local time to the millisecond, ISO 8601; filled in when empty
+    std::string operation;         // kConfigurationWrite and the like
+    std::string port;              // the device
+    std::string meter;             // "QX-2700 (Panel Mount)"
+    std::string version;           // "6.50"
+    std::vector<std::string> sent; // the commands, as on the wire
+    std::string outcome;           // what the user was told at the end
     // For a write: each field before (empty when not known) and after.
     std::vector<device::FieldValues> values;
 };
@@ -31,14 +31,15 @@ constexpr const char *kCalibration = "calibration";
 
 // A record of an operation on a meter that answered with `version`
 // (0: no meter detected).
-ChangeRecord RecordFor(const char *operation, const std::string &port, float version,
-                       std::vector<std::string> sent, std::string outcome, std::vector<device::FieldValues> values = {});
+ChangeRecord RecordFor(const char *operation, const std::string &port, float version, std::vector<std::string> sent,
+                       std::string outcome, std::vector<device::FieldValues> values = {});
 
 // Before (nullptr: not known) and after of the fields a write sent.  The
 // fields come in the order of their commands, so a write that stopped early
 // lists only the fields it got to.
-std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *before, const editor::DeviceSettings &after,
-                                               bool panelMount, size_t commandsSent);
+std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *before,
+                                               const editor::DeviceSettings &after, bool panelMount,
+                                               size_t commandsSent);
 
 // Appends the record to `path` (default: the history file in the user's
 // data folder) with one write of a whole line; false when it cannot.

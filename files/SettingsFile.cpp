@@ -54,7 +54,7 @@ bool isDigit(char c)
 
 struct Word {
     std::string_view text;
-    size_t end = 0;  // just past the word
+    size_t end = 0; // just past the word
     int line = 1;
 };
 
@@ -138,8 +138,8 @@ std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, s
             digits.remove_prefix(1);
         const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), values[i]);
         if (r.ec == std::errc::result_out_of_range)
-            return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) +
-                                       ", beyond any single-precision number");
+            return refuse(problem,
+                          where(i, words[i]) + " is " + shown(words[i].text) + ", beyond any single-precision number");
         if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
             return refuse(problem, "line " + std::to_string(words[i].line) + ": \"" + shown(words[i].text) +
                                        "\" is not a number");
@@ -162,8 +162,8 @@ std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, s
         const double whole = std::trunc(double(v));
         if (whole < double(f.lowest) || whole > double(f.highest)) {
             if (f.lowest == kInt32Min)
-                return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) +
-                                           ", beyond a 32-bit integer");
+                return refuse(problem,
+                              where(i, words[i]) + " is " + shown(words[i].text) + ", beyond a 32-bit integer");
             return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) + ", outside " +
                                        std::to_string(f.lowest) + " to " + std::to_string(f.highest));
         }

@@ -17,7 +17,7 @@ namespace files {
 
 namespace {
 
-constexpr qint64 kLargestFile = 1 << 20;  // far more than 17 numbers need
+constexpr qint64 kLargestFile = 1 << 20; // far more than 17 numbers need
 
 bool fail(std::string *problem, const QString &why)
 {

@@ -12,7 +12,6 @@ namespace files {
 bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, std::string *problem = nullptr);
 // Written beside the old file and renamed over it, so a failed save leaves
 // the old file as it was.  False on any failure, with why in *problem.
-bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values,
-                       std::string *problem = nullptr);
+bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values, std::string *problem = nullptr);
 
 } // namespace files

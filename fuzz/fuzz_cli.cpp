@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     args << QString::fromUtf8(word);
     cli::Options options;
-    (void)cli::ParseArguments(args, &options, nullptr);  // refusals are expected: not printed
+    (void)cli::ParseArguments(args, &options, nullptr); // refusals are expected: not printed
 
     // The same bytes as a window definition.
     static QTemporaryDir dir;

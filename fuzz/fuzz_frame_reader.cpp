@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Bytes source(data, size);
     const comms::FrameResult r = comms::ReadFrame(source, buffer, comms::kReplySize);
     if (r.length > 0 && (r.length >= comms::kReplySize || buffer[r.length] != '\r'))
-        __builtin_trap();  // a frame's carriage return sits right after its body
+        __builtin_trap(); // a frame's carriage return sits right after its body
     return 0;
 }

@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!again || std::memcmp(again->data(), values->data(), sizeof *values) != 0)
         __builtin_trap();
     editor::DeviceSettings s;
-    editor::ArrayToSettings(*values, true, s);  // integer fields are in range: no undefined conversion
+    editor::ArrayToSettings(*values, true, s); // integer fields are in range: no undefined conversion
     return 0;
 }

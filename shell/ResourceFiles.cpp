@@ -16,7 +16,7 @@ std::string FindResourceFile(const char *fileName)
     QStringList folders;
     const QByteArray override = qgetenv("QUILLSPAN_DATA_DIR");
     if (!override.isEmpty())
-        folders << QString::fromLocal8Bit(override);  // the only place looked at
+        folders << QString::fromLocal8Bit(override); // the only place looked at
     const QString appDir = QCoreApplication::applicationDirPath();
     folders << appDir << appDir + "/ui" << appDir + "/../share/quillspan"
             << QString::fromUtf8(QUILLSPAN_INSTALL_DATADIR);

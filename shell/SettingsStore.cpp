@@ -25,7 +25,7 @@ std::unique_ptr<QSettings> openKey()
 // wait on a FIFO for good and read a huge file whole.
 int keyState()
 {
-    struct stat file{};
+    struct stat file {};
     if (::stat(SettingsKeyPath().c_str(), &file) != 0)
         return errno == ENOENT ? kKeyMissing : kKeyUnreadable;
     if (!S_ISREG(file.st_mode))

@@ -2,10 +2,10 @@
 // against the simulated meter.
 #include "support/WindowFixture.h"
 
-#include "calibration/window/CalAccess.h"
-#include "calibration/window/CalProcedures.h"
 #include "calibration/PasswordHash.h"
 #include "calibration/PasswordStore.h"
+#include "calibration/window/CalAccess.h"
+#include "calibration/window/CalProcedures.h"
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
 #include "shell/window/ControlNames.h"
@@ -70,7 +70,7 @@ void typeAndOk(const QString &text)
     for (QChar c : text) {
         if (c.unicode() < 0x80)
             QTest::keyClick(entry, char(c.unicode()));
-        else  // a key with this text, as a keyboard layout that has it sends
+        else // a key with this text, as a keyboard layout that has it sends
             QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     dialog->findChild<QPushButton *>("PASSWORD_OK")->click();
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(calibration::PasswordMatches(record, "xyz!"));
         QVERIFY(!calibration::PasswordMatches(record, "xyz?"));
         QVERIFY(!calibration::PasswordMatches(record, ""));
-        QVERIFY(calibration::MakePasswordRecord("xyz!") != record);  // a fresh salt each time
+        QVERIFY(calibration::MakePasswordRecord("xyz!") != record); // a fresh salt each time
         QVERIFY(!calibration::PasswordMatches("pbkdf2-sha256$1$00$00", "xyz!"));
         QVERIFY(!calibration::PasswordMatches("", ""));
         // Hex and decimal digits only: a blank, a slash or a carriage return
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(entry->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, entry), int('*'));
         QCOMPARE(entry->text(), QString());
         QTest::keyClicks(entry, "abcdefgh");
-        QCOMPARE(entry->text(), QString("abcdef"));  // six characters at most
+        QCOMPARE(entry->text(), QString("abcdef")); // six characters at most
         entry->clear();
 
         for (const char *wrong : {"Plinth", "plint", "", "PLINTH", "linth"}) {
@@ -242,7 +242,7 @@ private slots:
 
         tick(1);
         QVERIFY(passwordDialog());
-        passwordDialog()->close();  // the window's close box
+        passwordDialog()->close(); // the window's close box
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!passwordDialog());
         QCOMPARE(ticked(), 0);
@@ -255,8 +255,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("calibration.ini");
         QProcess tool;
-        tool.start(QCoreApplication::applicationDirPath() + "/quillspan-calibration-password",
-                   {"--file", file});
+        tool.start(QCoreApplication::applicationDirPath() + "/quillspan-calibration-password", {"--file", file});
         tool.write("k3y!\nk3y!\n");
         tool.closeWriteChannel();
         QVERIFY(tool.waitForFinished(10000));
@@ -282,21 +281,35 @@ private slots:
     void aPasswordFileThatCannotBeUsedLocks_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("problem");  // empty: the factory password holds
-        QTest::newRow("no file at all") << "none" << "";
-        QTest::newRow("empty") << "empty" << "is empty";
-        QTest::newRow("binary") << "binary" << "holds no calibration password";
-        QTest::newRow("a folder") << "folder" << "is not a regular file";
-        QTest::newRow("a FIFO") << "fifo" << "is not a regular file";
-        QTest::newRow("a link to nothing") << "dangling" << "cannot be read";
-        QTest::newRow("cut short before the hash") << "cut" << "holds no calibration password";
-        QTest::newRow("key renamed") << "renamed" << "holds no calibration password";
-        QTest::newRow("two passwords") << "twice" << "more than one";
-        QTest::newRow("damaged hash") << "damaged" << "holds a damaged calibration password";
-        QTest::newRow("group may write") << "group-writable" << "may be written by others";
-        QTest::newRow("anyone may write") << "world-writable" << "may be written by others";
-        QTest::newRow("owned by another user") << "other-owner" << "belongs to another user";
-        QTest::newRow("huge") << "huge" << "too large";
+        QTest::addColumn<QString>("problem"); // empty: the factory password holds
+        QTest::newRow("no file at all") << "none"
+                                        << "";
+        QTest::newRow("empty") << "empty"
+                               << "is empty";
+        QTest::newRow("binary") << "binary"
+                                << "holds no calibration password";
+        QTest::newRow("a folder") << "folder"
+                                  << "is not a regular file";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "is not a regular file";
+        QTest::newRow("a link to nothing") << "dangling"
+                                           << "cannot be read";
+        QTest::newRow("cut short before the hash") << "cut"
+                                                   << "holds no calibration password";
+        QTest::newRow("key renamed") << "renamed"
+                                     << "holds no calibration password";
+        QTest::newRow("two passwords") << "twice"
+                                       << "more than one";
+        QTest::newRow("damaged hash") << "damaged"
+                                      << "holds a damaged calibration password";
+        QTest::newRow("group may write") << "group-writable"
+                                         << "may be written by others";
+        QTest::newRow("anyone may write") << "world-writable"
+                                          << "may be written by others";
+        QTest::newRow("owned by another user") << "other-owner"
+                                               << "belongs to another user";
+        QTest::newRow("huge") << "huge"
+                              << "too large";
     }
     void aPasswordFileThatCannotBeUsedLocks()
     {
@@ -304,12 +317,14 @@ private slots:
         QFETCH(QString, problem);
         QTemporaryDir dir;
         const QString file = dir.filePath("calibration.ini");
-        const QByteArray good = QByteArray::fromStdString(
-            calibration::PasswordFileText(calibration::MakePasswordRecord("k3y!")));
+        const QByteArray good =
+            QByteArray::fromStdString(calibration::PasswordFileText(calibration::MakePasswordRecord("k3y!")));
         if (kind == "empty")
             writeFile(file, "");
         else if (kind == "binary")
-            writeFile(file, QByteArray("\x7f" "ELF\x02\x01\x00\x00\xff\xfe", 10));
+            writeFile(file, QByteArray("\x7f"
+                                       "ELF\x02\x01\x00\x00\xff\xfe",
+                                       10));
         else if (kind == "folder")
             QVERIFY(QDir(dir.path()).mkdir("calibration.ini"));
         else if (kind == "fifo")
@@ -323,7 +338,7 @@ private slots:
         else if (kind == "twice")
             writeFile(file, good + "Password=" + good.mid(good.indexOf('=') + 1));
         else if (kind == "damaged")
-            writeFile(file, good.left(good.size() - 4) + "\n");  // three digits of the hash lost
+            writeFile(file, good.left(good.size() - 4) + "\n"); // three digits of the hash lost
         else if (kind == "group-writable")
             writeFile(file, good, 0664);
         else if (kind == "world-writable")
@@ -355,14 +370,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("typed");  // what then opens the page
+        QTest::addColumn<QString>("typed"); // what then opens the page
         QTest::newRow("CRLF line ends") << QByteArray("k3y!\r\nk3y!\r\n") << 0 << "k3y!";
-        QTest::newRow("six characters of two bytes") << QByteArray("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8\n"
-                                                                   "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8\n")
-                                                      << 0 << QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8");
+        QTest::newRow("six characters of two bytes")
+            << QByteArray("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8\n"
+                          "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8\n")
+            << 0 << QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9\xc3\xa8");
         QTest::newRow("seven characters") << QByteArray("abcdefg\nabcdefg\n") << 1 << "";
         QTest::newRow("empty") << QByteArray("\n\n") << 1 << "";
-        QTest::newRow("a control character") << QByteArray("a\x1b" "b\na\x1b" "b\n") << 1 << "";
+        QTest::newRow("a control character") << QByteArray("a\x1b"
+                                                           "b\na\x1b"
+                                                           "b\n")
+                                             << 1 << "";
         QTest::newRow("a tab") << QByteArray("a\tb\na\tb\n") << 1 << "";
         QTest::newRow("not UTF-8") << QByteArray("\xff\xfe\n\xff\xfe\n") << 1 << "";
         QTest::newRow("the entries differ") << QByteArray("abc\nabd\n") << 1 << "";
@@ -374,8 +393,8 @@ private slots:
         QFETCH(QString, typed);
         QTemporaryDir dir;
         const QString file = dir.filePath("calibration.ini");
-        const QByteArray old = QByteArray::fromStdString(
-            calibration::PasswordFileText(calibration::MakePasswordRecord("old")));
+        const QByteArray old =
+            QByteArray::fromStdString(calibration::PasswordFileText(calibration::MakePasswordRecord("old")));
         writeFile(file, old, 0666);
         QByteArray errors;
         // A careless umask and a loose old file: the new file is still
@@ -404,8 +423,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("calibration.ini");
-        const QByteArray old = QByteArray::fromStdString(
-            calibration::PasswordFileText(calibration::MakePasswordRecord("old")));
+        const QByteArray old =
+            QByteArray::fromStdString(calibration::PasswordFileText(calibration::MakePasswordRecord("old")));
         writeFile(file, old);
         QByteArray errors;
         // Writing stops after 40 bytes, as on a full disk.
@@ -456,7 +475,7 @@ private slots:
         QVERIFY2(!(mode.c_lflag & ECHO), "the tool never switched echo off");
         ::kill(pid_t(tool.processId()), SIGINT);
         QVERIFY(tool.waitForFinished(5000));
-        QCOMPARE(tool.exitStatus(), QProcess::CrashExit);  // ended by the signal
+        QCOMPARE(tool.exitStatus(), QProcess::CrashExit); // ended by the signal
         QCOMPARE(::tcgetattr(slave, &mode), 0);
         QVERIFY(mode.c_lflag & ECHO);
         QVERIFY(!QFile::exists(dir.filePath("calibration.ini")));
@@ -562,10 +581,10 @@ private slots:
     {
         setUp(650);
         testing::PopupRecorder popups;
-        calibrate(CAL_CURR_CALIBRATE);  // marks the low point
+        calibrate(CAL_CURR_CALIBRATE); // marks the low point
         QCOMPARE(labelColour(CAL_CURR_POINTS, 0), VAL_DK_RED);
 
-        for (const char *reply : {"%CCH 5\r", "%CCL:\r", "%CCL:x5\r"}) {  // no "CCL:" tag, or no digits after it
+        for (const char *reply : {"%CCH 5\r", "%CCL:\r", "%CCL:x5\r"}) { // no "CCL:" tag, or no digits after it
             meter_->setNextReply(reply);
             SetCtrlVal(mainPanel, MAIN_STATUS, "");
             calibrate(CAL_CURR_CALIBRATE);

@@ -8,22 +8,22 @@
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
 #include "comms/TrafficLog.h"
-#include "device/window/ConfigWrite.h"
 #include "device/DeviceState.h"
+#include "device/WriteSequence.h"
+#include "device/window/ConfigWrite.h"
 #include "device/window/MeterCommands.h"
 #include "device/window/StatusRead.h"
-#include "device/WriteSequence.h"
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "files/ChangeHistory.h"
-#include "files/window/CompareWithMeter.h"
-#include "files/window/Report.h"
 #include "files/SettingsFileIO.h"
 #include "files/UserData.h"
-#include "shell/window/ControlNames.h"
+#include "files/window/CompareWithMeter.h"
+#include "files/window/Report.h"
 #include "shell/app/ProgramSettings.h"
-#include "shell/window/ProgramState.h"
 #include "shell/app/Startup.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 #include "shell/window/TrafficLogSwitch.h"
 
 #include <QFile>
@@ -83,7 +83,7 @@ struct SaveAs {
 
 class ChangeTrailTest : public QObject {
     Q_OBJECT
-    QTemporaryDir data_;  // the user's data folder for this suite
+    QTemporaryDir data_; // the user's data folder for this suite
     std::unique_ptr<sim::MeterSimulator> meter_;
 
     // A panel-mount meter on port 1, detected and read: its factory settings
@@ -135,7 +135,7 @@ private slots:
         startRead();
         const std::string file = fileWithAlarmHigh(150.5f);
         SetCtrlVal(configPage, CONFIG_FILE_NAME, file);
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 222.0);  // an edit not yet written
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 222.0); // an edit not yet written
         testing::PopupRecorder popups;
         press(files::ConfigCompare, configPage, CONFIG_COMPARE);
         QCOMPARE(meter_->received(), Commands{"CK"});
@@ -145,14 +145,14 @@ private slots:
         QCOMPARE(testing::statusText(), std::string("The meter differs from the file in 1 field."));
         double shown = 0;
         GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &shown);
-        QCOMPARE(shown, 222.0);  // the page keeps what it showed
+        QCOMPARE(shown, 222.0); // the page keeps what it showed
         QVERIFY(!testing::inputLocked(configPage));
 
         // The command line says the same, from the same comparison.
         comms::programLink().CloseCom();
-        const QString diff = cli({"--port", QString::fromStdString(meter_->devicePath()), "diff",
-                                  QString::fromStdString(file)});
-        QCOMPARE(diff.trimmed().split('\n').mid(1), lines.mid(2));  // after the detection line
+        const QString diff =
+            cli({"--port", QString::fromStdString(meter_->devicePath()), "diff", QString::fromStdString(file)});
+        QCOMPARE(diff.trimmed().split('\n').mid(1), lines.mid(2)); // after the detection line
 
         // Once the meter holds the file, nothing differs.
         sim::MeterState m = meter_->state();
@@ -212,7 +212,8 @@ private slots:
 
         // Switched off, nothing more is written; the switch is kept as LOGTF.
         SaveProgramSettings();
-        QCOMPARE(QSettings(QString::fromStdString(testing::settingsFile()), QSettings::IniFormat).value("LOGTF").toInt(), 1);
+        QCOMPARE(
+            QSettings(QString::fromStdString(testing::settingsFile()), QSettings::IniFormat).value("LOGTF").toInt(), 1);
         SetCtrlVal(portPage, PORT_LOG, 0);
         press(LogCheck, portPage, PORT_LOG);
         QVERIFY(!activeTrafficLog());
@@ -258,13 +259,13 @@ private slots:
                 QVERIFY(comms::programLink().ReadReply());
             }
             comms::programLink().removeObserver(log);
-        }  // written out
+        } // written out
         QVERIFY(sizeOf(path) > 0);
         QVERIFY(sizeOf(path) <= kLimit);
         QVERIFY(sizeOf(path + ".1") > 0);
         QVERIFY(sizeOf(path + ".1") <= kLimit);
         QVERIFY(!QFile::exists(QString::fromStdString(path + ".2")));
-        QVERIFY(fileLines(path).last().contains(" received "));  // the newest line is in the file
+        QVERIFY(fileLines(path).last().contains(" received ")); // the newest line is in the file
     }
 
     void printableText()
@@ -282,11 +283,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("outcome");
         QTest::newRow("write") << 0 << 1 << files::kConfigurationWrite << "Configuration OK!";
-        QTest::newRow("cancelled write") << 0 << 0 << "" << "";
+        QTest::newRow("cancelled write") << 0 << 0 << ""
+                                         << "";
         QTest::newRow("talk interval") << 1 << 1 << files::kTalkIntervalSet << "Talk time set OK!";
         QTest::newRow("factory reset") << 2 << 1 << files::kFactoryReset << "Factory defaults restored OK!";
         QTest::newRow("calibration") << 3 << 1 << files::kCalibration << "TC point Calibrated at 1180!";
-        QTest::newRow("calibration of no point") << 4 << 1 << "" << "";
+        QTest::newRow("calibration of no point") << 4 << 1 << ""
+                                                 << "";
     }
     void everyChangeLeavesOneRecord()
     {
@@ -305,7 +308,7 @@ private slots:
         case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
         case 3: press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE); break;
         case 4:
-            calibration::tcPointIndex = 7;  // sends nothing
+            calibration::tcPointIndex = 7; // sends nothing
             press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE);
             break;
         }
@@ -322,7 +325,9 @@ private slots:
         QCOMPARE(r.version, std::string("6.50"));
         QCOMPARE(r.sent, meter_->received());
         QCOMPARE(QString::fromStdString(r.outcome), outcome);
-        QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3})").match(QString::fromStdString(r.time)).hasMatch());
+        QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3})")
+                    .match(QString::fromStdString(r.time))
+                    .hasMatch());
         if (operation == 0) {
             // Before and after for each field sent; only the set point changed.
             QCOMPARE(r.values.size(), r.sent.size());
@@ -345,7 +350,7 @@ private slots:
         startRead();
         testing::PopupRecorder popups;
         comms::programLink().timing().readTimeout = 0.3;
-        meter_->setFault(sim::Fault::NoReply, 1);  // for the first command
+        meter_->setFault(sim::Fault::NoReply, 1); // for the first command
         press(device::InputSet, inputPage, INPUT_SET);
         const auto records = files::LastChangeRecords(100);
         QCOMPARE(records.size(), size_t(1));
@@ -386,10 +391,9 @@ private slots:
         constexpr int kEach = 200;
         auto writer = [&path](const char *port) {
             for (int i = 0; i < kEach; ++i)
-                files::AppendChangeRecord(
-                    files::RecordFor(files::kTalkIntervalSet, port, 6.5f, {"TIS" + std::to_string(i)},
-                                     std::string(500, 'x')),
-                    path);
+                files::AppendChangeRecord(files::RecordFor(files::kTalkIntervalSet, port, 6.5f,
+                                                           {"TIS" + std::to_string(i)}, std::string(500, 'x')),
+                                          path);
         };
         std::thread a(writer, "/dev/ttyUSB0"), b(writer, "/dev/ttyUSB1");
         a.join();
@@ -414,12 +418,13 @@ private slots:
     // count.
     void historyTextReadsBack()
     {
-        files::ChangeRecord w = files::RecordFor(files::kConfigurationWrite, "/dev/ttyS0", 6.5f, {"IP1", "AVH150.5"},
-                                                 "Configuration OK!", {{"alarm high", "100", "150.5"}, {"units", "", "V"}});
+        files::ChangeRecord w =
+            files::RecordFor(files::kConfigurationWrite, "/dev/ttyS0", 6.5f, {"IP1", "AVH150.5"}, "Configuration OK!",
+                             {{"alarm high", "100", "150.5"}, {"units", "", "V"}});
         w.time = "2026-12-15T09:00:00.000+01:00";
         const files::ChangeRecord t = files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS1", 0, {"TIS10"}, "\"ok\"\n");
         std::string text = files::EncodeChangeRecord(w) + "{\"half\n[]\n\n" + files::EncodeChangeRecord(t);
-        text.pop_back();  // cut after the last record
+        text.pop_back(); // cut after the last record
         const auto all = files::DecodeChangeRecords(text, 10);
         QCOMPARE(all.size(), size_t(2));
         QCOMPARE(files::EncodeChangeRecord(all[0]), files::EncodeChangeRecord(w));
@@ -448,7 +453,7 @@ private slots:
         activeTrafficLog()->flush();
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         QCOMPARE(meter_->received().size(), size_t(9));
-        QCOMPARE(popups.calls.size(), size_t(1));  // the question only
+        QCOMPARE(popups.calls.size(), size_t(1)); // the question only
         QVERIFY(!files::AppendChangeRecord(files::RecordFor(files::kCalibration, "p", 6.5f, {"TCL"}, "x"),
                                            blocker.fileName().toStdString() + "/history.jsonl"));
     }
@@ -486,7 +491,7 @@ private slots:
         QVERIFY(html.contains("QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0"));
         QVERIFY(html.contains("Talk time set OK!"));
         QVERIFY(html.contains("/dev/&lt;odd&gt;") && html.contains("a &amp; b"));
-        QVERIFY(html.indexOf("a &amp; b") < html.indexOf("Talk time set OK!"));  // newest first
+        QVERIFY(html.indexOf("a &amp; b") < html.indexOf("Talk time set OK!")); // newest first
     }
 
     void reportToAFolderThatCannotBeWritten()

@@ -4,12 +4,12 @@
 #include "support/WindowFixture.h"
 
 #include "comms/ProgramLink.h"
-#include "device/window/ConfigWrite.h"
 #include "device/DeviceState.h"
 #include "device/WriteSequence.h"
+#include "device/window/ConfigWrite.h"
 #include "editor/DeviceSettings.h"
-#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
+#include "editor/window/InputPage.h"
 #include "files/SettingsFile.h"
 #include "files/SettingsFileIO.h"
 #include "shell/window/ControlNames.h"
@@ -101,7 +101,8 @@ private slots:
         QTest::newRow("no jobs") << QStringList{"--jobs", "0", "detect"} << "--jobs";
         QTest::newRow("-o without read") << QStringList{"-o", "x.qsf", "detect"} << "-o belongs to read";
         QTest::newRow("meter twice") << QStringList{"--port", "DEV", "detect"} << "DEV is given twice";
-        QTest::newRow("meter by its link") << QStringList{"--port", "LINK", "detect"} << "DEV and LINK are the same meter";
+        QTest::newRow("meter by its link")
+            << QStringList{"--port", "LINK", "detect"} << "DEV and LINK are the same meter";
     }
     void badArgumentsTouchNoMeter()
     {
@@ -344,7 +345,7 @@ private slots:
     // Every failure in words, said once, in text and in JSON.
     void failuresHaveWords_data()
     {
-        QTest::addColumn<QString>("reply");  // to the first command; empty: none, the device is absent
+        QTest::addColumn<QString>("reply"); // to the first command; empty: none, the device is absent
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
         QTest::newRow("empty reply") << "%\r" << 4 << "The meter sent an empty reply.";
@@ -379,17 +380,17 @@ private slots:
     // A write that fails names the command and says what was written.
     void failedWriteNamesTheCommand_data()
     {
-        QTest::addColumn<QString>("after");  // the command after which the meter fails
-        QTest::addColumn<int>("fault");      // sim::Fault of the next command
+        QTest::addColumn<QString>("after"); // the command after which the meter fails
+        QTest::addColumn<int>("fault");     // sim::Fault of the next command
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
         QTest::addColumn<int>("written");
         QTest::newRow("not acknowledged")
             << "AVH" << int(sim::Fault::MissingTag) << 3
             << "Configuration incomplete or failed! Not acknowledged: AVL (alarm low)" << 11;
-        QTest::newRow("hung up") << "R1L" << int(sim::Fault::HangUp) << 4
-                                 << "The serial port was disconnected while in use. No reply to R1H (voltage range high)."
-                                 << 8;
+        QTest::newRow("hung up")
+            << "R1L" << int(sim::Fault::HangUp) << 4
+            << "The serial port was disconnected while in use. No reply to R1H (voltage range high)." << 8;
     }
     void failedWriteNamesTheCommand()
     {
@@ -427,7 +428,8 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("no such folder") << "/nonexistent/a.qsf"
                                         << "could not be saved to /nonexistent/a.qsf: ";
-        QTest::newRow("a device") << "/dev/full" << "could not be saved to /dev/full: it is not a plain file";
+        QTest::newRow("a device") << "/dev/full"
+                                  << "could not be saved to /dev/full: it is not a plain file";
     }
     void readIntoUnwritablePath()
     {

@@ -47,9 +47,8 @@ editor::SettingsArray voltageFile()
 bool holdsVoltageFile(const sim::MeterSimulator &m, bool panelMount = true)
 {
     const sim::MeterState s = m.state();
-    return s.inputClass == 1 && s.unitsCode == 35 && s.decimalIndex == 2 && s.alarmHigh == 12345 &&
-           s.lowAlarmOn == 1 && s.voltRangeLow == 150 && s.voltScaleHigh == 2500 &&
-           (s.deadband == 75) == panelMount;
+    return s.inputClass == 1 && s.unitsCode == 35 && s.decimalIndex == 2 && s.alarmHigh == 12345 && s.lowAlarmOn == 1 &&
+           s.voltRangeLow == 150 && s.voltScaleHigh == 2500 && (s.deadband == 75) == panelMount;
 }
 
 QStringList portsOf(const std::vector<Meter *> &meters)
@@ -91,7 +90,8 @@ private slots:
         QVERIFY(quiet1 && quiet2 && a && b);
         quiet1->setFault(sim::Fault::NoReply);
         quiet2->setFault(sim::Fault::NoReply);
-        const CliResult r = runCli(QStringList{"--json"} + portsOf({&quiet1, &quiet2, &a, &b}) + QStringList{"write", file_});
+        const CliResult r =
+            runCli(QStringList{"--json"} + portsOf({&quiet1, &quiet2, &a, &b}) + QStringList{"write", file_});
         QCOMPARE(r.status, 4);
         const auto reports = r.json();
         QCOMPARE(reports.size(), 4);
@@ -154,8 +154,8 @@ private slots:
     {
         Meter a = startSimMeter(650), b = startSimMeter(420);
         QVERIFY(a && b);
-        const CliResult r =
-            runCli(portsOf({&a}) + QStringList{"--port", "/dev/quillspan-absent"} + portsOf({&b}) + QStringList{"read"});
+        const CliResult r = runCli(portsOf({&a}) + QStringList{"--port", "/dev/quillspan-absent"} + portsOf({&b}) +
+                                   QStringList{"read"});
         QCOMPARE(r.status, 4);
         QVERIFY(r.out.contains(deviceOf(a) + ":\n  Found QX-2700 (Panel Mount) version 6.50\n  Input Type = "));
         QVERIFY(r.out.contains(deviceOf(b) + ":\n  Found QX-2700 version 4.20\n  Input Type = "));
@@ -256,8 +256,9 @@ private slots:
             QCOMPARE(l["status"].toInt(), 6);
             QVERIFY2(l["error"].toString().contains("nothing was sent"), qPrintable(r.out));
         } else {
-            QVERIFY2(r.out.contains(QString("error: interrupted: %1 of 12 settings written, nothing more sent").arg(sent)),
-                     qPrintable(r.out));
+            QVERIFY2(
+                r.out.contains(QString("error: interrupted: %1 of 12 settings written, nothing more sent").arg(sent)),
+                qPrintable(r.out));
             QVERIFY2(r.out.contains("  written: input class, units code, decimal point"), qPrintable(r.out));
             QVERIFY2(r.out.contains("  not written: ") && r.out.contains("scaling high\n"), qPrintable(r.out));
             QVERIFY2(r.out.contains(deviceOf(later) + ":\n  error: interrupted before this meter was started"),
@@ -271,7 +272,7 @@ private slots:
     {
         using Clock = std::chrono::steady_clock;
         std::atomic<qint64> pid{0};
-        std::atomic<Clock::rep> firstSignal{0};  // set on the meter's thread
+        std::atomic<Clock::rep> firstSignal{0}; // set on the meter's thread
         sim::Options options;
         options.onCommand = [&](const std::string &) {
             if (pid <= 0)

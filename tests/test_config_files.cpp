@@ -4,14 +4,14 @@
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
 #include "editor/DeviceSettings.h"
-#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
+#include "editor/window/InputPage.h"
 #include "editor/window/Summary.h"
-#include "files/window/ConfigFiles.h"
 #include "files/SettingsFile.h"
+#include "files/window/ConfigFiles.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -19,12 +19,12 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace shell;
@@ -50,8 +50,14 @@ struct FileDialogAnswer {
     }
 };
 
-void pressLoad() { files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, nullptr, 0, 0); }
-void pressSave() { files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, nullptr, 0, 0); }
+void pressLoad()
+{
+    files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, nullptr, 0, 0);
+}
+void pressSave()
+{
+    files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, nullptr, 0, 0);
+}
 
 std::string fileName()
 {
@@ -84,8 +90,8 @@ private slots:
 
     void everyFloatReadsBackBitExact()
     {
-        std::vector<float> specials{0.0f, -0.0f, 1.0f / 3, 1e-45f, 1.17549435e-38f, 3.4028235e38f,
-                                    -3.4028235e38f, 123456.789f, 0.1f, 16777217.0f};
+        std::vector<float> specials{0.0f,          -0.0f,          1.0f / 3,    1e-45f, 1.17549435e-38f,
+                                    3.4028235e38f, -3.4028235e38f, 123456.789f, 0.1f,   16777217.0f};
         auto *random = QRandomGenerator::global();
         for (int i = 0; i < 2000; ++i) {
             std::uint32_t bits = random->generate();
@@ -98,8 +104,8 @@ private slots:
             SettingsArray a{};
             std::copy(specials.begin() + at, specials.begin() + at + 17, a.begin());
             // Integer fields within what each can hold.
-            for (auto [k, highest] : {std::pair{0, 2.0f}, {1, 255.0f}, {2, 3.0f}, {8, 1.0f}, {10, 1.0f},
-                                      {15, 3.0f}, {16, 255.0f}})
+            for (auto [k, highest] :
+                 {std::pair{0, 2.0f}, {1, 255.0f}, {2, 3.0f}, {8, 1.0f}, {10, 1.0f}, {15, 3.0f}, {16, 255.0f}})
                 a[k] = std::trunc(std::clamp(std::fabs(a[k]), 0.0f, highest));
             a[14] = std::trunc(std::clamp(a[14], -2e9f, 2e9f));
             const auto back = files::DecodeSettingsFile(files::EncodeSettingsFile(a));
@@ -113,7 +119,7 @@ private slots:
         SettingsArray a{};
         a[7] = 150.5f;
         const QList<QByteArray> lines = fileText(a).split('\n');
-        QCOMPARE(lines.size(), 18);  // 17 and the end
+        QCOMPARE(lines.size(), 18); // 17 and the end
         QCOMPARE(lines[7], QByteArray("     150.5"));
         QCOMPARE(lines[0], QByteArray("         0"));
     }
@@ -143,13 +149,15 @@ private slots:
             words[index] = value;
             return words.join('\n') + "\r\n";
         };
-        QTest::newRow("16 numbers") << sixteen + "\n" << "holds 16 of the 17 values";
+        QTest::newRow("16 numbers") << sixteen + "\n"
+                                    << "holds 16 of the 17 values";
         QTest::newRow("empty") << QByteArray() << "holds 0 of the 17 values";
         QTest::newRow("a word") << with(3, "x") << "line 4: \"x\" is not a number";
         QTest::newRow("nan") << with(16, "nan") << "value 17 (talk interval) on line 17 is nan, not a finite number";
         QTest::newRow("inf") << with(0, "-inf") << "not a finite number";
         QTest::newRow("beyond float") << with(3, "1e39") << "beyond any single-precision number";
-        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff", 4) + sixteen + "\n" << "line 1: \"????1\" is not a number";
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff", 4) + sixteen + "\n"
+                                << "line 1: \"????1\" is not a number";
         QTest::newRow("class 7") << with(0, "7") << "value 1 (input class) on line 1 is 7, outside 0 to 2";
         QTest::newRow("class -1") << with(0, "-1") << "outside 0 to 2";
         QTest::newRow("class beyond 32 bits") << with(0, "3e9") << "outside 0 to 2";
@@ -162,9 +170,12 @@ private slots:
         QTest::newRow("talk interval 256") << with(16, "256") << "(talk interval) on line 17 is 256, outside 0 to 255";
         QTest::newRow("talk interval beyond 32 bits") << with(16, "-1e10") << "outside 0 to 255";
         QTest::newRow("decimal comma") << with(7, "150,5") << "holds 18 values, not 17 (a decimal comma?)";
-        QTest::newRow("a word after the last value") << good + "more\n" << "holds 18 values, not 17";
-        QTest::newRow("cut inside the last value") << sixteen + " 12" << "no line end after the last value";
-        QTest::newRow("cut after the last value") << sixteen + " 120 " << "no line end after the last value";
+        QTest::newRow("a word after the last value") << good + "more\n"
+                                                     << "holds 18 values, not 17";
+        QTest::newRow("cut inside the last value") << sixteen + " 12"
+                                                   << "no line end after the last value";
+        QTest::newRow("cut after the last value") << sixteen + " 120 "
+                                                  << "no line end after the last value";
     }
     void malformed()
     {
@@ -204,7 +215,7 @@ private slots:
             for (int tries = 0; tries < 100 && !done; ++tries) {
                 QThread::msleep(20);
                 const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {  // a reader is waiting on the other end
+                if (fd >= 0) { // a reader is waiting on the other end
                     [[maybe_unused]] auto n = ::write(fd, good.constData(), size_t(good.size()));
                     ::close(fd);
                     return;
@@ -249,7 +260,7 @@ private slots:
         testing::closeWindow();
         meter.reset();
         QVERIFY(testing::loadWindow());
-        device::deviceModel = 6;  // the same meter kind
+        device::deviceModel = 6; // the same meter kind
         device::panelMount = 1;
         editor::BuildSummary();
         QVERIFY(testing::summaryLines() != saved);
@@ -266,14 +277,14 @@ private slots:
     {
         SettingsArray a{};
         a[0] = 1;
-        a[1] = 31;  // kPa
+        a[1] = 31; // kPa
         a[2] = 3;
         a[3] = 5;
         a[5] = 20;
         a[6] = 4;
         a[7] = 12.5f;
         a[16] = 2.9f;
-        editor::SwitchInputFamily(0);  // the thermocouple layout: two decimal places offered
+        editor::SwitchInputFamily(0); // the thermocouple layout: two decimal places offered
         const QString path = dir_.filePath("voltage.qsf");
         writeFile(path, fileText(a));
         FileDialogAnswer answer(path);
@@ -302,7 +313,7 @@ private slots:
         QCOMPARE(v, 5.0);
         GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &v);
         QCOMPARE(v, 12.5);
-        QCOMPARE(int(deviceSettings.talkInterval), 2);  // 2.9 truncated
+        QCOMPARE(int(deviceSettings.talkInterval), 2); // 2.9 truncated
         int talk = 0;
         GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
         QCOMPARE(talk, 2);
@@ -323,7 +334,7 @@ private slots:
         deviceSettings.tcType = 1;
         SettingsArray a{};
         a[0] = 0;
-        a[1] = 200;  // no such units item
+        a[1] = 200; // no such units item
         a[13] = 2.5f;
         a[14] = -5;
         a[15] = 3;
@@ -378,7 +389,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), old);
         QCOMPARE(fileName(), std::string());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.qsf"});  // no temporary left
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.qsf"}); // no temporary left
 
         // A folder that is not there.
         FileDialogAnswer answer(dir.filePath("no-such-folder/x.qsf"));
@@ -403,8 +414,9 @@ private slots:
         const QByteArray old = fileText(SettingsArray{});
         writeFile(path, old);
         if (mounted)
-            QCOMPARE(::mount("quillspan-test", dir.path().toLocal8Bit().constData(), nullptr,
-                             MS_REMOUNT | MS_RDONLY, nullptr), 0);
+            QCOMPARE(::mount("quillspan-test", dir.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                             nullptr),
+                     0);
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         editor::settingsArray.fill(7.0f);

@@ -4,14 +4,14 @@
 
 #include "comms/ProgramLink.h"
 #include "comms/ReplyValues.h"
-#include "device/window/ConfigWrite.h"
 #include "device/DeviceState.h"
+#include "device/WriteSequence.h"
+#include "device/window/ConfigWrite.h"
 #include "device/window/MeterCommands.h"
 #include "device/window/StatusRead.h"
-#include "device/WriteSequence.h"
 #include "editor/DeviceSettings.h"
-#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
+#include "editor/window/InputPage.h"
 #include "editor/window/Summary.h"
 #include "files/window/ConfigFiles.h"
 #include "shell/window/ControlNames.h"
@@ -126,8 +126,8 @@ class ConfigWriteTest : public QObject {
         SetCtrlVal(inputPage, INPUT_TC_OFFSET, -3);
         SetCtrlVal(inputPage, INPUT_SCALE_LOW, -2.5);
         SetCtrlVal(inputPage, INPUT_SCALE_HIGH, 99.999);
-        editor::tcUnitsItem = unitsItemOf(INPUT_TC_UNITS_TREE, 2);  // °F
-        editor::unitsItem = unitsItemOf(INPUT_UNITS_TREE, 31);      // kPa
+        editor::tcUnitsItem = unitsItemOf(INPUT_TC_UNITS_TREE, 2); // °F
+        editor::unitsItem = unitsItemOf(INPUT_UNITS_TREE, 31);     // kPa
     }
 
     void verifyUnlocked()
@@ -151,10 +151,10 @@ private slots:
         QTest::addColumn<int>("inputClass");
         QTest::addColumn<Commands>("sent");
         const Commands thermo{"IP0", "EU2", "DPT1", "ATH150.500", "ATL-5.500", "LATD", "HATE"};
-        const Commands voltage{"IP1", "EU31", "DPV1", "AVH150.500", "AVL-5.500", "LAVD", "HAVE",
-                               "R1L1.000", "R1H5.000", "RVL-2.500", "RVH99.999"};
-        const Commands current{"IP2", "EU31", "DPC1", "ACH150.500", "ACL-5.500", "LACD", "HACE",
-                               "R2L4.000", "R2H20.000", "RCL-2.500", "RCH99.999"};
+        const Commands voltage{"IP1",  "EU31",     "DPV1",     "AVH150.500", "AVL-5.500", "LAVD",
+                               "HAVE", "R1L1.000", "R1H5.000", "RVL-2.500",  "RVH99.999"};
+        const Commands current{"IP2",  "EU31",     "DPC1",      "ACH150.500", "ACL-5.500", "LACD",
+                               "HACE", "R2L4.000", "R2H20.000", "RCL-2.500",  "RCH99.999"};
         auto withPanelMount = [](Commands c, size_t at, Commands extra) {
             c.insert(c.begin() + at, extra.begin(), extra.end());
             return c;
@@ -176,7 +176,7 @@ private slots:
         const WireBytes wire;
         press(device::InputSet, inputPage, INPUT_SET);
         QCOMPARE(meter_->received(), sent);
-        QCOMPARE(wire.bytes, onTheWire(sent));  // byte for byte, nothing asked first
+        QCOMPARE(wire.bytes, onTheWire(sent)); // byte for byte, nothing asked first
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         QCOMPARE(popups.calls.size(), size_t(1));
         QCOMPARE(linesOf(popups.calls[0].message).front(), std::string("Set the QX-2700 with these settings?"));
@@ -281,17 +281,17 @@ private slots:
     {
         QTest::addColumn<int>("inputClass");
         QTest::addColumn<int>("unitsCode");
-        QTest::addColumn<QList<int>>("values");  // alarm high, alarm low, scale high, scale low, range high, range low
+        QTest::addColumn<QList<int>>("values"); // alarm high, alarm low, scale high, scale low, range high, range low
         QTest::addColumn<int>("deadband");
         QTest::addColumn<int>("tcOffset");
         const QList<int> usual{100000, 0, 100000, 0, 1000, 0};
         QTest::newRow("units code no item carries") << 1 << 200 << usual << 100 << 0;
         QTest::newRow("alarms and scaling beyond 99999")
             << 1 << 31 << QList<int>{150000000, -1500000000, 2000000000, -300000000, 1000, 0} << 100 << 0;
-        QTest::newRow("voltage range beyond 100 V") << 1 << 31 << QList<int>{100000, 0, 100000, 0, 25000, -15000}
-                                                    << 100 << 0;
-        QTest::newRow("current range beyond 100 mA") << 2 << 31 << QList<int>{100000, 0, 100000, 0, 15000, -12000}
-                                                     << 100 << 0;
+        QTest::newRow("voltage range beyond 100 V")
+            << 1 << 31 << QList<int>{100000, 0, 100000, 0, 25000, -15000} << 100 << 0;
+        QTest::newRow("current range beyond 100 mA")
+            << 2 << 31 << QList<int>{100000, 0, 100000, 0, 15000, -12000} << 100 << 0;
         QTest::newRow("deadband beyond 9999") << 1 << 31 << usual << 1500000 << 0;
         QTest::newRow("thermocouple offset beyond 999") << 0 << 2 << usual << 100 << 5000;
     }
@@ -344,7 +344,7 @@ private slots:
         testing::PopupRecorder popups;
         editor::BuildSummary();
         editor::settingsArray[0] = 1;
-        editor::settingsArray[7] = 5e11f;  // alarm high
+        editor::settingsArray[7] = 5e11f; // alarm high
         files::ApplySettingsArray();
         const auto arrayBefore = editor::settingsArray;
         press(device::InputSet, inputPage, INPUT_SET);
@@ -360,7 +360,7 @@ private slots:
         for (QWidget *top : QApplication::topLevelWidgets())
             alarmHigh = alarmHigh ? alarmHigh : top->findChild<QDoubleSpinBox *>("INPUT_ALARM_HIGH");
         QVERIFY(alarmHigh);
-        alarmHigh->setValue(150.5);  // the user's edit
+        alarmHigh->setValue(150.5); // the user's edit
         press(device::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         QCOMPARE(meter_->state().alarmHigh, 150500);
@@ -374,7 +374,7 @@ private slots:
         const auto arrayBefore = editor::settingsArray;
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("AVH", 0) == 0)
-                meter_->setNextReply("%NAK\r");  // for AVL
+                meter_->setNextReply("%NAK\r"); // for AVL
         };
         press(device::InputSet, inputPage, INPUT_SET);
         QCOMPARE(meter_->received().size(), size_t(12));
@@ -383,7 +383,7 @@ private slots:
         int colour = -1;
         GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_TRANSPARENT);
-        QCOMPARE(deviceSettings.scaleHigh, 99.999f);  // every field took its control's value
+        QCOMPARE(deviceSettings.scaleHigh, 99.999f); // every field took its control's value
         verifyUnlocked();
     }
 
@@ -396,7 +396,7 @@ private slots:
         deviceSettings.alarmLow = 42.0f;
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("DPV", 0) == 0)
-                meter_->setFault(sim::Fault::NoReply, 1);  // for AVH
+                meter_->setFault(sim::Fault::NoReply, 1); // for AVH
         };
         press(device::InputSet, inputPage, INPUT_SET);
         QTest::qWait(100);
@@ -414,8 +414,10 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("emptyAfter");
         QTest::addColumn<QString>("status");
-        QTest::newRow("configuration write") << int(INPUT_SET) << "AVH" << "Configuration incomplete or failed!";
-        QTest::newRow("talk interval") << int(PORT_TALK_SET) << "" << "Talk time set incomplete or failed!";
+        QTest::newRow("configuration write") << int(INPUT_SET) << "AVH"
+                                             << "Configuration incomplete or failed!";
+        QTest::newRow("talk interval") << int(PORT_TALK_SET) << ""
+                                       << "Talk time set incomplete or failed!";
         QTest::newRow("factory defaults") << int(INPUT_DEFAULTS) << ""
                                           << "Factory defaults process incomplete or failed!";
     }
@@ -440,9 +442,9 @@ private slots:
                                                                 : device::FactoryDefaults;
         press(callback, button == PORT_TALK_SET ? portPage : inputPage, button);
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
-        QCOMPARE(editor::settingsArray, arrayBefore);  // nothing claims success
+        QCOMPARE(editor::settingsArray, arrayBefore); // nothing claims success
         for (const auto &c : popups.calls)
-            QCOMPARE(int(c.kind), int(PopupCall::Confirm));  // no error popup either
+            QCOMPARE(int(c.kind), int(PopupCall::Confirm)); // no error popup either
         verifyUnlocked();
     }
 
@@ -469,7 +471,7 @@ private slots:
         press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
         QCOMPARE(meter_->received(), (Commands{"VR", "VR", "VR"}));
         for (const auto &c : popups.calls)
-            QVERIFY(c.kind == PopupCall::Message);  // no confirmation was asked
+            QVERIFY(c.kind == PopupCall::Message); // no confirmation was asked
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
         verifyUnlocked();
     }
@@ -708,9 +710,11 @@ private slots:
             QVERIFY(question.find("Changes:") < question.find("Unchanged:"));
         }
         QCOMPARE(section(question, "Unchanged:").size() + changes.size(), device::WriteSequence(1, true).size());
-        const Commands sent{"IP1", "EU31", "DPV1",
-                            "AVH" + comms::FixedText(alarmHigh, 3), "AVL-5.500",
-                            lowAlarmOn ? "LAVE" : "LAVD", "HAVE", "R1L1.000", "R1H5.000", "AOD1.25",
+        const Commands sent{"IP1",       "EU31",
+                            "DPV1",      "AVH" + comms::FixedText(alarmHigh, 3),
+                            "AVL-5.500", lowAlarmOn ? "LAVE" : "LAVD",
+                            "HAVE",      "R1L1.000",
+                            "R1H5.000",  "AOD1.25",
                             "RVL-2.500", "RVH99.999"};
         QCOMPARE(meter_->received(), sent);
         QCOMPARE(wire.bytes, onTheWire(sent));
@@ -736,7 +740,7 @@ private slots:
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
         if (read)
-            QVERIFY(device::ReadStatus());  // the meter's factory settings
+            QVERIFY(device::ReadStatus()); // the meter's factory settings
         if (changePort) {
             ::setenv("QUILLSPAN_COM1", meter_->devicePath().c_str(), 1);
             SetCtrlVal(portPage, PORT_COM, 1);
@@ -745,12 +749,12 @@ private slots:
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 321.0);
         meter_->clearReceived();
         press(device::InputSet, inputPage, INPUT_SET);
-        QVERIFY(meter_->received().empty());  // the question asks the meter nothing
+        QVERIFY(meter_->received().empty()); // the question asks the meter nothing
         const std::string question = popups.calls.back().message;
         QVERIFY2(question.find(says.toStdString()) != std::string::npos, question.c_str());
         if (!read || changePort) {
             QVERIFY(question.find("Changes:") == std::string::npos);
-            QVERIFY(question.find("  alarm high: 321.000") != std::string::npos);  // what will be sent
+            QVERIFY(question.find("  alarm high: 321.000") != std::string::npos); // what will be sent
         }
     }
 

@@ -3,11 +3,11 @@
 
 #include "comms/PortErrors.h"
 #include "comms/ProgramLink.h"
-#include "device/window/Detection.h"
 #include "device/DeviceState.h"
+#include "device/window/Detection.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
 
 #include <QtTest>
 

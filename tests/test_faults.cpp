@@ -9,12 +9,12 @@
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
-#include "files/window/ConfigFiles.h"
 #include "files/SettingsFileIO.h"
+#include "files/window/ConfigFiles.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,8 +46,8 @@ std::vector<double> pageValues()
         GetCtrlIndex(inputPage, ring, &index);
         shown.push_back(index);
     }
-    for (int control : {INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_SCALE_HIGH, INPUT_SCALE_LOW, INPUT_VRANGE_HIGH,
-                        INPUT_VRANGE_LOW}) {
+    for (int control :
+         {INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_SCALE_HIGH, INPUT_SCALE_LOW, INPUT_VRANGE_HIGH, INPUT_VRANGE_LOW}) {
         double v = 0;
         GetCtrlVal(inputPage, control, &v);
         shown.push_back(v);
@@ -210,14 +210,17 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("popups");
-        QTest::newRow("a flood without a carriage return") << QByteArray("%" + QByteArray(5000, 'x'))
-                                                           << QString::fromStdString(comms::PortErrorText(comms::kPortNoFrame)) << 1;
-        QTest::newRow("noise only") << QByteArray("\x01\x02\x03\xfe\xff\x80garbage") 
+        QTest::newRow("a flood without a carriage return")
+            << QByteArray("%" + QByteArray(5000, 'x'))
+            << QString::fromStdString(comms::PortErrorText(comms::kPortNoFrame)) << 1;
+        QTest::newRow("noise only") << QByteArray("\x01\x02\x03\xfe\xff\x80garbage")
                                     << QString::fromStdString(comms::PortErrorText(comms::kPortNoFrame)) << 1;
         QTest::newRow("an empty body") << QByteArray("%\r") << "Reading status..." << 0;
-        QTest::newRow("a reply for another command") << QByteArray("%TCL:1234\r")
-                                                     << "Incorrect Response or miscongigured Unit!" << 0;
-        QTest::newRow("zero bytes in the body") << QByteArray("%IP:\x00" "1 DP:0\r", 12)
+        QTest::newRow("a reply for another command")
+            << QByteArray("%TCL:1234\r") << "Incorrect Response or miscongigured Unit!" << 0;
+        QTest::newRow("zero bytes in the body") << QByteArray("%IP:\x00"
+                                                              "1 DP:0\r",
+                                                              12)
                                                 << "Incorrect Response or miscongigured Unit!" << 0;
     }
     void garbledReplies()

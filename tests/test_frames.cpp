@@ -63,16 +63,21 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<int>("consumed");
         QTest::newRow("plain") << QByteArray("%Ver:650\r") << 0 << 7 << 0 << 9;
-        QTest::newRow("four noise bytes") << QByteArray("\xff\x00" "ab%OK\r", 8) << 0 << 2 << 0 << 8;
-        QTest::newRow("five noise bytes") << QByteArray("abcde%OK\r") << 0 << int(kPortNoFrame) << int(kPortNoFrame) << 5;
+        QTest::newRow("four noise bytes") << QByteArray("\xff\x00"
+                                                        "ab%OK\r",
+                                                        8)
+                                          << 0 << 2 << 0 << 8;
+        QTest::newRow("five noise bytes")
+            << QByteArray("abcde%OK\r") << 0 << int(kPortNoFrame) << int(kPortNoFrame) << 5;
         QTest::newRow("empty body: no error") << QByteArray("%\r") << 0 << 0 << 0 << 2;
         QTest::newRow("299 bytes fit") << QByteArray("%" + QByteArray(299, 'a') + "\r") << 0 << 299 << 0 << 301;
-        QTest::newRow("300 bytes without CR") << QByteArray("%" + QByteArray(300, 'a') + "\r") << 0
-                                              << int(kPortNoFrame) << int(kPortNoFrame) << 301;
+        QTest::newRow("300 bytes without CR")
+            << QByteArray("%" + QByteArray(300, 'a') + "\r") << 0 << int(kPortNoFrame) << int(kPortNoFrame) << 301;
         QTest::newRow("stops at the CR") << QByteArray("%A\rB\r") << 0 << 1 << 0 << 3;
         QTest::newRow("time-out before %") << QByteArray("") << 0 << 0 << int(kPortTimeout) << 0;
         QTest::newRow("time-out in the body") << QByteArray("%AB") << 0 << 0 << int(kPortTimeout) << 3;
-        QTest::newRow("port failure") << QByteArray("%A") << int(kPortHungUp) << int(kPortHungUp) << int(kPortHungUp) << 2;
+        QTest::newRow("port failure") << QByteArray("%A") << int(kPortHungUp) << int(kPortHungUp) << int(kPortHungUp)
+                                      << 2;
     }
     void fromMemory()
     {

@@ -6,13 +6,13 @@
 #include "device/DeviceState.h"
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
-#include "editor/window/InputPage.h"
 #include "editor/SettingsArray.h"
-#include "editor/window/Summary.h"
 #include "editor/SummaryText.h"
+#include "editor/window/InputPage.h"
+#include "editor/window/Summary.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
 
 #include <QTreeWidget>
 #include <QtTest>
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(deviceSettings.inputClass, 1);
         QCOMPARE(deviceSettings.alarmHigh, 90.0f);
         QCOMPARE(deviceSettings.voltRangeHigh, 10.0f);
-        QCOMPARE(int(deviceSettings.unitsCode), 10);  // "V"
+        QCOMPARE(int(deviceSettings.unitsCode), 10); // "V"
         QCOMPARE(editor::voltRangeIndex, 2);
         QCOMPARE(editor::currRangeIndex, 1);
         QCOMPARE(deviceSettings.tcType, 0);
@@ -104,8 +104,8 @@ private slots:
         editor::ApplyInputClass(0);
         QCOMPARE(deviceSettings.inputClass, 0);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !visible(INPUT_UNITS_TREE));
-        for (int c : {INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE,
-                      INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW})
+        for (int c : {INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
+                      INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW})
             QVERIFY(dimmed(c));
         for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
             QCOMPARE(dimmed(c), !panelMount);
@@ -136,7 +136,7 @@ private slots:
     void voltageToCurrentTouchesOnlyTheRanges()
     {
         fourDecimalItems();
-        SetCtrlAttribute(inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1);  // marks what must stay
+        SetCtrlAttribute(inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1); // marks what must stay
         editor::ApplyInputClass(2);
         QCOMPARE(deviceSettings.inputClass, 2);
         QVERIFY(dimmed(INPUT_VRANGE_TREE) && dimmed(INPUT_VRANGE_HIGH));
@@ -204,7 +204,7 @@ private slots:
         commit(editor::CurrentRange, INPUT_IRANGE_TREE);
         QCOMPARE(value(INPUT_IRANGE_LOW), 4.0);
         QCOMPARE(value(INPUT_IRANGE_HIGH), 20.0);
-        QCOMPARE(deviceSettings.currRangeLow, 4.0f);  // unchanged: it started at 4
+        QCOMPARE(deviceSettings.currRangeLow, 4.0f); // unchanged: it started at 4
 
         // Other events change nothing.
         SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 0);
@@ -230,10 +230,9 @@ private slots:
             << 1 << true
             << head + QStringList{"Voltage Range High", "Voltage Range Low"} + alarms + scaling +
                    QStringList{"Alarm Deadband", "Talk Time Interval"};
-        QTest::newRow("current, standard")
-            << 2 << false
-            << head + QStringList{"Current Range High", "Current Range Low"} + alarms + scaling +
-                   QStringList{"Talk Time Interval"};
+        QTest::newRow("current, standard") << 2 << false
+                                           << head + QStringList{"Current Range High", "Current Range Low"} + alarms +
+                                                  scaling + QStringList{"Talk Time Interval"};
     }
     void summaryLinesPerClassAndMeter()
     {
@@ -257,14 +256,18 @@ private slots:
         s.alarmLow = -4.75f;
         s.deadband = 1.25f;
         s.tcOffset = -3;
-        s.tcType = 7;  // no such type: no type line
+        s.tcType = 7; // no such type: no type line
         s.talkInterval = 150;
         s.unitsCode = 200;
         const auto lines = editor::SummaryLines(s, true, "Thermocouple", "°C");
-        const std::vector<std::string> expected{
-            "Input Type = Thermocouple", "Engineering Units = °C", "Decimal Point = 0",
-            "Alalrm High = 150.500 - Enabled: yes", "Alalrm Low = -4.750 - Enabled: no",
-            "Alarm Deadband = 1.25", "TC Offset = -3 degrees", "Talk Time Interval = 150 seconds"};
+        const std::vector<std::string> expected{"Input Type = Thermocouple",
+                                                "Engineering Units = °C",
+                                                "Decimal Point = 0",
+                                                "Alalrm High = 150.500 - Enabled: yes",
+                                                "Alalrm Low = -4.750 - Enabled: no",
+                                                "Alarm Deadband = 1.25",
+                                                "TC Offset = -3 degrees",
+                                                "Talk Time Interval = 150 seconds"};
         QCOMPARE(lines, expected);
         const editor::SettingsArray a = editor::SettingsToArray(s);
         QCOMPARE(a[1], 200.0f);
@@ -304,7 +307,7 @@ private slots:
         m.voltScaleHigh = 99999;
         m.voltRangeLow = 100;
         m.voltRangeHigh = 500;
-        m.unitsCode = 31;  // kPa
+        m.unitsCode = 31; // kPa
         meter_->setState(m);
         testing::PopupRecorder popups;
         FinishStartup();
@@ -398,7 +401,7 @@ private slots:
         m.decimalIndex = 2;
         m.tcOffset = -4;
         m.tcType = 2;
-        m.unitsCode = 2;  // °F
+        m.unitsCode = 2; // °F
         meter_->setState(m);
         QCOMPARE(device::ReadStatus(), 1);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
@@ -432,7 +435,8 @@ private slots:
         meter_->setState(m);
         QCOMPARE(device::ReadStatus(), 1);
         QCOMPARE(editor::unitsItem, markedBefore);
-        for (auto [tree, item] : {std::pair{INPUT_UNITS_TREE, markedBefore}, {INPUT_TC_UNITS_TREE, editor::tcUnitsItem}}) {
+        for (auto [tree, item] :
+             {std::pair{INPUT_UNITS_TREE, markedBefore}, {INPUT_TC_UNITS_TREE, editor::tcUnitsItem}}) {
             int colour = 0;
             GetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, &colour);
             QCOMPARE(colour, VAL_TRANSPARENT);

@@ -4,12 +4,12 @@
 #include "gadget/window/Banner.h"
 #include "gadget/window/Intro.h"
 #include "gadget/window/Sound.h"
+#include "shell/ResourceFiles.h"
+#include "shell/app/Startup.h"
 #include "shell/runtime/AnimationControl.h"
 #include "shell/runtime/CallbackDepth.h"
 #include "shell/window/ControlNames.h"
-#include "shell/app/Startup.h"
 #include "shell/window/ProgramState.h"
-#include "shell/ResourceFiles.h"
 
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ class IntroTest : public QObject {
 private slots:
     void init()
     {
-        qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");  // start-up ends quickly
+        qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port"); // start-up ends quickly
         gadget::introTicksLeft = 10;
         gadget::INTRO_PANEL = 0;
         QVERIFY(testing::loadWindow());
@@ -72,7 +72,7 @@ private slots:
         double delay = 0, once = 0;
         AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_DELAY, &delay);
         AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, &once);
-        QCOMPARE(delay, 0.063);  // 16 frames a second, to the millisecond
+        QCOMPARE(delay, 0.063); // 16 frames a second, to the millisecond
         QCOMPARE(once, 1.0);
         QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 15000);
         QCOMPARE(gadget::INTRO_PANEL, 0);
@@ -83,7 +83,7 @@ private slots:
     {
         testing::PopupRecorder popups;
         gadget::StartIntro(1, FinishStartup);
-        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);  // the test ticks
+        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
         for (int i = 0; i < 10; ++i)
             tick();
         QVERIFY(gadget::INTRO_PANEL != 0);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(gadget::SoundsStarted(), before);
         DiscardPanel(gadget::INTRO_PANEL);
         gadget::StartIntro(0, FinishStartup);
-        QCOMPARE(gadget::SoundsStarted(), before + 1);  // silent without a sound device, and no message
+        QCOMPARE(gadget::SoundsStarted(), before + 1); // silent without a sound device, and no message
         gadget::StopPCSound();
     }
 
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(value, VAL_WHITE);
         QVERIFY(gadget::bannerTextWidth > 100);
 
-        gadget::MainCallback(0, 0, EVENT_COMMIT, nullptr, 0, 0);  // not an idle event
+        gadget::MainCallback(0, 0, EVENT_COMMIT, nullptr, 0, 0); // not an idle event
         QCOMPARE(bannerLeft(), 50);
         gadget::MainCallback(0, 0, EVENT_IDLE, nullptr, 0, 0);
         QCOMPARE(bannerLeft(), -1);
@@ -194,7 +194,7 @@ private slots:
         const int start = bannerLeft();
         QTRY_VERIFY_WITH_TIMEOUT(bannerLeft() <= start - 3, 2000);
         {
-            detail::InCallback busy;  // as during an exchange that lets events run
+            detail::InCallback busy; // as during an exchange that lets events run
             const int held = bannerLeft();
             QElapsedTimer t;
             t.start();

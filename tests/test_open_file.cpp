@@ -5,12 +5,12 @@
 
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
-#include "files/window/ConfigFiles.h"
 #include "files/SettingsFile.h"
+#include "files/window/ConfigFiles.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
 
 #include <QMimeData>
 #include <QProcess>
@@ -43,8 +43,8 @@ Shown shown()
     s.array = editor::settingsArray;
     s.summary = testing::summaryLines();
     for (int control : {INPUT_TC_TYPE, INPUT_TC_OFFSET, INPUT_DEADBAND, INPUT_VRANGE_HIGH, INPUT_VRANGE_LOW,
-                        INPUT_IRANGE_HIGH, INPUT_IRANGE_LOW, INPUT_ALARM_HIGH, INPUT_ALARM_LOW,
-                        INPUT_HIGH_ALARM_ON, INPUT_LOW_ALARM_ON, INPUT_SCALE_HIGH, INPUT_SCALE_LOW}) {
+                        INPUT_IRANGE_HIGH, INPUT_IRANGE_LOW, INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_HIGH_ALARM_ON,
+                        INPUT_LOW_ALARM_ON, INPUT_SCALE_HIGH, INPUT_SCALE_LOW}) {
         double v = 0;
         GetCtrlVal(inputPage, control, &v);
         s.controls.push_back(v);
@@ -91,7 +91,10 @@ QString writeFile(const QString &path, const QByteArray &text)
     return path;
 }
 
-QByteArray fileText(const SettingsArray &a) { return QByteArray::fromStdString(files::EncodeSettingsFile(a)); }
+QByteArray fileText(const SettingsArray &a)
+{
+    return QByteArray::fromStdString(files::EncodeSettingsFile(a));
+}
 
 QWidget *mainWindow()
 {
@@ -103,8 +106,7 @@ QWidget *mainWindow()
 
 // Drags `urls` over `target` with the given actions and drops them unless
 // the drag is refused; true when it was accepted.
-bool dragAndDrop(QWidget *target, const QList<QUrl> &urls, Qt::DropActions actions,
-                 Qt::DropAction *droppedAs = nullptr)
+bool dragAndDrop(QWidget *target, const QList<QUrl> &urls, Qt::DropActions actions, Qt::DropAction *droppedAs = nullptr)
 {
     QMimeData data;
     data.setUrls(urls);
@@ -116,7 +118,7 @@ bool dragAndDrop(QWidget *target, const QList<QUrl> &urls, Qt::DropActions actio
     if (!enter.isAccepted())
         return false;
     QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    drop.setDropAction(actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction);  // as a file manager proposes
+    drop.setDropAction(actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction); // as a file manager proposes
     drop.ignore();
     QApplication::sendEvent(target, &drop);
     if (droppedAs)
@@ -152,7 +154,7 @@ class OpenFileTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     std::unique_ptr<sim::MeterSimulator> meter_;
-    std::optional<Shown> plain_;  // what a start-up without a file shows
+    std::optional<Shown> plain_; // what a start-up without a file shows
 
     // Start-up as the program runs it (each takes a few seconds: detection
     // waits as the meter needs), against the simulated meter.
@@ -225,7 +227,7 @@ private slots:
 
     void badNamedFileChangesNothing_data()
     {
-        QTest::addColumn<QByteArray>("text");  // empty: no file at all
+        QTest::addColumn<QByteArray>("text"); // empty: no file at all
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("16 numbers") << QByteArray("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
     }

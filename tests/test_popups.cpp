@@ -48,8 +48,8 @@ struct QuestionAnswer {
     }
 };
 
-PopupCall popup(PopupCall::Kind kind, const std::string &title, const std::string &message,
-                bool forSaving = false, const std::string &directory = {})
+PopupCall popup(PopupCall::Kind kind, const std::string &title, const std::string &message, bool forSaving = false,
+                const std::string &directory = {})
 {
     return {kind, title, message, nullptr, forSaving, directory};
 }
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(testing::loadWindow());
         QWidget *window = mainWindow();
         QVERIFY(window);
-        window->move(20, 30);  // well away from the middle of the screen
+        window->move(20, 30); // well away from the middle of the screen
         DisplayPanel(mainPanel);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -120,8 +120,9 @@ private slots:
         if (kind == PopupCall::FileSelect)
             shown.reset(NewFileDialog(popup(PopupCall::FileSelect, "Load Configuration File", ".qsf")));
         else
-            shown.reset(NewPopupBox(popup(PopupCall::Kind(kind), "ERROR", "Timeout: the meter did not answer in time.")));
-        if (kind == PopupCall::FileSelect)  // to fit beside the main window on the test's small screen
+            shown.reset(
+                NewPopupBox(popup(PopupCall::Kind(kind), "ERROR", "Timeout: the meter did not answer in time.")));
+        if (kind == PopupCall::FileSelect) // to fit beside the main window on the test's small screen
             shown->resize(shown->minimumSizeHint());
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -136,10 +137,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("named");
         QTest::addColumn<bool>("exists");
-        QTest::newRow("existing, typed without the extension") << "keep" << "keep.qsf" << true;
-        QTest::newRow("existing, typed with another extension") << "keep.v2" << "keep.v2.qsf" << true;
-        QTest::newRow("existing, typed in full") << "keep.qsf" << "keep.qsf" << true;
-        QTest::newRow("new name") << "fresh" << "fresh.qsf" << false;
+        QTest::newRow("existing, typed without the extension") << "keep"
+                                                               << "keep.qsf" << true;
+        QTest::newRow("existing, typed with another extension") << "keep.v2"
+                                                                << "keep.v2.qsf" << true;
+        QTest::newRow("existing, typed in full") << "keep.qsf"
+                                                 << "keep.qsf" << true;
+        QTest::newRow("new name") << "fresh"
+                                  << "fresh.qsf" << false;
     }
     void saveDialogAsksBeforeReplacing()
     {
@@ -164,7 +169,7 @@ private slots:
         if (exists) {
             QCOMPARE(no.asked.size(), 1);
             QVERIFY2(no.asked[0].contains(named), qPrintable(no.asked[0]));
-            QCOMPARE(dialog->result(), int(QDialog::Rejected));  // not taken: the user said no
+            QCOMPARE(dialog->result(), int(QDialog::Rejected)); // not taken: the user said no
         } else {
             QVERIFY(no.asked.isEmpty());
             QCOMPARE(dialog->result(), int(QDialog::Accepted));

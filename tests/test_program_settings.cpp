@@ -1,14 +1,14 @@
 // The five program settings kept between runs in the settings file.
 #include "support/WindowFixture.h"
 
+#include "files/window/ConfigFiles.h"
+#include "shell/SettingsStore.h"
+#include "shell/app/ProgramSettings.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/PortSelector.h"
-#include "shell/app/ProgramSettings.h"
 #include "shell/window/ProgramState.h"
-#include "shell/SettingsStore.h"
-#include "shell/app/Startup.h"
 #include "shell/window/WindowState.h"
-#include "files/window/ConfigFiles.h"
 
 #include <QComboBox>
 #include <QSettings>
@@ -72,7 +72,7 @@ private slots:
     {
         QFile::remove(QString::fromStdString(testing::settingsFile()));
         QCOMPARE(start(), std::vector<std::string>{kRetrieval});
-        QCOMPARE(int(comPort), 1);  // the window definition's values
+        QCOMPARE(int(comPort), 1); // the window definition's values
         QCOMPARE(baudRate, 9600);
         QCOMPARE(logToFile, 0);
         QCOMPARE(history, 0);
@@ -173,9 +173,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("saveMessage");
-        QTest::newRow("a FIFO") << "fifo" << "cannot be written";
-        QTest::newRow("a folder") << "folder" << "cannot be written";
-        QTest::newRow("20 MB") << "huge" << "are too large";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "cannot be written";
+        QTest::newRow("a folder") << "folder"
+                                  << "cannot be written";
+        QTest::newRow("20 MB") << "huge"
+                               << "are too large";
     }
     void aSettingsFileThatIsNoPlainSmallFile()
     {
@@ -216,7 +219,9 @@ private slots:
 
     void aFileThatIsNotSettings()
     {
-        writeSettings(QByteArray("\x7f" "ELF\x00\x01\x02[[[ = =\n", 16));
+        writeSettings(QByteArray("\x7f"
+                                 "ELF\x00\x01\x02[[[ = =\n",
+                                 16));
         QCOMPARE(start(), std::vector<std::string>{kRetrieval});
         QCOMPARE(int(comPort), 1);
     }
@@ -233,7 +238,7 @@ private slots:
             testing::PopupRecorder popups;
             ComSelect(portPage, PORT_BAUD, EVENT_COMMIT, nullptr, 0, 0);
         }
-        QCOMPARE(storedValues()["BAUD"], QString("9600"));  // not yet
+        QCOMPARE(storedValues()["BAUD"], QString("9600")); // not yet
         testing::PopupRecorder popups;
         QuitProgram();
         QCOMPARE(storedValues()["BAUD"], QString("38400"));
@@ -286,7 +291,7 @@ private slots:
         testing::closeWindow();
 
         // The next run.
-        QVERIFY(start().empty());  // still exactly five values: no message
+        QVERIFY(start().empty()); // still exactly five values: no message
         FinishStartupQuietly();
         QCOMPARE(mainWindow()->pos(), QPoint(37, 41));
         SetPopupResponder([&](const PopupCall &call) {

@@ -1,7 +1,7 @@
 // Searching raw reply bytes and reading the numbers after the tags.
+#include "comms/FindPattern.h"
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
-#include "comms/FindPattern.h"
 
 #include <QtTest>
 
@@ -57,11 +57,11 @@ private slots:
         QCOMPARE(*SignedTagValue(reply("Ver:650"), "Ver:"), 650);
         QCOMPARE(*SignedTagValue(reply("HALI:123456789"), "HALI:"), 12345678);
         QCOMPARE(*SignedTagValue(reply("LALD: -750,"), "LALD:"), -750);
-        QVERIFY(!SignedTagValue(reply("TIS:"), "TIS:"));     // no digits: no value
+        QVERIFY(!SignedTagValue(reply("TIS:"), "TIS:")); // no digits: no value
         QVERIFY(!SignedTagValue(reply("TCL:+x12"), "TCL:"));
         QCOMPARE(*SignedTagValue(reply("TCL: \t+12"), "TCL:"), 12);
         QVERIFY(!SignedTagValue(reply("VER:650"), "Ver:"));
-        QCOMPARE(UnsignedValue("-5"), -5);  // wraps modulo 2^32, held signed
+        QCOMPARE(UnsignedValue("-5"), -5); // wraps modulo 2^32, held signed
         QCOMPARE(UnsignedValue("4294967295"), -1);
         QCOMPARE(SignedValue("+12abc"), 12);
         // A tag at the very end of the buffer has no room for a value.
@@ -82,8 +82,8 @@ private slots:
         QTest::newRow("6.00") << QByteArray("Ver:600") << 6 << 1 << "Found QX-2700 (Panel Mount) version 6.00";
         QTest::newRow("6.99") << QByteArray("Ver:699") << 6 << 1 << "Found QX-2700 (Panel Mount) version 6.99";
         QTest::newRow("7.00") << QByteArray("Ver:700") << 1 << 0 << "Found QX-2700 version 7.00";
-        QTest::newRow("cut to 8 characters") << QByteArray("QX Ver:000006501") << 6 << 1
-                                             << "Found QX-2700 (Panel Mount) version 6.50";
+        QTest::newRow("cut to 8 characters")
+            << QByteArray("QX Ver:000006501") << 6 << 1 << "Found QX-2700 (Panel Mount) version 6.50";
     }
     void classifiesVersions()
     {
@@ -103,7 +103,9 @@ private slots:
     {
         QVERIFY(!device::VersionFromReply(reply("QX2700 650")));
         QVERIFY(!device::VersionFromReply(reply("Ver:x")));
-        QVERIFY(!device::VersionFromReply(reply(QByteArray("Ver:\0" "650", 7))));
+        QVERIFY(!device::VersionFromReply(reply(QByteArray("Ver:\0"
+                                                           "650",
+                                                           7))));
     }
 };
 

@@ -2,9 +2,9 @@
 // text boxes, input locks and the popup seam.
 #include "support/WindowFixture.h"
 
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -32,7 +32,7 @@ private slots:
     void loadPanelFailsCleanly()
     {
         QCOMPARE(LoadPanel(0, "no-such-file.ui", MAIN_PANEL), UIE_FILE);
-        QCOMPARE(LoadPanel(0, kWindowFile, INPUT_ALARM_HIGH), UIE_NO_PANEL);  // a control, not a panel
+        QCOMPARE(LoadPanel(0, kWindowFile, INPUT_ALARM_HIGH), UIE_NO_PANEL); // a control, not a panel
         // Every load is a fresh copy with a handle of its own.
         const int a = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
         const int b = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(DeleteListItem(input_, INPUT_DECIMAL_RING, 2, -1), 0);
         GetNumListItems(input_, INPUT_DECIMAL_RING, &count);
         QCOMPARE(count, 2);
-        QVERIFY(SetCtrlIndex(input_, INPUT_DECIMAL_RING, 3) < 0);  // no such item: unchanged
+        QVERIFY(SetCtrlIndex(input_, INPUT_DECIMAL_RING, 3) < 0); // no such item: unchanged
         int index = -1;
         GetCtrlIndex(input_, INPUT_DECIMAL_RING, &index);
         QVERIFY(index >= 0 && index < 2);
@@ -187,15 +187,15 @@ private slots:
             if (auto *b = top->findChild<QCheckBox *>("PORT_NO_SOUND"))
                 box = b;
         QVERIFY(box && box->isVisible());
-        const QPoint onIndicator(6, box->height() / 2);  // a check box takes clicks on its box and text only
+        const QPoint onIndicator(6, box->height() / 2); // a check box takes clicks on its box and text only
         noIntroSound = 0;
 
         SetInputMode(port_, -1, 0);
-        SetInputMode(port_, -1, 0);  // a nested operation locks it again
+        SetInputMode(port_, -1, 0); // a nested operation locks it again
         QTest::mouseClick(box, Qt::LeftButton, {}, onIndicator);
         QCOMPARE(box->isChecked(), false);
         QCOMPARE(noIntroSound, 0);
-        SetInputMode(port_, -1, 1);  // the inner one ends: still locked
+        SetInputMode(port_, -1, 1); // the inner one ends: still locked
         QVERIFY(testing::inputLocked(port_, PORT_NO_SOUND));
         QTest::mouseClick(box, Qt::LeftButton, {}, onIndicator);
         QCOMPARE(box->isChecked(), false);
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(!testing::inputLocked(port_, PORT_NO_SOUND));
         QTest::mouseClick(box, Qt::LeftButton, {}, onIndicator);
         QCOMPARE(box->isChecked(), true);
-        QCOMPARE(noIntroSound, 1);  // SndCheck, bound by name
+        QCOMPARE(noIntroSound, 1); // SndCheck, bound by name
         SetInputMode(port_, PORT_NO_SOUND, 0);
         QVERIFY(testing::inputLocked(port_, PORT_NO_SOUND));
         QVERIFY(!testing::inputLocked(port_, PORT_BAUD));

@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(v->decimalIndex, 2);
         QCOMPARE(v->alarmHighOn, 1);
         QCOMPARE(v->alarmHigh, 150.5f);
-        QCOMPARE(v->alarmLow, -4.75f);  // -5 and 250 thousandths add as numbers
+        QCOMPARE(v->alarmLow, -4.75f); // -5 and 250 thousandths add as numbers
         QCOMPARE(v->talkInterval(), std::uint8_t(10));
         QCOMPARE(v->scaleHigh, 100.25f);
         QCOMPARE(v->rangeHigh, 10.0f);
@@ -74,7 +74,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("panelMount");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("standard thermocouple needs no AOD, TOF, TC") << without(without(kThermo, "TOF:"), "TC:") << false << true;
+        QTest::newRow("standard thermocouple needs no AOD, TOF, TC")
+            << without(without(kThermo, "TOF:"), "TC:") << false << true;
         QTest::newRow("panel-mount needs AOD") << kThermo << true << false;
         QTest::newRow("panel-mount thermocouple") << kThermo + " AOD:100" << true << true;
         QTest::newRow("panel-mount thermocouple needs TC") << without(kThermo, "TC:") + " AOD:100" << true << false;
@@ -90,11 +91,17 @@ private slots:
                                            << false << true;
         // A tag whose value holds no digits is no value.
         QTest::newRow("HALI and letters") << QByteArray(kVoltage).replace("HALI:150", "HALI:abc") << false << false;
-        QTest::newRow("EU and a NUL") << QByteArray(kVoltage).replace("EU:14", QByteArray("EU:\0" "14", 5)) << false << false;
+        QTest::newRow("EU and a NUL") << QByteArray(kVoltage).replace("EU:14", QByteArray("EU:\0"
+                                                                                          "14",
+                                                                                          5))
+                                      << false << false;
         QTest::newRow("TIS and a lone sign") << QByteArray(kVoltage).replace("TIS:21", "TIS:-") << false << false;
-        QTest::newRow("R1H at the end, nothing after") << QByteArray(kVoltage).replace("R1H:1000", "R1H:") << false << false;
-        QTest::newRow("TC and a blank, panel-mount") << QByteArray(kThermo).replace("TC:1", "TC: ") + " AOD:100" << true << false;
-        QTest::newRow("blanks and a sign before digits") << QByteArray(kVoltage).replace("LALI:-5", "LALI: -5") << false << true;
+        QTest::newRow("R1H at the end, nothing after")
+            << QByteArray(kVoltage).replace("R1H:1000", "R1H:") << false << false;
+        QTest::newRow("TC and a blank, panel-mount")
+            << QByteArray(kThermo).replace("TC:1", "TC: ") + " AOD:100" << true << false;
+        QTest::newRow("blanks and a sign before digits")
+            << QByteArray(kVoltage).replace("LALI:-5", "LALI: -5") << false << true;
         QTest::newRow("case matters") << QByteArray(kVoltage).replace("EU:", "eu:") << false << false;
     }
     void neededTags()
@@ -112,7 +119,8 @@ private slots:
         QTest::addColumn<float>("alarmHigh");
         QTest::addColumn<int>("talk");
         QTest::newRow("first occurrence wins") << QByteArray("HALI:150") << QByteArray("HALI:7 HALI:9") << 7.5f << 10;
-        QTest::newRow("only 8 characters count") << QByteArray("HALI:150") << QByteArray("HALI:123456789") << 12345678.0f << 10;
+        QTest::newRow("only 8 characters count")
+            << QByteArray("HALI:150") << QByteArray("HALI:123456789") << 12345678.0f << 10;
         QTest::newRow("TIS 300 keeps its low 8 bits") << QByteArray("TIS:21") << QByteArray("TIS:300") << 150.5f << 22;
         QTest::newRow("TIS 511 is 255 half seconds") << QByteArray("TIS:21") << QByteArray("TIS:511") << 150.5f << 127;
     }
@@ -150,7 +158,7 @@ private slots:
     {
         const auto v = ReadStatusValues(reply(QByteArray(kVoltage).replace("EU:14", "EU:-2")), false);
         QVERIFY(v);
-        QCOMPARE(v->unitsCode, -2);  // 2^32 - 2, held signed
+        QCOMPARE(v->unitsCode, -2); // 2^32 - 2, held signed
     }
 };
 

@@ -7,10 +7,10 @@
 #include "device/window/Detection.h"
 #include "gadget/window/Banner.h"
 #include "gadget/window/Intro.h"
+#include "shell/app/Startup.h"
 #include "shell/runtime/CallbackDepth.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
 #include "shell/window/StatusLine.h"
 
 #include <QCheckBox>
@@ -36,8 +36,7 @@ QWidget *topLevel(const char *name)
     return nullptr;
 }
 
-template <class T>
-T *child(const char *name)
+template <class T> T *child(const char *name)
 {
     QWidget *window = topLevel("MAIN_PANEL");
     return window ? window->findChild<T *>(name) : nullptr;
@@ -73,10 +72,9 @@ private:
 void postClick(QWidget *target, QPoint at)
 {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                             : Qt::NoButton,
-                                                            Qt::NoModifier));
+        QCoreApplication::postEvent(
+            target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
 }
 
 void postKey(QWidget *target, Qt::Key key)
@@ -146,7 +144,7 @@ private slots:
 
         ShowStatus("Found QX-2700 (Panel Mount) version 6.50", STATUS_PLAIN);
         QCOMPARE(log.notes, std::vector<std::string>{"Found QX-2700 (Panel Mount) version 6.50"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));  // busy, no events
+        std::this_thread::sleep_for(std::chrono::milliseconds(60)); // busy, no events
         const QImage after = window->screen()->grabWindow(window->winId()).toImage().copy(area);
         QVERIFY(after != before);
         QCOMPARE(after, status->grab().toImage().convertToFormat(after.format()));
@@ -162,7 +160,7 @@ private slots:
         gadget::CreateBanner(mainPanel, "1.11");
         QWidget *window = topLevel("MAIN_PANEL");
         PaintLog log(window);
-        QTimer exposer;  // the window system asking for the window again
+        QTimer exposer; // the window system asking for the window again
         QObject::connect(&exposer, &QTimer::timeout, window, [window] { window->update(); });
         exposer.start(20);
         const int bannerBefore = bannerLeft();
@@ -170,7 +168,7 @@ private slots:
         onCommand_ = [&] { commandAt = std::chrono::steady_clock::now(); };
         const auto startedAt = std::chrono::steady_clock::now();
         {
-            detail::InCallback running;  // as when the start-up or a button runs it
+            detail::InCallback running; // as when the start-up or a button runs it
             QCOMPARE(device::DetectDevice(), 0);
         }
         exposer.stop();
@@ -214,15 +212,16 @@ private slots:
             if (action == "clickLocked")
                 postClick(box, QPoint(6, box->height() / 2));
             else if (action == "keyLocked")
-                QMetaObject::invokeMethod(box, [box] { postKey(box, Qt::Key_Space); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    box, [box] { postKey(box, Qt::Key_Space); }, Qt::QueuedConnection);
             else if (action == "clickTab")
                 postClick(tabs, tabs->tabRect(1).center());
             else
-                QMetaObject::invokeMethod(window, [window] { window->windowHandle()->close(); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    window, [window] { window->windowHandle()->close(); }, Qt::QueuedConnection);
         };
         QCOMPARE(device::DetectDevice(), 0);
-        QTest::qWait(200);  // anything still queued would come now
+        QTest::qWait(200); // anything still queued would come now
         QCOMPARE(posted.load(), 1);
         QCOMPARE(popups.messages(), std::vector<std::string>{"Timeout: the meter did not answer in time."});
 
@@ -249,7 +248,7 @@ private slots:
         SetInputMode(portPage, -1, 1);
         QTest::qWait(100);
         QCOMPARE(box->isChecked(), checked);
-        postClick(box, QPoint(6, box->height() / 2));  // unlocked, it is a click
+        postClick(box, QPoint(6, box->height() / 2)); // unlocked, it is a click
         QTRY_COMPARE(box->isChecked(), !checked);
     }
 
@@ -259,7 +258,7 @@ private slots:
     {
         start(false);
         gadget::introTicksLeft = 10;
-        gadget::StartIntro(1, FinishStartup);  // its timer ticks every 0.2 s
+        gadget::StartIntro(1, FinishStartup); // its timer ticks every 0.2 s
         QVERIFY(gadget::INTRO_PANEL > 0);
         static int deferredRuns = 0;
         deferredRuns = 0;
@@ -271,7 +270,7 @@ private slots:
             QCOMPARE(deferredRuns, 0);
         }
         QTRY_COMPARE(deferredRuns, 1);
-        QTRY_VERIFY(gadget::introTicksLeft < 10);  // outside a callback it ticks
+        QTRY_VERIFY(gadget::introTicksLeft < 10); // outside a callback it ticks
         SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);
         DiscardPanel(gadget::INTRO_PANEL);
         gadget::INTRO_PANEL = 0;
@@ -290,7 +289,7 @@ private slots:
         testing::PopupRecorder popups;
         gadget::introTicksLeft = 10;
         gadget::StartIntro(1, FinishStartup);
-        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);  // the test ticks
+        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
         QWidget *page = topLevel("MAIN_PANEL")->findChild<QWidget *>("INPUT_PAGE");
         QVERIFY(page);
         PaintLog pageLog(page, [] { return testing::statusText(); });

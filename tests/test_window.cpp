@@ -5,18 +5,18 @@
 #include "comms/PortErrors.h"
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
+#include "shell/ResourceFiles.h"
 #include "shell/app/CallbackTable.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
-#include "shell/ResourceFiles.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,8 +226,8 @@ private slots:
         FinishStartup();
         const auto messages = popups.messages();
         QCOMPARE(messages.size(), size_t(2));
-        QCOMPARE(messages[0], comms::PortErrorText(comms::kPortNoDevice));  // the open
-        QCOMPARE(messages[1], comms::PortErrorText(comms::kPortNotOpen));   // the write; the read then says nothing more
+        QCOMPARE(messages[0], comms::PortErrorText(comms::kPortNoDevice)); // the open
+        QCOMPARE(messages[1], comms::PortErrorText(comms::kPortNotOpen));  // the write; the read then says nothing more
         for (const auto &c : popups.calls)
             QCOMPARE(c.title, std::string("ERROR"));
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
@@ -258,7 +258,7 @@ private slots:
         auto meter = testing::startMeter(650);
         QVERIFY(meter);
         qputenv("QUILLSPAN_COM5", meter->devicePath().c_str());
-        qunsetenv("QUILLSPAN_COM1");  // port 1 is /dev/ttyS0 by the rule
+        qunsetenv("QUILLSPAN_COM1"); // port 1 is /dev/ttyS0 by the rule
         qputenv("QUILLSPAN_COM3", "/dev/quillspan-unplugged");
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
@@ -286,7 +286,7 @@ private slots:
             ring->hidePopup();
         int chosen = -1;
         GetCtrlIndex(portPage, PORT_COM, &chosen);
-        QCOMPARE(chosen, 0);  // the choice stays
+        QCOMPARE(chosen, 0); // the choice stays
         qunsetenv("QUILLSPAN_COM3");
         qunsetenv("QUILLSPAN_COM5");
     }
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(meter->lineBaud(), 9600);
         auto *baud = static_cast<QComboBox *>(findAnywhere("PORT_BAUD"));
         baud->setCurrentIndex(baud->findData(19200));
-        emit baud->activated(baud->currentIndex());  // as the user's choice does
+        emit baud->activated(baud->currentIndex()); // as the user's choice does
         QCOMPARE(baudRate, 19200);
         QCOMPARE(int(comPort), 1);
         QCOMPARE(meter->lineBaud(), 19200);

@@ -43,7 +43,7 @@ void restoreAndDie(int signal)
 
 void restoreEchoOnSignals()
 {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = restoreAndDie;
     sigemptyset(&action.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
@@ -68,7 +68,7 @@ std::string ask(const char *prompt)
         echoOff = 0;
         std::fprintf(stderr, "\n");
     }
-    if (!line.empty() && line.back() == '\r')  // typed or piped with a CRLF line end
+    if (!line.empty() && line.back() == '\r') // typed or piped with a CRLF line end
         line.pop_back();
     return line;
 }
@@ -107,7 +107,7 @@ int main(int argc, char **argv)
         }
     }
     // Said before the password is asked for: it could not be written anyway.
-    struct stat target{};
+    struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
         std::fprintf(stderr, "%s is not a regular file; nothing was changed.\n", path.c_str());
         return 1;

@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="g++ cmake make qt6-base-dev libqt6opengl6-dev qt6-serialport-dev qt6-tools-dev \
-qt6-multimedia-dev qt6-svg-dev xvfb xauth locales dpkg-dev clang libclang-rt-14-dev \
+qt6-multimedia-dev qt6-svg-dev clang-format xvfb xauth locales dpkg-dev clang libclang-rt-14-dev \
 fonts-dejavu-core file lintian appstream desktop-file-utils bash-completion man-db"
 
 missing=""

@@ -104,8 +104,8 @@ std::vector<char> chime()
     for (char c : std::string("WAVEfmt "))
         wav.push_back(c);
     put32(wav, 16);
-    put16(wav, 1);  // PCM
-    put16(wav, 1);  // mono
+    put16(wav, 1); // PCM
+    put16(wav, 1); // mono
     put32(wav, rate);
     put32(wav, rate * 2);
     put16(wav, 2);

@@ -5,9 +5,9 @@
 //   make-screenshot OUT.png
 #include "MeterSimulator.h"
 
-#include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 #include "shell/app/Startup.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/ProgramState.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "calibration/PasswordHash.h"
 #include "calibration/PasswordStore.h"
 
-#include "device/window/Detection.h"
 #include "device/DeviceState.h"
-#include "shell/window/ControlNames.h"
+#include "device/window/Detection.h"
 #include "shell/runtime/PasswordControl.h"
-#include "shell/window/ProgramState.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 
 #include <algorithm>
 

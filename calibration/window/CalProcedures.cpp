@@ -9,10 +9,10 @@
 #include "device/DeviceState.h"
 #include "device/window/RecordChange.h"
 #include "files/ChangeHistory.h"
-#include "shell/window/ControlNames.h"
-#include "shell/window/ProgramState.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
 namespace calibration {
@@ -58,7 +58,7 @@ void calibratePoint(const PointButton &b)
     }
     comms::SendCommand(point->command, 0);
     if (!comms::ReadReply())
-        return;  // the link has said why
+        return; // the link has said why
     const auto value = comms::SignedTagValue(comms::replyBuffer(), point->tag);
     if (!value) {
         ShowStatus(b.failure, STATUS_PLAIN);

@@ -1,9 +1,9 @@
 #include "ConfigWrite.h"
 
 #include "Detection.h"
+#include "RecordChange.h"
 #include "device/DeviceState.h"
 #include "device/KnownMeterSettings.h"
-#include "RecordChange.h"
 #include "device/WritePreview.h"
 #include "device/WriteSequence.h"
 
@@ -11,10 +11,10 @@
 #include "editor/window/InputPage.h"
 #include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
-#include "shell/window/ControlNames.h"
-#include "shell/window/ProgramState.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
 namespace device {
@@ -84,7 +84,7 @@ void renewMarking(const DeviceSettings &s)
         SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, editor::voltRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, editor::currRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         unmarkAllUnits();
-        if (!editor::unitsCodeWithoutItem)  // no item stands for the code sent
+        if (!editor::unitsCodeWithoutItem) // no item stands for the code sent
             editor::MarkUnitsItem(INPUT_UNITS_TREE, editor::unitsItem);
     }
 }
@@ -106,7 +106,8 @@ void confirmAndWrite()
 {
     DeviceSettings &s = editor::deviceSettings;
     if (const char *field = clippedField(s)) {
-        ShowStatus(std::string("Not written: ") + field + " holds a value beyond what its field can show.", STATUS_PLAIN);
+        ShowStatus(std::string("Not written: ") + field + " holds a value beyond what its field can show.",
+                   STATUS_PLAIN);
         return;
     }
     CVI_Beep();
@@ -124,11 +125,9 @@ void confirmAndWrite()
         if (comms::programLink().LastReplyEmpty())
             ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
         break;
-    case WriteOutcome::Stopped:  // the window never asks to stop
+    case WriteOutcome::Stopped: // the window never asks to stop
         break;
-    case WriteOutcome::Incomplete:
-        ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
-        break;
+    case WriteOutcome::Incomplete: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); break;
     case WriteOutcome::Complete:
         renewMarking(s);
         editor::BuildSummary();
@@ -139,9 +138,9 @@ void confirmAndWrite()
         RememberMeterSettings(s);
     else
         ForgetMeterSettings(kSinceIncompleteChange);
-    RecordChange(files::kConfigurationWrite, sent,
-                 files::WrittenValues(before.known ? &before.settings : nullptr, s, panelMount != 0,
-                                      sent.commands().size()));
+    RecordChange(
+        files::kConfigurationWrite, sent,
+        files::WrittenValues(before.known ? &before.settings : nullptr, s, panelMount != 0, sent.commands().size()));
 }
 
 } // namespace

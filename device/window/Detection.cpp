@@ -1,15 +1,15 @@
 #include "Detection.h"
 
+#include "OperationLock.h"
 #include "device/DeviceState.h"
 #include "device/MeterKind.h"
 #include "device/MeterQueries.h"
-#include "OperationLock.h"
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 
 namespace device {
@@ -24,7 +24,7 @@ void dimPanelMountFeatures()
     SetCtrlAttribute(inputPage, INPUT_TC_OFFSET, ATTR_DIMMED, 1);
     SetCtrlAttribute(inputPage, INPUT_TC_TYPE, ATTR_DIMMED, 1);
     SetCtrlAttribute(inputPage, INPUT_TC_EXTRA, ATTR_DIMMED, 1);
-    DeleteListItem(calPage, CAL_TC_POINTS, 1, 1);  // the middle point
+    DeleteListItem(calPage, CAL_TC_POINTS, 1, 1); // the middle point
     SetCtrlAttribute(calPage, CAL_CJ_TEMP_CALIBRATE, ATTR_DIMMED, 1);
     SetCtrlAttribute(calPage, CAL_CJ_CALIBRATE, ATTR_DIMMED, 1);
 }
@@ -43,12 +43,8 @@ int DetectDevice()
 
     MeterIdentity meter;
     switch (QueryMeter(comms::programLink(), &meter)) {
-    case QueryResult::NoReply:
-        ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
-        break;
-    case QueryResult::BadReply:
-        ShowStatus("Response error from QX-2700", STATUS_PLAIN);
-        break;
+    case QueryResult::NoReply: ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN); break;
+    case QueryResult::BadReply: ShowStatus("Response error from QX-2700", STATUS_PLAIN); break;
     case QueryResult::Ok:
         deviceModel = meter.kind.deviceModel;
         panelMount = meter.kind.panelMount;

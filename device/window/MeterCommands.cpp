@@ -1,11 +1,11 @@
 #include "MeterCommands.h"
 
 #include "Detection.h"
+#include "RecordChange.h"
+#include "StatusRead.h"
 #include "device/DeviceState.h"
 #include "device/Exchange.h"
 #include "device/KnownMeterSettings.h"
-#include "RecordChange.h"
-#include "StatusRead.h"
 
 #include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
@@ -13,10 +13,10 @@
 #include "editor/window/InputPage.h"
 #include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
-#include "shell/window/ControlNames.h"
-#include "shell/window/ProgramState.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
 namespace device {
@@ -30,7 +30,7 @@ namespace {
 // settings back.  Locks nothing itself: the read-back does.
 void changeInput(int command, float value)
 {
-    ForgetMeterSettings(kSinceIncompleteChange);  // until the read-back
+    ForgetMeterSettings(kSinceIncompleteChange); // until the read-back
     switch (Exchange(comms::programLink(), command, value, "IP")) {
     case ExchangeResult::NoReply: return;
     case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); return;
@@ -79,7 +79,7 @@ int TisSet(int panel, int, int event, void *, int, int)
         // The meter counts in half seconds.
         switch (Exchange(comms::programLink(), comms::CMD_TIS, float(2 * deviceSettings.talkInterval), "TIS")) {
         case ExchangeResult::NoReply:
-            if (comms::programLink().LastReplyEmpty())  // the one failure the link does not report
+            if (comms::programLink().LastReplyEmpty()) // the one failure the link does not report
                 ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
             break;
         case ExchangeResult::MissingText: ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN); break;
@@ -105,10 +105,10 @@ int FactoryDefaults(int panel, int, int event, void *, int, int)
             ShowStatus("Factory defaults cancelled!", STATUS_PLAIN);
         } else {
             const comms::SentCommands sent(comms::programLink());
-            ForgetMeterSettings(kSinceIncompleteChange);  // until the read-back
+            ForgetMeterSettings(kSinceIncompleteChange); // until the read-back
             switch (Exchange(comms::programLink(), comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply:
-                if (comms::programLink().LastReplyEmpty())  // the one failure the link does not report
+                if (comms::programLink().LastReplyEmpty()) // the one failure the link does not report
                     ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
                 break;
             case ExchangeResult::MissingText:

@@ -4,9 +4,9 @@
 
 #include "comms/ProgramLink.h"
 #include "files/ChangeHistory.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 
 namespace device {
 

@@ -11,7 +11,6 @@ namespace device {
 
 // Nothing is recorded when the operation sent nothing (cancelled, or no
 // meter found).
-void RecordChange(const char *operation, const comms::SentCommands &sent,
-                  std::vector<FieldValues> values = {});
+void RecordChange(const char *operation, const comms::SentCommands &sent, std::vector<FieldValues> values = {});
 
 } // namespace device

@@ -12,9 +12,9 @@
 #include "editor/DeviceSettings.h"
 #include "editor/window/SettingsOnPage.h"
 #include "editor/window/Summary.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 
 namespace device {
@@ -33,7 +33,7 @@ void showStatusValues(const StatusValues &v)
     content.thermocouple = v.hasThermocouple;
     content.scaling = v.hasScaling;
     content.deadband = v.hasDeadband;
-    content.everyRange = false;  // the meter tells only its class's range
+    content.everyRange = false; // the meter tells only its class's range
     editor::ShowSettingsOnPage(next, v.unitsCode, content);
 }
 
@@ -48,13 +48,9 @@ int ReadStatus()
 
     StatusValues values;
     switch (QueryStatus(comms::programLink(), panelMount != 0, &values)) {
-    case QueryResult::NoReply:
-        return 0;  // the link has said why
-    case QueryResult::BadReply:
-        ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN);
-        return 0;
-    case QueryResult::Ok:
-        break;
+    case QueryResult::NoReply: return 0; // the link has said why
+    case QueryResult::BadReply: ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN); return 0;
+    case QueryResult::Ok: break;
     }
     showStatusValues(values);
     ShowStatus("Status read OK!", STATUS_PLAIN);

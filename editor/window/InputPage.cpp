@@ -3,9 +3,9 @@
 #include "editor/DeviceSettings.h"
 
 #include "device/DeviceState.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 
 namespace editor {
 
@@ -39,11 +39,11 @@ void LoadSettingsFromPage()
     GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.talkInterval);
     GetCtrlIndex(inputPage, INPUT_UNITS_TREE, &unitsItem);
     GetCtrlIndex(inputPage, INPUT_TC_UNITS_TREE, &tcUnitsItem);
-    unitsCodeWithoutItem = false;  // the page's own unit stands
+    unitsCodeWithoutItem = false; // the page's own unit stands
     // The alarm switches start off whatever the page shows.
-    for (Field f : {Field::VoltRangeHigh, Field::VoltRangeLow, Field::CurrRangeHigh, Field::CurrRangeLow,
-                    Field::AlarmHigh, Field::AlarmLow, Field::ScaleHigh, Field::ScaleLow, Field::TcOffset,
-                    Field::Deadband, Field::UnitsCode})
+    for (Field f :
+         {Field::VoltRangeHigh, Field::VoltRangeLow, Field::CurrRangeHigh, Field::CurrRangeLow, Field::AlarmHigh,
+          Field::AlarmLow, Field::ScaleHigh, Field::ScaleLow, Field::TcOffset, Field::Deadband, Field::UnitsCode})
         ReadFieldFromPage(f, s);
 }
 
@@ -52,11 +52,10 @@ void ReadFieldFromPage(device::Field field, DeviceSettings &s)
     using device::Field;
     switch (field) {
     case Field::InputClass:
-    case Field::DecimalPoint:
-        break;  // kept current by the class ring and the decimal ring
+    case Field::DecimalPoint: break; // kept current by the class ring and the decimal ring
     case Field::UnitsCode:
         if (unitsCodeWithoutItem)
-            break;  // the code the meter (or file) gave, until the user picks a unit
+            break; // the code the meter (or file) gave, until the user picks a unit
         s.unitsCode = s.inputClass == CLASS_THERMOCOUPLE ? unitsCodeOf(INPUT_TC_UNITS_TREE, tcUnitsItem)
                                                          : unitsCodeOf(INPUT_UNITS_TREE, unitsItem);
         break;
@@ -96,8 +95,8 @@ void SwitchInputFamily(int newClass)
     if (newClass == CLASS_THERMOCOUPLE) {
         SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
         SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
-        dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE,
-             INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW},
+        dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
+             INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW},
             1);
         if (device::panelMount)
             dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 0);
@@ -146,7 +145,7 @@ int InputTree(int panel, int control, int event, void *, int, int)
     int parent = -1;
     GetTreeItemParent(panel, control, unitsItem, &parent);
     if (parent < 0)
-        unitsItem += 1;  // a group heading stands for its first unit
+        unitsItem += 1; // a group heading stands for its first unit
     SetTreeItemAttribute(panel, control, unitsItem, ATTR_SELECTED, 1);
     deviceSettings.unitsCode = unitsCodeOf(control, unitsItem);
     unitsCodeWithoutItem = false;

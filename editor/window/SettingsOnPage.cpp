@@ -26,7 +26,7 @@ void showDecimalRing(int inputClass, int decimalIndex)
     } else if (inputClass == CLASS_THERMOCOUPLE && count > 2) {
         DeleteListItem(inputPage, INPUT_DECIMAL_RING, 2, -1);
     }
-    SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, decimalIndex);  // a missing item keeps the choice
+    SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, decimalIndex); // a missing item keeps the choice
 }
 
 // Moves the marking to the item of `code` in the class's tree.  A code no
@@ -64,7 +64,7 @@ void ShowSettingsOnPage(const DeviceSettings &next, std::int32_t unitsCode, cons
     DeviceSettings &s = deviceSettings;
     const int shownClass = s.inputClass;
     s = next;
-    s.inputClass = shownClass;  // ApplyInputClass switches from the class shown
+    s.inputClass = shownClass; // ApplyInputClass switches from the class shown
 
     SetCtrlIndex(inputPage, INPUT_CLASS_RING, next.inputClass);
     showDecimalRing(next.inputClass, next.decimalPoint);
@@ -75,7 +75,7 @@ void ShowSettingsOnPage(const DeviceSettings &next, std::int32_t unitsCode, cons
     if (content.thermocouple) {
         SetCtrlVal(inputPage, INPUT_TC_OFFSET, s.tcOffset);
         SetCtrlVal(inputPage, INPUT_TC_TYPE, s.tcType);
-        if (s.inputClass == CLASS_THERMOCOUPLE && device::panelMount)  // only a panel mount has them
+        if (s.inputClass == CLASS_THERMOCOUPLE && device::panelMount) // only a panel mount has them
             for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
                 SetCtrlAttribute(inputPage, c, ATTR_DIMMED, 0);
     }

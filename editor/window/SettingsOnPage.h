@@ -11,10 +11,10 @@ namespace editor {
 // What a source of settings carries besides the class, units, decimal point,
 // alarms and talk interval.  A status reply may lack a group; a file has all.
 struct PageContent {
-    bool thermocouple = true;  // type and offset
+    bool thermocouple = true; // type and offset
     bool scaling = true;
     bool deadband = true;
-    bool everyRange = true;  // the ranges of every class, not only the record's own
+    bool everyRange = true; // the ranges of every class, not only the record's own
 };
 
 // Makes `next` the settings and shows it.  `unitsCode` is the code as the

@@ -5,9 +5,9 @@
 #include "editor/SummaryText.h"
 
 #include "device/DeviceState.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 
 namespace editor {
 
@@ -23,8 +23,7 @@ std::string unitsLabel(const DeviceSettings &s)
     const int item = s.inputClass == CLASS_THERMOCOUPLE ? tcUnitsItem : unitsItem;
     std::string tag, label;
     if (GetTreeItemTag(inputPage, tree, item, &tag) == 0 && !tag.empty() &&
-        UnitsCodeFromTag(tag.c_str()) == s.unitsCode &&
-        GetLabelFromIndex(inputPage, tree, item, &label) == 0)
+        UnitsCodeFromTag(tag.c_str()) == s.unitsCode && GetLabelFromIndex(inputPage, tree, item, &label) == 0)
         return label;
     return "units code " + std::to_string(s.unitsCode);
 }

@@ -3,16 +3,16 @@
 #include "files/SettingsFileIO.h"
 
 #include "comms/ProgramLink.h"
-#include "device/window/Detection.h"
 #include "device/DeviceState.h"
 #include "device/KnownMeterSettings.h"
 #include "device/MeterQueries.h"
 #include "device/SettingsCompare.h"
+#include "device/window/Detection.h"
 #include "editor/DeviceSettings.h"
-#include "shell/window/ControlNames.h"
-#include "shell/window/ProgramState.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
 namespace files {
@@ -64,8 +64,10 @@ int ConfigCompare(int panel, int, int event, void *, int, int)
         // be the file, still to be written.
         editor::DeviceSettings meter = editor::deviceSettings;
         switch (device::QuerySettings(comms::programLink(), device::panelMount != 0, &meter)) {
-        case device::QueryResult::NoReply: break;  // the link has said why
-        case device::QueryResult::BadReply: ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN); break;
+        case device::QueryResult::NoReply: break; // the link has said why
+        case device::QueryResult::BadReply:
+            ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN);
+            break;
         case device::QueryResult::Ok:
             device::RememberMeterSettings(meter);
             showDifferences(path, meter, file);

@@ -6,9 +6,9 @@
 #include "editor/DeviceSettings.h"
 #include "editor/window/SettingsOnPage.h"
 #include "editor/window/Summary.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/WindowState.h"
 

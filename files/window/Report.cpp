@@ -4,9 +4,9 @@
 #include "comms/ReplyValues.h"
 #include "device/DeviceState.h"
 #include "device/MeterKind.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 
 #include <QDateTime>
@@ -21,7 +21,10 @@ using namespace shell;
 
 namespace {
 
-QString esc(const std::string &s) { return QString::fromStdString(s).toHtmlEscaped(); }
+QString esc(const std::string &s)
+{
+    return QString::fromStdString(s).toHtmlEscaped();
+}
 
 QString changeHtml(const ChangeRecord &r)
 {
@@ -93,7 +96,7 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content)
         QTextDocument document;
         document.setHtml(QString::fromStdString(ReportHtml(content)));
         document.print(&writer);
-    }  // the writer finishes the PDF here
+    } // the writer finishes the PDF here
     return file.commit();
 }
 

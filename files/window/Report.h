@@ -11,10 +11,10 @@
 namespace files {
 
 struct ReportContent {
-    std::string printed;                // when, local time
-    std::string meter;                  // "QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0"
-    std::vector<std::string> summary;   // the summary's lines
-    std::vector<ChangeRecord> changes;  // oldest first
+    std::string printed;               // when, local time
+    std::string meter;                 // "QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0"
+    std::vector<std::string> summary;  // the summary's lines
+    std::vector<ChangeRecord> changes; // oldest first
 };
 
 // How many of the latest records a report shows.

@@ -3,8 +3,8 @@
 #include "Sound.h"
 
 #include "shell/runtime/AnimationControl.h"
-#include "shell/window/ControlNames.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
 
 namespace gadget {
 
@@ -15,7 +15,7 @@ signed char introTicksLeft = 10;
 
 namespace {
 constexpr const char *kIntroFile = "animation.ui";
-constexpr double kFrameInterval = 0.0625;  // 16 frames a second
+constexpr double kFrameInterval = 0.0625; // 16 frames a second
 void (*afterIntro)() = nullptr;
 } // namespace
 
@@ -24,7 +24,7 @@ void StartIntro(int noSound, void (*whenDone)())
     afterIntro = whenDone;
     const int panel = LoadPanel(0, kIntroFile, shell::INTRO_PANEL);
     if (panel < 0) {
-        PostDeferredCall(whenDone);  // no intro: straight to the main window
+        PostDeferredCall(whenDone); // no intro: straight to the main window
         return;
     }
     INTRO_PANEL = panel;

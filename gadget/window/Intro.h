@@ -4,7 +4,7 @@
 
 namespace gadget {
 
-extern int INTRO_PANEL;         // 0 when there is no intro panel
+extern int INTRO_PANEL; // 0 when there is no intro panel
 extern signed char introTicksLeft;
 
 // Shows the intro and, unless noSound, plays its sound; `whenDone` runs

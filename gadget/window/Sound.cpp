@@ -1,10 +1,10 @@
 #include "Sound.h"
 
-#include "shell/runtime/Runtime.h"
 #include "shell/ResourceFiles.h"
+#include "shell/runtime/Runtime.h"
 
-#include <QFileInfo>
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -24,7 +24,7 @@ int PlaySoundFile(const std::string &file, bool /*async: always*/, bool loop, bo
     ++started;
     const std::string path = shell::FindResourceFile(file.c_str());
     if (path.empty() || QMediaDevices::defaultAudioOutput().isNull())
-        return 0;  // silence, as with no sound card
+        return 0; // silence, as with no sound card
     playing = new QSoundEffect;
     playing->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);

@@ -37,7 +37,7 @@ void AnswerWithoutWindow(int argc, char **argv)
     const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     if (!help && !parser.isSet(QStringLiteral("version")))
         return;
-    QCoreApplication app(argc, argv);  // no GUI: no desktop needed
+    QCoreApplication app(argc, argv); // no GUI: no desktop needed
     QCoreApplication::setApplicationName(QStringLiteral("quillspan"));
     if (help)
         parser.showHelp(0);

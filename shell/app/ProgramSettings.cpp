@@ -1,9 +1,9 @@
 #include "ProgramSettings.h"
 
+#include "shell/SettingsStore.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
-#include "shell/SettingsStore.h"
 #include "shell/window/StatusLine.h"
 
 #include <cstdint>
@@ -62,22 +62,20 @@ void LoadProgramSettings()
     comPort = static_cast<std::uint8_t>(com);
     readInto("BAUD", &baudRate, [](int v) { return ringOffers(PORT_BAUD, v); });
     readInto("LOGTF", &logToFile, tickBoxValue);
-    readInto("HIST", &history, anyValue);  // kept only, shown nowhere
+    readInto("HIST", &history, anyValue); // kept only, shown nowhere
     readInto("NOINTRO", &noIntroSound, tickBoxValue);
 }
 
 void SaveProgramSettings()
 {
     const int results[] = {
-        RegWriteULong("COM", comPort),
-        RegWriteLong("BAUD", baudRate),
-        RegWriteLong("LOGTF", logToFile),
-        RegWriteLong("HIST", history),
-        RegWriteLong("NOINTRO", noIntroSound),
+        RegWriteULong("COM", comPort), RegWriteLong("BAUD", baudRate),        RegWriteLong("LOGTF", logToFile),
+        RegWriteLong("HIST", history), RegWriteLong("NOINTRO", noIntroSound),
     };
     for (int code : results)
         if (code < 0) {
-            ShowError("ERROR", GetGeneralErrorString(code) + ". Some program information could not be saved.", STATUS_PLAIN);
+            ShowError("ERROR", GetGeneralErrorString(code) + ". Some program information could not be saved.",
+                      STATUS_PLAIN);
             return;
         }
 }

@@ -1,9 +1,9 @@
 #include "ShellCallbacks.h"
 
+#include "Startup.h"
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
-#include "Startup.h"
 
 namespace shell {
 

@@ -2,21 +2,21 @@
 
 #include "CallbackTable.h"
 #include "CommandLine.h"
+#include "ProgramSettings.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/runtime/WaitLoop.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/PortSelector.h"
-#include "ProgramSettings.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/TrafficLogSwitch.h"
-#include "shell/runtime/WaitLoop.h"
 #include "shell/window/WindowLinkSink.h"
 #include "shell/window/WindowState.h"
 
-#include "comms/ProgramLink.h"
 #include "calibration/window/CalProcedures.h"
-#include "device/window/Detection.h"
+#include "comms/ProgramLink.h"
 #include "device/KnownMeterSettings.h"
+#include "device/window/Detection.h"
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/window/InputPage.h"
@@ -87,7 +87,7 @@ void FinishStartup()
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
 
     ShowPortDevices();
-    SetListOpenCallback(portPage, PORT_COM, ShowPortDevices);  // a device plugged in later shows up
+    SetListOpenCallback(portPage, PORT_COM, ShowPortDevices); // a device plugged in later shows up
     SetCtrlVal(portPage, PORT_COM, comPort);
     SetCtrlVal(portPage, PORT_BAUD, baudRate);
     SetCtrlVal(portPage, PORT_NO_SOUND, noIntroSound);
@@ -150,7 +150,7 @@ void leaveWithoutScreen(QtMsgType type, const QMessageLogContext &context, const
     std::fprintf(stderr, "quillspan: the desktop named by DISPLAY=%s cannot be reached\n",
                  qgetenv("DISPLAY").constData());
     std::fflush(stderr);
-    std::_Exit(255);  // what returning -1 from main gives
+    std::_Exit(255); // what returning -1 from main gives
 }
 } // namespace
 
@@ -183,7 +183,7 @@ int QuillspanMain(int argc, char **argv)
     gadget::StartIntro(noIntroSound, FinishStartup);
 
     RunUserInterface();
-    SaveWindowPosition(mainPanel);  // also when the window was closed by its close box
+    SaveWindowPosition(mainPanel); // also when the window was closed by its close box
     DiscardPanel(mainPanel);
     return 0;
 }

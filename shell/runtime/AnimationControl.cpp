@@ -40,7 +40,7 @@ int AnimateCtrl_ConvertFromPictRing(int panel, int control)
         if (next < frames->count())
             frames->setCurrentIndex(next);
         else if (frames->property("qs_playOnce").toBool())
-            timer->stop();  // hold the last frame
+            timer->stop(); // hold the last frame
         else
             frames->setCurrentIndex(0);
     });

@@ -5,9 +5,9 @@
 namespace shell {
 
 enum AnimateAttribute {
-    ATTR_ANIMATE_DELAY,      // seconds between two frames
-    ATTR_ANIMATE_PLAY_ONCE,  // 1: stop on the last frame instead of starting over
-    ATTR_ANIMATE_RUNNING,    // 1: playing
+    ATTR_ANIMATE_DELAY,     // seconds between two frames
+    ATTR_ANIMATE_PLAY_ONCE, // 1: stop on the last frame instead of starting over
+    ATTR_ANIMATE_RUNNING,   // 1: playing
 };
 
 // Starts playing at once, from the first picture.

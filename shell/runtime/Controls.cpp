@@ -50,7 +50,7 @@ int readNumber(int panel, int control, double *out)
 void setNumeric(QAbstractSpinBox *box, double value, double minimum, double maximum,
                 const std::function<void(double)> &set)
 {
-    const bool clipped = !(value >= minimum && value <= maximum);  // NaN too
+    const bool clipped = !(value >= minimum && value <= maximum); // NaN too
     box->setProperty("qs_programSets", true);
     set(std::isnan(value) ? minimum : std::clamp(value, minimum, maximum));
     box->setProperty("qs_programSets", false);
@@ -69,7 +69,7 @@ int writeNumber(int panel, int control, double value)
     else if (auto *c = qobject_cast<QComboBox *>(w)) {
         const int index = c->findData(static_cast<int>(value));
         if (index < 0)
-            return UIE_BAD_VALUE;  // no item carries that value: nothing changes
+            return UIE_BAD_VALUE; // no item carries that value: nothing changes
         c->setCurrentIndex(index);
     } else if (auto *b = qobject_cast<QAbstractButton *>(w))
         b->setChecked(value != 0);
@@ -84,7 +84,7 @@ int writeNumber(int panel, int control, double value)
 // control draws it dimmed.
 void applyColours(QWidget *w)
 {
-    QPalette p;  // nothing set yet
+    QPalette p; // nothing set yet
     const QVariant text = w->property("qs_textColor");
     if (text.isValid() && text.toInt() != VAL_BLACK)
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -98,7 +98,10 @@ void applyColours(QWidget *w)
 
 } // namespace
 
-int GetCtrlVal(int panel, int control, double *value) { return readNumber(panel, control, value); }
+int GetCtrlVal(int panel, int control, double *value)
+{
+    return readNumber(panel, control, value);
+}
 
 int GetCtrlVal(int panel, int control, float *value)
 {
@@ -143,9 +146,18 @@ int GetCtrlVal(int panel, int control, std::string *value)
     return 0;
 }
 
-int SetCtrlVal(int panel, int control, int value) { return writeNumber(panel, control, value); }
-int SetCtrlVal(int panel, int control, double value) { return writeNumber(panel, control, value); }
-int SetCtrlVal(int panel, int control, const char *value) { return SetCtrlVal(panel, control, std::string(value)); }
+int SetCtrlVal(int panel, int control, int value)
+{
+    return writeNumber(panel, control, value);
+}
+int SetCtrlVal(int panel, int control, double value)
+{
+    return writeNumber(panel, control, value);
+}
+int SetCtrlVal(int panel, int control, const char *value)
+{
+    return SetCtrlVal(panel, control, std::string(value));
+}
 
 int SetCtrlVal(int panel, int control, const std::string &value)
 {
@@ -233,7 +245,9 @@ int GetCtrlAttribute(int panel, int control, Attribute attr, int *value)
     if (!w)
         return UIE_BAD_CONTROL;
     switch (attr) {
-    case ATTR_DIMMED: *value = w->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0; return 0;  // its own state, not its page's
+    case ATTR_DIMMED:
+        *value = w->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0;
+        return 0; // its own state, not its page's
     case ATTR_VISIBLE: *value = w->isHidden() ? 0 : 1; return 0;
     case ATTR_TOP: *value = w->y(); return 0;
     case ATTR_LEFT: *value = w->x(); return 0;

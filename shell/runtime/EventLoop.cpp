@@ -36,10 +36,8 @@ bool isUserInput(QEvent::Type type)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return true;
-    default:
-        return false;
+    case QEvent::TouchCancel: return true;
+    default: return false;
     }
 }
 
@@ -54,7 +52,7 @@ protected:
             if (isUserInput(event->type()))
                 return true;
             if (event->type() == QEvent::Close && event->spontaneous()) {
-                event->ignore();  // the window stays
+                event->ignore(); // the window stays
                 return true;
             }
         }

@@ -55,7 +55,7 @@ public:
             const QString path = droppedFile(drop->mimeData(), t.extension);
             if (path.isEmpty() || !(drop->possibleActions() & Qt::CopyAction))
                 return false;
-            drop->setDropAction(Qt::CopyAction);  // a move would delete the user's file
+            drop->setDropAction(Qt::CopyAction); // a move would delete the user's file
             drop->accept();
             if (type == QEvent::Drop) {
                 // After the drop: the file manager is not kept waiting.

@@ -24,8 +24,14 @@ std::vector<void (*)()> &heldCalls()
     return calls;
 }
 } // namespace
-int callbackDepth() { return depth; }
-InCallback::InCallback() { ++depth; }
+int callbackDepth()
+{
+    return depth;
+}
+InCallback::InCallback()
+{
+    ++depth;
+}
 InCallback::~InCallback()
 {
     if (--depth == 0 && !heldCalls().empty()) {
@@ -91,8 +97,7 @@ int SetPanelAttribute(int panel, Attribute attr, int value)
     case ATTR_MOVABLE:
         // A child panel has no title bar and the user can neither size nor move it.
         return w->isWindow() && value != 0 ? UIE_BAD_VALUE : 0;
-    default:
-        return UIE_BAD_VALUE;
+    default: return UIE_BAD_VALUE;
     }
 }
 
@@ -170,7 +175,7 @@ void PostDeferredCall(void (*fn)())
 {
     QTimer::singleShot(0, qApp, [fn] {
         if (detail::callbackDepth() > 0) {
-            detail::heldCalls().push_back(fn);  // no callback starts inside another
+            detail::heldCalls().push_back(fn); // no callback starts inside another
             return;
         }
         detail::InCallback running;

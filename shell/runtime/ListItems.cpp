@@ -118,8 +118,7 @@ int DeleteListItem(int panel, int control, int index, int count)
         std::vector<QTreeWidgetItem *> items = flatItems(t);
         if (index < 0 || index >= static_cast<int>(items.size()))
             return UIE_BAD_INDEX;
-        const int last = count < 0 ? static_cast<int>(items.size())
-                                   : std::min<int>(items.size(), index + count);
+        const int last = count < 0 ? static_cast<int>(items.size()) : std::min<int>(items.size(), index + count);
         // Deleting a parent takes its children with it: delete from the end.
         for (int i = last - 1; i >= index; --i) {
             QTreeWidgetItem *item = items[i];
@@ -202,7 +201,7 @@ int GetTreeItemFromTag(int panel, int control, const std::string &tag, int *inde
             *index = i;
             return 0;
         }
-    return UIE_BAD_INDEX;  // *index untouched
+    return UIE_BAD_INDEX; // *index untouched
 }
 
 int GetTreeItemParent(int panel, int control, int index, int *parent)

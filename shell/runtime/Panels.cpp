@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -37,8 +37,8 @@ void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0
         return;
     detail::InCallback running;
     const bool isPanel = source->property("qs_panelHandle").isValid();
-    const int panel = isPanel ? source->property("qs_panelHandle").toInt()
-                              : detail::owningPanel(source->parentWidget());
+    const int panel =
+        isPanel ? source->property("qs_panelHandle").toInt() : detail::owningPanel(source->parentWidget());
     const int control = isPanel ? 0 : detail::controlIdFromName(source->objectName());
     fn(panel, control, event, nullptr, data1, 0);
 }
@@ -57,7 +57,7 @@ protected:
 // Rings carry their item values in a property: .ui combo items hold no data.
 void prepareRing(QComboBox *ring)
 {
-    ring->setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus either
+    ring->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus either
     ring->installEventFilter(new IgnoreWheel(ring));
     const QStringList values = ring->property("itemValues").toString().split(',', Qt::SkipEmptyParts);
     for (int i = 0; i < ring->count(); ++i)
@@ -123,13 +123,12 @@ void prepareTimer(QWidget *w)
 void bindCallback(QWidget *w)
 {
     if (w->property("timerInterval").isValid())
-        return;  // ticks, not commits
+        return; // ticks, not commits
     const QString name = w->property("callback").toString();
     if (name.isEmpty())
         return;
     if (!LookupCallback(name.toStdString()))
-        qWarning("quillspan: %s names the unknown callback %s", qPrintable(w->objectName()),
-                 qPrintable(name));
+        qWarning("quillspan: %s names the unknown callback %s", qPrintable(w->objectName()), qPrintable(name));
     if (auto *b = qobject_cast<QAbstractButton *>(w))
         QObject::connect(b, &QAbstractButton::clicked, w, [w, name] { fire(w, name, EVENT_COMMIT); });
     else if (auto *c = qobject_cast<QComboBox *>(w))
@@ -232,7 +231,7 @@ int LoadPanel(int parent, const char *fileName, int panelId)
     if (!file.open(QIODevice::ReadOnly))
         return UIE_FILE;
     QUiLoader loader;
-    loader.setWorkingDirectory(QFileInfo(file).absoluteDir());  // pictures sit beside the file
+    loader.setWorkingDirectory(QFileInfo(file).absoluteDir()); // pictures sit beside the file
     QWidget *root = loader.load(&file);
     if (!root)
         return UIE_FILE;
@@ -299,7 +298,9 @@ int GetPanelAttribute(int panel, Attribute attr, int *value)
         return UIE_BAD_PANEL;
     switch (attr) {
     case ATTR_VISIBLE: *value = w->isVisible() ? 1 : 0; return 0;
-    case ATTR_DIMMED: *value = w->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0; return 0;  // its own state, not its page's
+    case ATTR_DIMMED:
+        *value = w->testAttribute(Qt::WA_ForceDisabled) ? 1 : 0;
+        return 0; // its own state, not its page's
     case ATTR_TOP: *value = w->y(); return 0;
     case ATTR_LEFT: *value = w->x(); return 0;
     case ATTR_WIDTH: *value = w->width(); return 0;
@@ -376,9 +377,8 @@ int PanelOfControl(int control)
         if (top->objectName() == QLatin1String(name))
             return top->property("qs_panelHandle").toInt();
         if (QWidget *w = top->findChild<QWidget *>(QString::fromLatin1(name)))
-            return w->property("qs_panelHandle").isValid()
-                       ? w->property("qs_panelHandle").toInt()
-                       : detail::owningPanel(w->parentWidget());
+            return w->property("qs_panelHandle").isValid() ? w->property("qs_panelHandle").toInt()
+                                                           : detail::owningPanel(w->parentWidget());
     }
     return 0;
 }

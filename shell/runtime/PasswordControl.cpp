@@ -20,8 +20,8 @@ int PasswordCtrl_ConvertFromString(int panel, int control)
     if (!e)
         return UIE_BAD_CONTROL;
     e->setEchoMode(QLineEdit::Password);
-    e->setStyleSheet("lineedit-password-character: 42");  // an asterisk per character
-    e->setContextMenuPolicy(Qt::NoContextMenu);           // no copying the entry out
+    e->setStyleSheet("lineedit-password-character: 42"); // an asterisk per character
+    e->setContextMenuPolicy(Qt::NoContextMenu);          // no copying the entry out
     return 0;
 }
 

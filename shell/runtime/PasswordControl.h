@@ -7,8 +7,8 @@
 namespace shell {
 
 enum PasswordAttribute {
-    ATTR_PASSWORD_MAX_LENGTH,  // setting it also empties the entry
-    ATTR_PASSWORD_VAL,         // the real typed text
+    ATTR_PASSWORD_MAX_LENGTH, // setting it also empties the entry
+    ATTR_PASSWORD_VAL,        // the real typed text
 };
 
 int PasswordCtrl_ConvertFromString(int panel, int control);

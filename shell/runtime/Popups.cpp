@@ -44,11 +44,11 @@ bool headless()
 class ConfigFileDialog : public QFileDialog {
 public:
     ConfigFileDialog(QWidget *parent, const QString &title, const QString &directory, const QString &extension)
-        : QFileDialog(parent, title, directory,
-                      QString("%1 (*%2)").arg(extension == ".pdf" ? "PDF documents" : "Configuration files", extension)),
+        : QFileDialog(
+              parent, title, directory,
+              QString("%1 (*%2)").arg(extension == ".pdf" ? "PDF documents" : "Configuration files", extension)),
           extension_(extension)
-    {
-    }
+    {}
 
     void accept() override
     {
@@ -110,9 +110,9 @@ QWidget *PopupParent()
 QMessageBox *NewPopupBox(const PopupCall &call)
 {
     const bool confirm = call.kind == PopupCall::Confirm;
-    const QMessageBox::Icon icon = confirm                   ? QMessageBox::Question
-                                   : call.title == "ERROR"   ? QMessageBox::Warning
-                                                             : QMessageBox::Information;
+    const QMessageBox::Icon icon = confirm                 ? QMessageBox::Question
+                                   : call.title == "ERROR" ? QMessageBox::Warning
+                                                           : QMessageBox::Information;
     auto *box = new QMessageBox(icon, QString::fromStdString(call.title), QString::fromStdString(call.message),
                                 confirm ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, PopupParent());
     box->setAccessibleDescription(confirm ? "CONFIRM_POPUP" : "MESSAGE_POPUP");

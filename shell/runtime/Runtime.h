@@ -20,16 +20,15 @@ constexpr int EVENT_TIMER_TICK = 15;
 constexpr int EVENT_ACTIVE_TAB_CHANGE = 26;
 
 // The callback form of every control, page and the main callback.
-using CtrlCallback = int (*)(int panel, int control, int event, void *callbackData,
-                             int eventData1, int eventData2);
+using CtrlCallback = int (*)(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 // Error results.
 constexpr int UIE_BAD_PANEL = -4;
 constexpr int UIE_BAD_CONTROL = -5;
 constexpr int UIE_BAD_INDEX = -6;
 constexpr int UIE_BAD_VALUE = -7;
-constexpr int UIE_FILE = -8;      // resource file missing or unreadable
-constexpr int UIE_NO_PANEL = -9;  // the file holds no such panel
+constexpr int UIE_FILE = -8;     // resource file missing or unreadable
+constexpr int UIE_NO_PANEL = -9; // the file holds no such panel
 
 // Colours are 0xRRGGBB; transparent is a value of its own.  Black as a text
 // or label colour is the desktop's normal text colour (light on a dark
@@ -45,7 +44,7 @@ constexpr int VAL_DEFAULT_CURSOR = 0;
 constexpr int VAL_HOUR_GLASS_CURSOR = 1;
 
 enum Attribute {
-    ATTR_DIMMED,        // controls, tab pages: 1 = greyed out, no input
+    ATTR_DIMMED, // controls, tab pages: 1 = greyed out, no input
     ATTR_VISIBLE,
     ATTR_TOP,
     ATTR_LEFT,
@@ -56,12 +55,12 @@ enum Attribute {
     // tree items
     ATTR_LABEL_COLOR,
     ATTR_LABEL_BGCOLOR,
-    ATTR_SELECTED,      // the tree's selected mark (one marked item per tree)
+    ATTR_SELECTED, // the tree's selected mark (one marked item per tree)
     // numerics: 1 while the value the program last put in lay beyond the
     // control's limits (it shows the nearest limit); the user's edit clears it
     ATTR_VALUE_CLIPPED,
     // timers
-    ATTR_ENABLED,       // 1 = ticking
+    ATTR_ENABLED, // 1 = ticking
     // panels made by code
     ATTR_BACKCOLOR,
     ATTR_TITLEBAR_VISIBLE,
@@ -104,7 +103,6 @@ int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::s
 int GetTextDisplaySize(const std::string &text, const std::string &font, int *height, int *width);
 int SetCtrlFont(int panel, int control, const std::string &font);
 
-
 // ---- tab pages: each page is a panel with its own handle ----------------
 int GetPanelHandleFromTabPage(int panel, int tabControl, int index, int *pageHandle);
 int GetActiveTabPage(int panel, int tabControl, int *index);
@@ -146,14 +144,14 @@ int SetListOpenCallback(int panel, int control, void (*fn)());
 // ---- tree items: flat indexes in display order --------------------------
 int GetTreeItemTag(int panel, int control, int index, std::string *tag);
 int GetTreeItemFromTag(int panel, int control, const std::string &tag, int *index);
-int GetTreeItemParent(int panel, int control, int index, int *parent);  // -1 at top level
+int GetTreeItemParent(int panel, int control, int index, int *parent); // -1 at top level
 int GetTreeItemAttribute(int panel, int control, int index, Attribute attr, int *value);
 int SetTreeItemAttribute(int panel, int control, int index, Attribute attr, int value);
 int SetActiveTreeItem(int panel, int control, int index);
 
 // ---- text boxes ---------------------------------------------------------
 int ResetTextBox(int panel, int control, const std::string &text);
-int InsertTextBoxLine(int panel, int control, int index, const std::string &text);  // -1: at the end
+int InsertTextBoxLine(int panel, int control, int index, const std::string &text); // -1: at the end
 int GetNumTextBoxLines(int panel, int control, int *count);
 int GetTextBoxLine(int panel, int control, int index, std::string *text);
 
@@ -179,10 +177,10 @@ int FileSelectPopup(const std::string &extension, const std::string &title, bool
 struct PopupCall {
     enum Kind { Message, Confirm, FileSelect } kind;
     std::string title;
-    std::string message;  // for a file dialog: the extension offered
+    std::string message; // for a file dialog: the extension offered
     std::string *path = nullptr;
     bool forSaving = false;
-    std::string directory;  // a file dialog's starting folder
+    std::string directory; // a file dialog's starting folder
 };
 using PopupResponder = std::function<int(const PopupCall &)>;
 void SetPopupResponder(PopupResponder responder);
@@ -227,13 +225,13 @@ void CVI_Beep();
 // each callback name its panel files use, and how to find those files.
 // Registering again replaces the earlier list.
 struct ControlName {
-    int id;            // 1 to FIRST_DYNAMIC_CONTROL - 1
-    const char *name;  // the widget's object name in the panel files
+    int id;           // 1 to FIRST_DYNAMIC_CONTROL - 1
+    const char *name; // the widget's object name in the panel files
 };
 void RegisterControls(const ControlName *controls, int count);
 
 struct CallbackName {
-    const char *name;  // as a widget's "callback" property gives it
+    const char *name; // as a widget's "callback" property gives it
     CtrlCallback function;
 };
 void RegisterCallbacks(const CallbackName *callbacks, int count);

@@ -39,16 +39,16 @@ private:
 
 class LinkWait final : public comms::EventWait {
 public:
-    bool waitFor(double seconds, const std::function<bool()> &ready) override
-    {
-        return WaitWithEvents(seconds, ready);
-    }
+    bool waitFor(double seconds, const std::function<bool()> &ready) override { return WaitWithEvents(seconds, ready); }
 };
 
 } // namespace
 
 namespace detail {
-bool waitRunning() { return waitDepth > 0; }
+bool waitRunning()
+{
+    return waitDepth > 0;
+}
 } // namespace detail
 
 bool WaitWithEvents(double seconds, const std::function<bool()> &ready)
@@ -78,7 +78,7 @@ bool WaitWithEvents(double seconds, const std::function<bool()> &ready)
     if (isReady())
         return true;
     std::this_thread::sleep_until(deadline);
-    QCoreApplication::processEvents();  // what came during the last stretch
+    QCoreApplication::processEvents(); // what came during the last stretch
     return isReady();
 }
 

@@ -28,77 +28,77 @@ enum class ControlKind {
 };
 
 // X(name, panel the control lives on, kind)
-#define QUILLSPAN_CONTROLS(X)                                   \
-    X(MAIN_PANEL, MAIN_PANEL, Panel)                            \
-    X(MAIN_STATUS, MAIN_PANEL, Label)                           \
-    X(MAIN_DONE, MAIN_PANEL, Button)                            \
-    X(MAIN_TAB, MAIN_PANEL, Tab)                                \
-    X(CAL_PAGE, MAIN_PANEL, Page)                               \
-    X(INPUT_PAGE, MAIN_PANEL, Page)                             \
-    X(CONFIG_PAGE, MAIN_PANEL, Page)                            \
-    X(PORT_PAGE, MAIN_PANEL, Page)                              \
-    X(HELP_PAGE, MAIN_PANEL, Page)                              \
-    /* calibration page */                                      \
-    X(CAL_TC_POINTS, CAL_PAGE, Tree)                            \
-    X(CAL_CURR_POINTS, CAL_PAGE, Tree)                          \
-    X(CAL_VOLT_POINTS, CAL_PAGE, Tree)                          \
-    X(CAL_TC_CALIBRATE, CAL_PAGE, Button)                       \
-    X(CAL_CURR_CALIBRATE, CAL_PAGE, Button)                     \
-    X(CAL_VOLT_CALIBRATE, CAL_PAGE, Button)                     \
-    X(CAL_CJ_CALIBRATE, CAL_PAGE, Button)                       \
-    X(CAL_CJ_TEMP_CALIBRATE, CAL_PAGE, Button)                  \
-    X(CAL_CJ_TEMP, CAL_PAGE, FloatNumeric)                      \
-    X(CAL_TCD_VALUE, CAL_PAGE, FloatNumeric)                    \
-    X(CAL_TCJ_VALUE, CAL_PAGE, FloatNumeric)                    \
-    /* input page */                                            \
-    X(INPUT_CLASS_RING, INPUT_PAGE, Ring)                       \
-    X(INPUT_TC_TYPE, INPUT_PAGE, Ring)                          \
-    X(INPUT_DECIMAL_RING, INPUT_PAGE, Ring)                     \
-    X(INPUT_TC_UNITS_TREE, INPUT_PAGE, Tree)                    \
-    X(INPUT_UNITS_TREE, INPUT_PAGE, Tree)                       \
-    X(INPUT_VRANGE_TREE, INPUT_PAGE, Tree)                      \
-    X(INPUT_IRANGE_TREE, INPUT_PAGE, Tree)                      \
-    X(INPUT_VRANGE_HIGH, INPUT_PAGE, FloatNumeric)              \
-    X(INPUT_VRANGE_LOW, INPUT_PAGE, FloatNumeric)               \
-    X(INPUT_IRANGE_HIGH, INPUT_PAGE, FloatNumeric)              \
-    X(INPUT_IRANGE_LOW, INPUT_PAGE, FloatNumeric)               \
-    X(INPUT_SCALE_HIGH, INPUT_PAGE, FloatNumeric)               \
-    X(INPUT_SCALE_LOW, INPUT_PAGE, FloatNumeric)                \
-    X(INPUT_ALARM_HIGH, INPUT_PAGE, FloatNumeric)               \
-    X(INPUT_ALARM_LOW, INPUT_PAGE, FloatNumeric)                \
-    X(INPUT_HIGH_ALARM_ON, INPUT_PAGE, CheckBox)                \
-    X(INPUT_LOW_ALARM_ON, INPUT_PAGE, CheckBox)                 \
-    X(INPUT_DEADBAND, INPUT_PAGE, FloatNumeric)                 \
-    X(INPUT_TC_OFFSET, INPUT_PAGE, IntNumeric)                  \
-    X(INPUT_TC_EXTRA, INPUT_PAGE, Label)                        \
-    X(INPUT_GET, INPUT_PAGE, Button)                            \
-    X(INPUT_SET, INPUT_PAGE, Button)                            \
-    X(INPUT_DEFAULTS, INPUT_PAGE, Button)                       \
-    /* configuration page */                                    \
-    X(CONFIG_SUMMARY, CONFIG_PAGE, TextBox)                     \
-    X(CONFIG_FILE_NAME, CONFIG_PAGE, String)                    \
-    X(CONFIG_LOAD, CONFIG_PAGE, Button)                         \
-    X(CONFIG_SAVE, CONFIG_PAGE, Button)                         \
-    X(CONFIG_COMPARE, CONFIG_PAGE, Button)                      \
-    X(CONFIG_REPORT, CONFIG_PAGE, Button)                       \
-    /* port page */                                             \
-    X(PORT_COM, PORT_PAGE, Ring)                                \
-    X(PORT_BAUD, PORT_PAGE, Ring)                               \
-    X(PORT_NO_SOUND, PORT_PAGE, CheckBox)                       \
-    X(PORT_LOG, PORT_PAGE, CheckBox)                            \
-    X(PORT_TALK_INTERVAL, PORT_PAGE, IntNumeric)                \
-    X(PORT_TALK_SET, PORT_PAGE, Button)                         \
-    X(PORT_CAL_ENABLE, PORT_PAGE, CheckBox)                     \
-    /* help page */                                             \
-    X(HELP_TEXT, HELP_PAGE, HelpText)                           \
-    /* password dialog */                                       \
-    X(PASSWORD_PANEL, PASSWORD_PANEL, Panel)                    \
-    X(PASSWORD_TEXT, PASSWORD_PANEL, String)                    \
-    X(PASSWORD_OK, PASSWORD_PANEL, Button)                      \
-    X(PASSWORD_CANCEL, PASSWORD_PANEL, Button)                  \
-    /* intro (animation.ui) */                                  \
-    X(INTRO_PANEL, INTRO_PANEL, Panel)                          \
-    X(INTRO_ANIMATION, INTRO_PANEL, PictureRing)                \
+#define QUILLSPAN_CONTROLS(X)                      \
+    X(MAIN_PANEL, MAIN_PANEL, Panel)               \
+    X(MAIN_STATUS, MAIN_PANEL, Label)              \
+    X(MAIN_DONE, MAIN_PANEL, Button)               \
+    X(MAIN_TAB, MAIN_PANEL, Tab)                   \
+    X(CAL_PAGE, MAIN_PANEL, Page)                  \
+    X(INPUT_PAGE, MAIN_PANEL, Page)                \
+    X(CONFIG_PAGE, MAIN_PANEL, Page)               \
+    X(PORT_PAGE, MAIN_PANEL, Page)                 \
+    X(HELP_PAGE, MAIN_PANEL, Page)                 \
+    /* calibration page */                         \
+    X(CAL_TC_POINTS, CAL_PAGE, Tree)               \
+    X(CAL_CURR_POINTS, CAL_PAGE, Tree)             \
+    X(CAL_VOLT_POINTS, CAL_PAGE, Tree)             \
+    X(CAL_TC_CALIBRATE, CAL_PAGE, Button)          \
+    X(CAL_CURR_CALIBRATE, CAL_PAGE, Button)        \
+    X(CAL_VOLT_CALIBRATE, CAL_PAGE, Button)        \
+    X(CAL_CJ_CALIBRATE, CAL_PAGE, Button)          \
+    X(CAL_CJ_TEMP_CALIBRATE, CAL_PAGE, Button)     \
+    X(CAL_CJ_TEMP, CAL_PAGE, FloatNumeric)         \
+    X(CAL_TCD_VALUE, CAL_PAGE, FloatNumeric)       \
+    X(CAL_TCJ_VALUE, CAL_PAGE, FloatNumeric)       \
+    /* input page */                               \
+    X(INPUT_CLASS_RING, INPUT_PAGE, Ring)          \
+    X(INPUT_TC_TYPE, INPUT_PAGE, Ring)             \
+    X(INPUT_DECIMAL_RING, INPUT_PAGE, Ring)        \
+    X(INPUT_TC_UNITS_TREE, INPUT_PAGE, Tree)       \
+    X(INPUT_UNITS_TREE, INPUT_PAGE, Tree)          \
+    X(INPUT_VRANGE_TREE, INPUT_PAGE, Tree)         \
+    X(INPUT_IRANGE_TREE, INPUT_PAGE, Tree)         \
+    X(INPUT_VRANGE_HIGH, INPUT_PAGE, FloatNumeric) \
+    X(INPUT_VRANGE_LOW, INPUT_PAGE, FloatNumeric)  \
+    X(INPUT_IRANGE_HIGH, INPUT_PAGE, FloatNumeric) \
+    X(INPUT_IRANGE_LOW, INPUT_PAGE, FloatNumeric)  \
+    X(INPUT_SCALE_HIGH, INPUT_PAGE, FloatNumeric)  \
+    X(INPUT_SCALE_LOW, INPUT_PAGE, FloatNumeric)   \
+    X(INPUT_ALARM_HIGH, INPUT_PAGE, FloatNumeric)  \
+    X(INPUT_ALARM_LOW, INPUT_PAGE, FloatNumeric)   \
+    X(INPUT_HIGH_ALARM_ON, INPUT_PAGE, CheckBox)   \
+    X(INPUT_LOW_ALARM_ON, INPUT_PAGE, CheckBox)    \
+    X(INPUT_DEADBAND, INPUT_PAGE, FloatNumeric)    \
+    X(INPUT_TC_OFFSET, INPUT_PAGE, IntNumeric)     \
+    X(INPUT_TC_EXTRA, INPUT_PAGE, Label)           \
+    X(INPUT_GET, INPUT_PAGE, Button)               \
+    X(INPUT_SET, INPUT_PAGE, Button)               \
+    X(INPUT_DEFAULTS, INPUT_PAGE, Button)          \
+    /* configuration page */                       \
+    X(CONFIG_SUMMARY, CONFIG_PAGE, TextBox)        \
+    X(CONFIG_FILE_NAME, CONFIG_PAGE, String)       \
+    X(CONFIG_LOAD, CONFIG_PAGE, Button)            \
+    X(CONFIG_SAVE, CONFIG_PAGE, Button)            \
+    X(CONFIG_COMPARE, CONFIG_PAGE, Button)         \
+    X(CONFIG_REPORT, CONFIG_PAGE, Button)          \
+    /* port page */                                \
+    X(PORT_COM, PORT_PAGE, Ring)                   \
+    X(PORT_BAUD, PORT_PAGE, Ring)                  \
+    X(PORT_NO_SOUND, PORT_PAGE, CheckBox)          \
+    X(PORT_LOG, PORT_PAGE, CheckBox)               \
+    X(PORT_TALK_INTERVAL, PORT_PAGE, IntNumeric)   \
+    X(PORT_TALK_SET, PORT_PAGE, Button)            \
+    X(PORT_CAL_ENABLE, PORT_PAGE, CheckBox)        \
+    /* help page */                                \
+    X(HELP_TEXT, HELP_PAGE, HelpText)              \
+    /* password dialog */                          \
+    X(PASSWORD_PANEL, PASSWORD_PANEL, Panel)       \
+    X(PASSWORD_TEXT, PASSWORD_PANEL, String)       \
+    X(PASSWORD_OK, PASSWORD_PANEL, Button)         \
+    X(PASSWORD_CANCEL, PASSWORD_PANEL, Button)     \
+    /* intro (animation.ui) */                     \
+    X(INTRO_PANEL, INTRO_PANEL, Panel)             \
+    X(INTRO_ANIMATION, INTRO_PANEL, PictureRing)   \
     X(INTRO_TIMER, INTRO_PANEL, Timer)
 
 // Control ids.  0 is "no control"; the whole-panel value of SetInputMode is -1.
@@ -107,7 +107,7 @@ enum ControlId : int {
 #define QUILLSPAN_CONTROL_ID(name, panel, kind) name,
     QUILLSPAN_CONTROLS(QUILLSPAN_CONTROL_ID)
 #undef QUILLSPAN_CONTROL_ID
-    CONTROL_COUNT
+        CONTROL_COUNT
 };
 
 struct ControlInfo {

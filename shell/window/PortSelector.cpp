@@ -8,7 +8,6 @@
 #include "comms/ProgramLink.h"
 #include "device/KnownMeterSettings.h"
 
-
 namespace shell {
 
 void ShowPortDevices()

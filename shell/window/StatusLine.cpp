@@ -13,7 +13,7 @@ void ShowStatus(const std::string &text, int kind)
     const int colour = kind == STATUS_BLUE ? VAL_BLUE : kind == STATUS_RED ? VAL_RED : VAL_BLACK;
     SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_TEXT_COLOR, colour);
     SetCtrlVal(mainPanel, MAIN_STATUS, text);
-    ProcessDrawEvents();  // seen now, whatever the program does next
+    ProcessDrawEvents(); // seen now, whatever the program does next
 }
 
 void ShowError(const std::string &title, const std::string &message, int kind)

@@ -6,7 +6,7 @@ namespace shell {
 
 // The colour of the status line's text.
 enum StatusKind : int {
-    STATUS_PLAIN = 0,  // black, as anything but the two below
+    STATUS_PLAIN = 0, // black, as anything but the two below
     STATUS_BLUE = 1,
     STATUS_RED = 2,
 };

@@ -1,8 +1,8 @@
 #include "TrafficLogSwitch.h"
 
+#include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/runtime/Runtime.h"
 
 #include "comms/ProgramLink.h"
 #include "files/UserData.h"
@@ -27,11 +27,14 @@ void ApplyTrafficLogSetting()
         comms::programLink().addObserver(*log);
     } else if (logToFile == 0 && log) {
         comms::programLink().removeObserver(*log);
-        log.reset();  // writes what is queued
+        log.reset(); // writes what is queued
     }
 }
 
-comms::TrafficLog *activeTrafficLog() { return running().get(); }
+comms::TrafficLog *activeTrafficLog()
+{
+    return running().get();
+}
 
 int LogCheck(int panel, int, int event, void *, int, int)
 {

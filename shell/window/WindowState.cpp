@@ -1,7 +1,7 @@
 #include "WindowState.h"
 
-#include "shell/runtime/RuntimeRegistry.h"
 #include "shell/SettingsStore.h"
+#include "shell/runtime/RuntimeRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -64,7 +64,7 @@ private slots:
     {
         QCOMPARE(LoadPanel(0, fixtureFile(kFile).c_str(), PANEL), UIE_NO_PANEL);
         RegisterControls(kControls, int(std::size(kControls)));
-        QCOMPARE(LoadPanel(0, kFile, PANEL), UIE_FILE);  // no finder yet: the name is a path
+        QCOMPARE(LoadPanel(0, kFile, PANEL), UIE_FILE); // no finder yet: the name is a path
         SetFileFinder(fixtureFile);
         RegisterCallbacks(kCallbacks, 1);
     }
@@ -89,14 +89,14 @@ private slots:
     {
         int value = 0;
         QCOMPARE(GetCtrlVal(pageA_, RING, &value), 0);
-        QCOMPARE(value, 20);  // the item's value, not its index
-        QCOMPARE(GetCtrlVal(panel_, RING, &value), UIE_BAD_CONTROL);  // a page's control is not the panel's
+        QCOMPARE(value, 20);                                         // the item's value, not its index
+        QCOMPARE(GetCtrlVal(panel_, RING, &value), UIE_BAD_CONTROL); // a page's control is not the panel's
         QCOMPARE(PanelOfControl(RING), pageA_);
         QCOMPARE(PanelOfControl(STATUS), panel_);
         std::string tag;
         int active = -1, parent = 0;
         QCOMPARE(GetCtrlIndex(pageA_, TREE, &active), 0);
-        QCOMPARE(active, 2);  // the definition's initial item
+        QCOMPARE(active, 2); // the definition's initial item
         GetTreeItemTag(pageA_, TREE, active, &tag);
         QCOMPARE(tag, std::string("2"));
         GetTreeItemParent(pageA_, TREE, active, &parent);
@@ -118,14 +118,14 @@ private slots:
         QCOMPARE(calls[0].event, EVENT_COMMIT);
 
         calls.clear();
-        SetActiveTabPage(panel_, TABS, 1);  // the tab's callback and the page's (PAGE_B names none)
+        SetActiveTabPage(panel_, TABS, 1); // the tab's callback and the page's (PAGE_B names none)
         QCOMPARE(calls.size(), size_t(1));
         QCOMPARE(calls[0].control, int(TABS));
         QCOMPARE(calls[0].event, EVENT_ACTIVE_TAB_CHANGE);
         QCOMPARE(calls[0].data1, 1);
 
         calls.clear();
-        RegisterCallbacks(nullptr, 0);  // a new table without it
+        RegisterCallbacks(nullptr, 0); // a new table without it
         widget<QPushButton>("BUTTON")->click();
         QVERIFY(calls.empty());
     }

@@ -2,14 +2,14 @@
 
 #include "comms/ProgramLink.h"
 #include "device/DeviceState.h"
+#include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/app/Startup.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QEvent>
 
 #include <cstdlib>
 

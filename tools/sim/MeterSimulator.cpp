@@ -43,16 +43,20 @@ enum class Action {
 
 using Field = int &(*)(MeterState &);
 
-template <int MeterState::*F>
-int &field(MeterState &s) { return s.*F; }
+template <int MeterState::*F> int &field(MeterState &s)
+{
+    return s.*F;
+}
 
-template <int CalibrationReadings::*F>
-int &calField(MeterState &s) { return s.cal.*F; }
+template <int CalibrationReadings::*F> int &calField(MeterState &s)
+{
+    return s.cal.*F;
+}
 
 struct CommandDef {
     std::string_view mnemonic;
     Form form;
-    int decimals;          // Decimal: decimal places kept in the stored unit
+    int decimals; // Decimal: decimal places kept in the stored unit
     Action action;
     Field target;          // Store, Flag, Reading, ColdTemp
     int value;             // Flag: the value stored; TcClass: the type
@@ -69,14 +73,14 @@ constexpr CommandDef plain(std::string_view m, Action a, std::string_view ack = 
     return {m, Form::None, 0, a, nullptr, 0, 0, 0, ack, false};
 }
 
-constexpr CommandDef integer(std::string_view m, Field f, long long lo, long long hi,
-                             std::string_view ack, bool panel = false)
+constexpr CommandDef integer(std::string_view m, Field f, long long lo, long long hi, std::string_view ack,
+                             bool panel = false)
 {
     return {m, Form::Integer, 0, Action::Store, f, 0, lo, hi, ack, panel};
 }
 
-constexpr CommandDef decimal(std::string_view m, int places, Field f, long long lo,
-                             long long hi, std::string_view ack, bool panel = false)
+constexpr CommandDef decimal(std::string_view m, int places, Field f, long long lo, long long hi, std::string_view ack,
+                             bool panel = false)
 {
     return {m, Form::Decimal, places, Action::Store, f, 0, lo, hi, ack, panel};
 }
@@ -153,8 +157,7 @@ constexpr CommandDef commands[] = {
     decimal("AOD", 2, &field<&S::deadband>, 0, anyMax, "AOD", true),
     integer("TOF", &field<&S::tcOffset>, anyMin, anyMax, "TOF", true),
     {"TCJ", Form::None, 0, Action::ColdJunction, nullptr, 0, 0, 0, "TCJ", true},
-    {"TCC", Form::Decimal, 1, Action::ColdTemp, &calField<&C::coldTemp>, 0, anyMin, anyMax,
-     "TCC", true},
+    {"TCC", Form::Decimal, 1, Action::ColdTemp, &calField<&C::coldTemp>, 0, anyMin, anyMax, "TCC", true},
 };
 
 // The command whose mnemonic is the longest prefix of `text` ("IP0K" before
@@ -163,8 +166,7 @@ const CommandDef *findCommand(std::string_view text)
 {
     const CommandDef *best = nullptr;
     for (const CommandDef &c : commands) {
-        if (text.substr(0, c.mnemonic.size()) == c.mnemonic
-            && (!best || c.mnemonic.size() > best->mnemonic.size()))
+        if (text.substr(0, c.mnemonic.size()) == c.mnemonic && (!best || c.mnemonic.size() > best->mnemonic.size()))
             best = &c;
     }
     return best;
@@ -233,8 +235,7 @@ void putField(std::string &body, std::string_view tag, long long value)
 
 // A value in thousandths as an integer part and thousandths; both carry the
 // sign of the value (-4750 is -4 and -750).
-void splitField(std::string &body, std::string_view intTag, std::string_view fracTag,
-                int thousandths)
+void splitField(std::string &body, std::string_view intTag, std::string_view fracTag, int thousandths)
 {
     putField(body, intTag, thousandths / 1000);
     putField(body, fracTag, thousandths % 1000);
@@ -302,17 +303,10 @@ std::string MeterSimulator::answer(MeterState &s, int versionTimes100, const std
             body.resize(maxBodyLength);
         return body;
     }
-    case Action::Version:
-        return "QX2700 Ver:" + std::to_string(versionTimes100);
-    case Action::Store:
-        c->target(s) = static_cast<int>(value);
-        return ack;
-    case Action::Flag:
-        c->target(s) = c->value;
-        return ack;
-    case Action::Class:
-        s.inputClass = static_cast<int>(value);
-        return ack;
+    case Action::Version: return "QX2700 Ver:" + std::to_string(versionTimes100);
+    case Action::Store: c->target(s) = static_cast<int>(value); return ack;
+    case Action::Flag: c->target(s) = c->value; return ack;
+    case Action::Class: s.inputClass = static_cast<int>(value); return ack;
     case Action::TcClass:
         s.inputClass = 0;
         s.tcType = c->value;
@@ -323,14 +317,11 @@ std::string MeterSimulator::answer(MeterState &s, int versionTimes100, const std
         s.cal = cal;
         return ack;
     }
-    case Action::Reading:
-        return std::string(c->text) + ":" + std::to_string(c->target(s));
+    case Action::Reading: return std::string(c->text) + ":" + std::to_string(c->target(s));
     case Action::ColdJunction:
-        return "TCJ:" + std::to_string(s.cal.coldJunction) + " TCD:"
-               + std::to_string(s.cal.coldDrift) + " TCC:" + std::to_string(s.cal.coldTemp);
-    case Action::ColdTemp:
-        c->target(s) = static_cast<int>(value);
-        return "TCC:" + std::to_string(s.cal.coldTemp);
+        return "TCJ:" + std::to_string(s.cal.coldJunction) + " TCD:" + std::to_string(s.cal.coldDrift) +
+               " TCC:" + std::to_string(s.cal.coldTemp);
+    case Action::ColdTemp: c->target(s) = static_cast<int>(value); return "TCC:" + std::to_string(s.cal.coldTemp);
     }
     return std::string(errorBody);
 }
@@ -339,10 +330,7 @@ std::string MeterSimulator::answer(MeterState &s, int versionTimes100, const std
 // Lifecycle
 // ---------------------------------------------------------------------------
 
-MeterSimulator::MeterSimulator(Options options)
-    : options_(std::move(options)), version_(options_.versionTimes100)
-{
-}
+MeterSimulator::MeterSimulator(Options options) : options_(std::move(options)), version_(options_.versionTimes100) {}
 
 MeterSimulator::~MeterSimulator()
 {
@@ -367,8 +355,8 @@ bool setNonBlockingCloexec(int fd)
 {
     const int fl = ::fcntl(fd, F_GETFL);
     const int fdfl = ::fcntl(fd, F_GETFD);
-    return fl >= 0 && fdfl >= 0 && ::fcntl(fd, F_SETFL, fl | O_NONBLOCK) == 0
-           && ::fcntl(fd, F_SETFD, fdfl | FD_CLOEXEC) == 0;
+    return fl >= 0 && fdfl >= 0 && ::fcntl(fd, F_SETFL, fl | O_NONBLOCK) == 0 &&
+           ::fcntl(fd, F_SETFD, fdfl | FD_CLOEXEC) == 0;
 }
 
 // Removes the symlink at `link` if it still points at `target`.
@@ -646,29 +634,18 @@ void MeterSimulator::handleCommand(const std::string &command)
             if (fault_ != Fault::None && faultCount_ > 0 && --faultCount_ == 0)
                 fault_ = Fault::None;
             switch (fault) {
-            case Fault::None:
-                bytes = "%" + body + "\r";
-                break;
-            case Fault::NoReply:
-                break;
-            case Fault::NoiseBeforeStart:
-                bytes = std::string("\xFF\x00", 2) + "%" + body + "\r";
-                break;
-            case Fault::MissingTag:
-                bytes = "%" + std::string(missingTagBody) + "\r";
-                break;
-            case Fault::EmptyBody:
-                bytes = "%\r";
-                break;
+            case Fault::None: bytes = "%" + body + "\r"; break;
+            case Fault::NoReply: break;
+            case Fault::NoiseBeforeStart: bytes = std::string("\xFF\x00", 2) + "%" + body + "\r"; break;
+            case Fault::MissingTag: bytes = "%" + std::string(missingTagBody) + "\r"; break;
+            case Fault::EmptyBody: bytes = "%\r"; break;
             case Fault::NoCarriageReturn:
                 // The real body, so that a reader that ignores the missing
                 // end would take it for a good reply.
                 bytes = "%" + body.substr(0, endlessBodyLength);
                 bytes.resize(1 + endlessBodyLength, '#');
                 break;
-            case Fault::HangUp:
-                bytes = "%" + body.substr(0, 3);
-                break;
+            case Fault::HangUp: bytes = "%" + body.substr(0, 3); break;
             }
         }
     }

@@ -63,19 +63,19 @@ struct MeterState {
     int lowAlarmOn = 0;     // 0 or 1
     int alarmHigh = 100000; // set points in thousandths (100.000)
     int alarmLow = 0;
-    int talkInterval = 2;   // half seconds
-    int deadband = 100;     // hundredths (1.00)
-    int voltScaleLow = 0;   // voltage scaling, thousandths
+    int talkInterval = 2; // half seconds
+    int deadband = 100;   // hundredths (1.00)
+    int voltScaleLow = 0; // voltage scaling, thousandths
     int voltScaleHigh = 100000;
-    int currScaleLow = 0;   // current scaling, thousandths
+    int currScaleLow = 0; // current scaling, thousandths
     int currScaleHigh = 100000;
-    int voltRangeLow = 0;   // hundredths of a volt (0 to 10 V)
+    int voltRangeLow = 0; // hundredths of a volt (0 to 10 V)
     int voltRangeHigh = 1000;
     int currRangeLow = 400; // hundredths of a mA (4 to 20 mA)
     int currRangeHigh = 2000;
-    int tcOffset = 0;       // whole degrees
-    int tcType = 0;         // 0 K, 1 J, 2 T, 3 R
-    int unitsCode = 1;      // 0..255
+    int tcOffset = 0;  // whole degrees
+    int tcType = 0;    // 0 K, 1 J, 2 T, 3 R
+    int unitsCode = 1; // 0..255
     CalibrationReadings cal;
 
     bool operator==(const MeterState &) const = default;
@@ -136,8 +136,7 @@ public:
     // The reply body the meter gives to one command (no frame, no faults),
     // applying the command to the settings.  Exposed for tests; the serving
     // thread uses the same logic.
-    static std::string answer(MeterState &state, int versionTimes100,
-                              const std::string &command);
+    static std::string answer(MeterState &state, int versionTimes100, const std::string &command);
 
     // Largest body a reply frame may carry.
     static constexpr std::size_t maxBodyLength = 299;

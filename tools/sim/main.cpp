@@ -11,13 +11,13 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <pthread.h>
-#include <signal.h>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <pthread.h>
+#include <signal.h>
 #include <string>
 #include <string_view>
 #include <utility>

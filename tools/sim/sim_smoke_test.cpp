@@ -5,12 +5,12 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -49,8 +49,7 @@ std::string shown(const std::string &bytes)
 // One end of the line, as a serial program holds it.
 class Port {
 public:
-    explicit Port(const std::string &path)
-        : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
+    explicit Port(const std::string &path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC))
     {
         if (fd_ >= 0) {
             termios tio{};
@@ -82,8 +81,8 @@ public:
         std::string got;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (got.empty() || got.back() != '\r') {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 break;
             pollfd p = {fd_, POLLIN, 0};
@@ -112,7 +111,10 @@ private:
     int fd_;
 };
 
-std::string frame(const std::string &body) { return "%" + body + "\r"; }
+std::string frame(const std::string &body)
+{
+    return "%" + body + "\r";
+}
 
 // Commands in order with the exact frame the meter gives back.  Covers the
 // value units (thousandths split with their sign, hundredths, half seconds),
@@ -124,10 +126,9 @@ void testExchanges()
     Port port(meter.devicePath());
     check(port.ok(), "open device");
 
-    const std::string defaults =
-        "IP:0 DP:0 HAS:0 LAS:0 HALI:100 HALD:0 LALI:0 LALD:0 TIS:2 AOD:100 RVLI:0 RVLD:0 "
-        "RVHI:100 RVHD:0 R1L:0 R1H:1000 RCLI:0 RCLD:0 RCHI:100 RCHD:0 R2L:400 R2H:2000 "
-        "TOF:0 TC:0 EU:1";
+    const std::string defaults = "IP:0 DP:0 HAS:0 LAS:0 HALI:100 HALD:0 LALI:0 LALD:0 TIS:2 AOD:100 RVLI:0 RVLD:0 "
+                                 "RVHI:100 RVHD:0 R1L:0 R1H:1000 RCLI:0 RCLD:0 RCHI:100 RCHD:0 R2L:400 R2H:2000 "
+                                 "TOF:0 TC:0 EU:1";
     const struct {
         const char *command;
         std::string reply;
@@ -188,18 +189,15 @@ void testExchanges()
     // Settings far outside what the commands accept still give a frame the
     // program can take.
     sim::MeterState extreme;
-    for (int *f : {&extreme.inputClass, &extreme.decimalIndex, &extreme.highAlarmOn,
-                   &extreme.lowAlarmOn, &extreme.alarmHigh, &extreme.alarmLow,
-                   &extreme.talkInterval, &extreme.deadband, &extreme.voltScaleLow,
-                   &extreme.voltScaleHigh, &extreme.currScaleLow, &extreme.currScaleHigh,
-                   &extreme.voltRangeLow, &extreme.voltRangeHigh, &extreme.currRangeLow,
-                   &extreme.currRangeHigh, &extreme.tcOffset, &extreme.tcType,
-                   &extreme.unitsCode})
+    for (int *f :
+         {&extreme.inputClass, &extreme.decimalIndex, &extreme.highAlarmOn, &extreme.lowAlarmOn, &extreme.alarmHigh,
+          &extreme.alarmLow, &extreme.talkInterval, &extreme.deadband, &extreme.voltScaleLow, &extreme.voltScaleHigh,
+          &extreme.currScaleLow, &extreme.currScaleHigh, &extreme.voltRangeLow, &extreme.voltRangeHigh,
+          &extreme.currRangeLow, &extreme.currRangeHigh, &extreme.tcOffset, &extreme.tcType, &extreme.unitsCode})
         *f = INT_MIN;
     meter.setState(extreme);
     const std::string big = port.exchange("CK");
-    check(big.size() <= 1 + sim::MeterSimulator::maxBodyLength + 1 && big.back() == '\r',
-          "CK body within 299 bytes");
+    check(big.size() <= 1 + sim::MeterSimulator::maxBodyLength + 1 && big.back() == '\r', "CK body within 299 bytes");
 }
 
 // Each fault, for one command, then the meter is back to normal.
@@ -311,8 +309,8 @@ void testHangUpAndStop()
         check(port.exchange("VR") == frame("QX2700 Ver:650"), "serving after restart");
         const auto t0 = std::chrono::steady_clock::now();
         meter.stop();
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - t0).count();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
         check(ms < 1000, "stop() took " + std::to_string(ms) + " ms");
     }
     check(!exists(link), "link removed by stop()");
