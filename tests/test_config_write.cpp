@@ -420,6 +420,8 @@ private slots:
                                        << "Talk time set incomplete or failed!";
         QTest::newRow("factory defaults") << int(INPUT_DEFAULTS) << ""
                                           << "Factory defaults process incomplete or failed!";
+        QTest::newRow("class change") << int(INPUT_CLASS_RING) << ""
+                                      << "Configuration incomplete or failed!";
     }
     void emptyReplyEndsWithTheFailureText()
     {
@@ -437,9 +439,10 @@ private slots:
             };
         }
         const auto arrayBefore = editor::settingsArray;
-        const CtrlCallback callback = button == INPUT_SET       ? device::InputSet
-                                      : button == PORT_TALK_SET ? device::TisSet
-                                                                : device::FactoryDefaults;
+        const CtrlCallback callback = button == INPUT_SET          ? device::InputSet
+                                      : button == PORT_TALK_SET    ? device::TisSet
+                                      : button == INPUT_CLASS_RING ? device::TypeRing
+                                                                   : device::FactoryDefaults;
         press(callback, button == PORT_TALK_SET ? portPage : inputPage, button);
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
         QCOMPARE(editor::settingsArray, arrayBefore); // nothing claims success

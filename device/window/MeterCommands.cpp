@@ -32,7 +32,10 @@ void changeInput(int command, float value)
 {
     ForgetMeterSettings(kSinceIncompleteChange); // until the read-back
     switch (Exchange(comms::programLink(), command, value, "IP")) {
-    case ExchangeResult::NoReply: return;
+    case ExchangeResult::NoReply:
+        if (comms::programLink().LastReplyEmpty()) // the one failure the link does not report
+            ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
+        return;
     case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); return;
     case ExchangeResult::Ok: ReadStatus(); return;
     }
