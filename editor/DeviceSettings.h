@@ -1,5 +1,5 @@
-// The meter's settings as the program holds them, and the Input page's
-// selection fields.  One program-wide instance of each.
+// The meter's settings as the program holds them: one program-wide
+// instance.
 #pragma once
 
 #include <cstdint>
@@ -34,16 +34,6 @@ struct DeviceSettings {
 };
 
 extern DeviceSettings deviceSettings;
-
-// Selection fields of the Input page.
-extern int voltRangeIndex; // chosen preset of INPUT_VRANGE_TREE
-extern int currRangeIndex; // chosen preset of INPUT_IRANGE_TREE
-extern int unitsItem;      // marked item of INPUT_UNITS_TREE
-extern int tcUnitsItem;    // marked item of INPUT_TC_UNITS_TREE
-// True while the units code came from the meter or a file and no item of the
-// tree carries it: a write sends that code, not the marked item's, until the
-// user picks a unit.
-extern bool unitsCodeWithoutItem;
 
 // A units tag ("14") as a units code: unsigned decimal, low 8 bits.
 std::uint8_t UnitsCodeFromTag(const char *tag);

@@ -6,6 +6,7 @@
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "editor/window/InputPage.h"
+#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "files/SettingsFile.h"
 #include "files/window/ConfigFiles.h"

@@ -9,6 +9,7 @@
 #include "editor/SettingsArray.h"
 #include "editor/SummaryText.h"
 #include "editor/window/InputPage.h"
+#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"

@@ -9,6 +9,7 @@
 
 #include "comms/ProgramLink.h"
 #include "editor/window/InputPage.h"
+#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
 #include "shell/runtime/InputLock.h"

@@ -1,6 +1,7 @@
 #include "InputPage.h"
 
 #include "editor/DeviceSettings.h"
+#include "editor/window/PageSelection.h"
 
 #include "device/DeviceState.h"
 #include "shell/runtime/Runtime.h"

@@ -1,6 +1,7 @@
 #include "SettingsOnPage.h"
 
 #include "InputPage.h"
+#include "PageSelection.h"
 
 #include "device/DeviceState.h"
 #include "shell/runtime/Runtime.h"

@@ -3,6 +3,7 @@
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "editor/SummaryText.h"
+#include "editor/window/PageSelection.h"
 
 #include "device/DeviceState.h"
 #include "shell/runtime/Runtime.h"

@@ -20,6 +20,7 @@
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/window/InputPage.h"
+#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "files/window/ConfigFiles.h"
 #include "gadget/window/Banner.h"
