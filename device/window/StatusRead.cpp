@@ -7,14 +7,10 @@
 #include "device/MeterQueries.h"
 #include "device/StatusReply.h"
 
-#include "comms/CommandSet.h"
 #include "comms/ProgramLink.h"
 #include "editor/DeviceSettings.h"
 #include "editor/window/SettingsOnPage.h"
 #include "editor/window/Summary.h"
-#include "shell/runtime/Runtime.h"
-#include "shell/window/ControlNames.h"
-#include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
 namespace device {
