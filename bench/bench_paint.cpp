@@ -8,7 +8,6 @@
 #include "MeterSimulator.h"
 
 #include "comms/CommandSet.h"
-#include "comms/ProgramLink.h"
 #include "shell/app/Startup.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
@@ -115,7 +114,8 @@ int main(int argc, char **argv)
         popupAt = clock.nsecsElapsed();
         return 0;
     });
-    if (shell::LoadMainWindow() != 0) {
+    shell::Session session;
+    if (shell::LoadMainWindow(session) != 0) {
         std::fprintf(stderr, "the window definition could not be loaded\n");
         return 1;
     }
@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     settle.start();
     while (settle.elapsed() < 300)
         QApplication::processEvents();
-    if (comms::OpenPort(1, 9600) != 0)
+    if (session.link.OpenPort(1, 9600) != 0)
         return 1;
 
     PaintWatch watch(window, status);
@@ -162,8 +162,8 @@ int main(int argc, char **argv)
     const qint64 setAt = clock.nsecsElapsed();
     shell::ShowStatus(watch.awaitedText.toStdString(), shell::STATUS_PLAIN);
     watch.frameTimes.clear();
-    comms::SendCommand(comms::CMD_VR, 0);
-    const bool replied = comms::ReadReply();
+    session.link.SendCommand(comms::CMD_VR, 0);
+    const bool replied = session.link.ReadReply();
     const qint64 detectingPainted = watch.statusPaintedAt;
     QApplication::processEvents();
     exposer.stop();

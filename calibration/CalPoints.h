@@ -7,6 +7,13 @@ namespace calibration {
 
 enum class PointList { Thermocouple, Current, Voltage };
 
+// The point chosen in each list of the calibration page.
+struct PointSelection {
+    int tcPointIndex = 0;
+    int currPointIndex = 0;
+    int voltPointIndex = 0;
+};
+
 struct PointCommand {
     int command;
     const char *tag;

@@ -10,19 +10,17 @@
 
 namespace device {
 
-struct KnownMeterSettings {
-    bool known = false;
-    editor::DeviceSettings settings;
-    std::string unknownBecause; // "since start-up" and the like, when not known
-};
-
-const KnownMeterSettings &knownMeterSettings();
-void RememberMeterSettings(const editor::DeviceSettings &settings);
-// `because` completes "The meter has not been read ...".
-void ForgetMeterSettings(const std::string &because);
-
 constexpr const char *kSinceStartUp = "since start-up";
 constexpr const char *kSincePortChanged = "since the port changed";
 constexpr const char *kSinceIncompleteChange = "since a change that did not complete";
+
+struct KnownMeterSettings {
+    bool known = false;
+    editor::DeviceSettings settings;
+    std::string unknownBecause = kSinceStartUp; // completes "The meter has not been read ..."
+
+    void remember(const editor::DeviceSettings &read) { *this = {true, read, {}}; }
+    void forget(const std::string &because) { *this = {false, {}, because}; }
+};
 
 } // namespace device

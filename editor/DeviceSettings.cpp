@@ -4,8 +4,6 @@
 
 namespace editor {
 
-DeviceSettings deviceSettings;
-
 std::uint8_t UnitsCodeFromTag(const char *tag)
 {
     return static_cast<std::uint8_t>(std::strtoul(tag, nullptr, 10));

@@ -1,5 +1,4 @@
-// The meter's settings as the program holds them: one program-wide
-// instance.
+// The meter's settings as the program holds them.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +31,6 @@ struct DeviceSettings {
     float deadband = 0;
     std::uint8_t talkInterval = 0; // seconds
 };
-
-extern DeviceSettings deviceSettings;
 
 // A units tag ("14") as a units code: unsigned decimal, low 8 bits.
 std::uint8_t UnitsCodeFromTag(const char *tag);

@@ -4,8 +4,6 @@
 
 namespace editor {
 
-SettingsArray settingsArray{};
-
 SettingsArray SettingsToArray(const DeviceSettings &s)
 {
     return {

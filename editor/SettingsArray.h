@@ -10,9 +10,6 @@ namespace editor {
 constexpr int kSettingsArraySize = 17;
 using SettingsArray = std::array<float, kSettingsArraySize>;
 
-// Rebuilt with the summary; what a save writes.
-extern SettingsArray settingsArray;
-
 // Every element, whatever the class and the kind of meter.
 SettingsArray SettingsToArray(const DeviceSettings &s);
 

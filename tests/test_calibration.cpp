@@ -6,8 +6,6 @@
 #include "calibration/PasswordStore.h"
 #include "calibration/window/CalAccess.h"
 #include "calibration/window/CalProcedures.h"
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
@@ -57,7 +55,7 @@ int ticked()
 void tick(int value)
 {
     SetCtrlVal(portPage, PORT_CAL_ENABLE, value);
-    calibration::CalCheck(portPage, PORT_CAL_ENABLE, EVENT_COMMIT, nullptr, 0, 0);
+    calibration::CalCheck(portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 // Types into the dialog as the user would and presses OK.
@@ -86,7 +84,7 @@ int labelColour(int list, int item)
 
 void calibrate(int button)
 {
-    calibration::CalRecord(calPage, button, EVENT_COMMIT, nullptr, 0, 0);
+    calibration::CalRecord(calPage, button, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes, mode_t mode = 0644)
@@ -137,9 +135,9 @@ class CalibrationTest : public QObject {
         meter_ = testing::startMeter(version);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(comms::OpenPort(1, 9600), 0);
-        device::deviceModel = version >= 500 && version < 700 ? version / 100 : 1;
-        device::panelMount = device::deviceModel == 1 ? 0 : 1;
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
+        testing::session().meter.deviceModel = version >= 500 && version < 700 ? version / 100 : 1;
+        testing::session().meter.panelMount = testing::session().meter.deviceModel == 1 ? 0 : 1;
     }
 
 private slots:
@@ -173,8 +171,8 @@ private slots:
     void noMeterClearsTheBox()
     {
         setUp(650);
-        device::deviceModel = 0;
-        comms::programLink().timing().readTimeout = 0.2;
+        testing::session().meter.deviceModel = 0;
+        testing::session().link.timing().readTimeout = 0.2;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
         tick(1);
@@ -522,7 +520,7 @@ private slots:
         meter_->setState(m);
         testing::PopupRecorder popups;
         SetActiveTreeItem(calPage, list, index);
-        calibration::CalSliders(calPage, list, EVENT_COMMIT, nullptr, 0, 0);
+        calibration::CalSliders(calPage, list, EVENT_COMMIT, &testing::session(), 0, 0);
         calibrate(button);
         QCOMPARE(meter_->received(), std::vector<std::string>{sent.toStdString()});
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
@@ -594,13 +592,13 @@ private slots:
 
         // An index beyond the list: nothing is sent.
         meter_->clearReceived();
-        calibration::voltPointIndex = 3;
+        testing::session().calPoints.voltPointIndex = 3;
         calibrate(CAL_VOLT_CALIBRATE);
         QVERIFY(meter_->received().empty());
         QCOMPARE(testing::statusText(), std::string("Voltage point Calibration incomplete or failed!"));
 
         // No reply: only the link's report; the page is usable again.
-        comms::programLink().timing().readTimeout = 0.2;
+        testing::session().link.timing().readTimeout = 0.2;
         meter_->setFault(sim::Fault::NoReply, 1);
         popups.calls.clear();
         calibrate(CAL_TC_CALIBRATE);

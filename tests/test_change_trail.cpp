@@ -6,9 +6,7 @@
 
 #include "calibration/window/CalProcedures.h"
 #include "comms/CommandSet.h"
-#include "comms/ProgramLink.h"
 #include "comms/TrafficLog.h"
-#include "device/DeviceState.h"
 #include "device/WriteSequence.h"
 #include "device/window/ConfigWrite.h"
 #include "device/window/MeterCommands.h"
@@ -35,7 +33,6 @@
 #include <thread>
 
 using namespace shell;
-using editor::deviceSettings;
 using Commands = std::vector<std::string>;
 
 Q_DECLARE_METATYPE(Commands)
@@ -44,7 +41,7 @@ namespace {
 
 int press(CtrlCallback cb, int panel, int control)
 {
-    return cb(panel, control, EVENT_COMMIT, nullptr, 0, 0);
+    return cb(panel, control, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 QStringList fileLines(const std::string &path)
@@ -93,19 +90,19 @@ class ChangeTrailTest : public QObject {
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(comms::programLink().OpenDevice(meter_->devicePath(), 9600), 0);
-        device::deviceModel = 6;
-        device::panelMount = 1;
-        device::meterVersion = 6.5f;
+        QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
+        testing::session().meter.deviceModel = 6;
+        testing::session().meter.panelMount = 1;
+        testing::session().meter.meterVersion = 6.5f;
         testing::PopupRecorder quiet;
-        QVERIFY(device::ReadStatus());
+        QVERIFY(device::ReadStatus(testing::session()));
         meter_->clearReceived();
     }
 
     // A configuration file holding the meter's settings but `alarmHigh`.
     std::string fileWithAlarmHigh(float alarmHigh)
     {
-        editor::DeviceSettings s = deviceSettings;
+        editor::DeviceSettings s = testing::session().deviceSettings;
         s.alarmHigh = alarmHigh;
         const std::string path = data_.filePath("bench.qsf").toStdString();
         files::WriteSettingsFile(path, editor::SettingsToArray(s));
@@ -122,8 +119,8 @@ private slots:
     void cleanup()
     {
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-        logToFile = 0;
-        ApplyTrafficLogSetting();
+        testing::session().options.logToFile = 0;
+        ApplyTrafficLogSetting(testing::session());
         testing::closeWindow();
         meter_.reset();
     }
@@ -149,7 +146,7 @@ private slots:
         QVERIFY(!testing::inputLocked(configPage));
 
         // The command line says the same, from the same comparison.
-        comms::programLink().CloseCom();
+        testing::session().link.CloseCom();
         const QString diff =
             cli({"--port", QString::fromStdString(meter_->devicePath()), "diff", QString::fromStdString(file)});
         QCOMPARE(diff.trimmed().split('\n').mid(1), lines.mid(2)); // after the detection line
@@ -158,7 +155,7 @@ private slots:
         sim::MeterState m = meter_->state();
         m.alarmHigh = 150500;
         meter_->setState(m);
-        QCOMPARE(comms::programLink().OpenDevice(meter_->devicePath(), 9600), 0);
+        QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
         press(files::ConfigCompare, configPage, CONFIG_COMPARE);
         QCOMPARE(QString::fromStdString(popups.calls.back().message).split('\n').mid(2), QStringList{"no differences"});
         QCOMPARE(testing::statusText(), std::string("The meter holds the file's settings."));
@@ -182,14 +179,14 @@ private slots:
         testing::PopupRecorder popups;
         SetCtrlVal(portPage, PORT_LOG, 1);
         press(LogCheck, portPage, PORT_LOG);
-        QCOMPARE(logToFile, 1);
-        QVERIFY(activeTrafficLog());
+        QCOMPARE(testing::session().options.logToFile, 1);
+        QVERIFY(testing::session().trafficLog);
 
-        QVERIFY(device::ReadStatus());
-        comms::programLink().timing().readTimeout = 0.3;
+        QVERIFY(device::ReadStatus(testing::session()));
+        testing::session().link.timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1);
-        QVERIFY(!device::ReadStatus());
-        activeTrafficLog()->flush();
+        QVERIFY(!device::ReadStatus(testing::session()));
+        testing::session().trafficLog->flush();
 
         const QStringList lines = fileLines(files::UserDataPath(files::kTrafficLogName));
         QCOMPARE(lines.size(), 4);
@@ -211,14 +208,14 @@ private slots:
         QCOMPARE(texts[3], QString("Timeout: the meter did not answer in time."));
 
         // Switched off, nothing more is written; the switch is kept as LOGTF.
-        SaveProgramSettings();
+        SaveProgramSettings(testing::session().options);
         QCOMPARE(
             QSettings(QString::fromStdString(testing::settingsFile()), QSettings::IniFormat).value("LOGTF").toInt(), 1);
         SetCtrlVal(portPage, PORT_LOG, 0);
         press(LogCheck, portPage, PORT_LOG);
-        QVERIFY(!activeTrafficLog());
-        comms::programLink().timing().readTimeout = 5.0;
-        QVERIFY(device::ReadStatus());
+        QVERIFY(!testing::session().trafficLog);
+        testing::session().link.timing().readTimeout = 5.0;
+        QVERIFY(device::ReadStatus(testing::session()));
         QCOMPARE(fileLines(files::UserDataPath(files::kTrafficLogName)).size(), 4);
     }
 
@@ -235,12 +232,12 @@ private slots:
         }
         QVERIFY(testing::loadWindow(false));
         testing::PopupRecorder quiet;
-        FinishStartup();
+        FinishStartup(testing::session());
         int shown = 0;
         GetCtrlVal(portPage, PORT_LOG, &shown);
         QCOMPARE(shown, 1);
-        QVERIFY(activeTrafficLog());
-        activeTrafficLog()->flush();
+        QVERIFY(testing::session().trafficLog);
+        testing::session().trafficLog->flush();
         const QStringList lines = fileLines(files::UserDataPath(files::kTrafficLogName));
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines[0].endsWith(" sent VR\\r"), qPrintable(lines[0]));
@@ -253,12 +250,12 @@ private slots:
         constexpr int kLimit = 400;
         {
             comms::TrafficLog log(path, kLimit);
-            comms::programLink().addObserver(log);
+            testing::session().link.addObserver(log);
             for (int i = 0; i < 30; ++i) {
-                comms::programLink().SendCommand(comms::CMD_VR, 0);
-                QVERIFY(comms::programLink().ReadReply());
+                testing::session().link.SendCommand(comms::CMD_VR, 0);
+                QVERIFY(testing::session().link.ReadReply());
             }
-            comms::programLink().removeObserver(log);
+            testing::session().link.removeObserver(log);
         } // written out
         QVERIFY(sizeOf(path) > 0);
         QVERIFY(sizeOf(path) <= kLimit);
@@ -308,7 +305,7 @@ private slots:
         case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
         case 3: press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE); break;
         case 4:
-            calibration::tcPointIndex = 7; // sends nothing
+            testing::session().calPoints.tcPointIndex = 7; // sends nothing
             press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE);
             break;
         }
@@ -349,7 +346,7 @@ private slots:
     {
         startRead();
         testing::PopupRecorder popups;
-        comms::programLink().timing().readTimeout = 0.3;
+        testing::session().link.timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1); // for the first command
         press(device::InputSet, inputPage, INPUT_SET);
         const auto records = files::LastChangeRecords(100);
@@ -363,7 +360,7 @@ private slots:
     {
         startRead();
         const std::string file = fileWithAlarmHigh(150.5f);
-        comms::programLink().CloseCom();
+        testing::session().link.CloseCom();
         const QString port = QString::fromStdString(meter_->devicePath());
         cli({"--port", port, "write", QString::fromStdString(file)});
         cli({"--port", port, "talk", "5"});
@@ -450,7 +447,7 @@ private slots:
         press(LogCheck, portPage, PORT_LOG);
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
         press(device::InputSet, inputPage, INPUT_SET);
-        activeTrafficLog()->flush();
+        testing::session().trafficLog->flush();
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         QCOMPARE(meter_->received().size(), size_t(9));
         QCOMPARE(popups.calls.size(), size_t(1)); // the question only

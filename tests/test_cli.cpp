@@ -3,8 +3,6 @@
 #include "support/CliProcess.h"
 #include "support/WindowFixture.h"
 
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "device/WriteSequence.h"
 #include "device/window/ConfigWrite.h"
 #include "editor/DeviceSettings.h"
@@ -295,11 +293,11 @@ private slots:
         auto windowMeter = testing::startMeter(650);
         QVERIFY(windowMeter);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(comms::OpenPort(1, 9600), 0);
-        device::deviceModel = 6;
-        device::panelMount = 1;
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
+        testing::session().meter.deviceModel = 6;
+        testing::session().meter.panelMount = 1;
         SetCtrlIndex(inputPage, INPUT_CLASS_RING, 2);
-        editor::ApplyInputClass(2);
+        editor::ApplyInputClass(testing::session(), 2);
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 17.125);
         SetCtrlVal(inputPage, INPUT_ALARM_LOW, -3.5);
         SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, 1);
@@ -308,11 +306,11 @@ private slots:
         SetCtrlVal(inputPage, INPUT_SCALE_HIGH, 250.5);
         SetCtrlVal(inputPage, INPUT_DEADBAND, 0.5);
         testing::PopupRecorder popups;
-        device::InputSet(inputPage, INPUT_SET, EVENT_COMMIT, nullptr, 0, 0);
+        device::InputSet(inputPage, INPUT_SET, EVENT_COMMIT, &testing::session(), 0, 0);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const Commands fromWindow = windowMeter->received();
         const QString file = dir_.filePath("window.qsf");
-        QVERIFY(files::WriteSettingsFile(file.toStdString(), editor::settingsArray));
+        QVERIFY(files::WriteSettingsFile(file.toStdString(), testing::session().settingsArray));
         testing::closeWindow();
 
         auto cliMeter = meter(650);

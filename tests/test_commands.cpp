@@ -16,7 +16,9 @@ class CommandsTest : public QObject {
 private slots:
     void tableHoldsFiftyNumberedCommands()
     {
-        QCOMPARE(int(AllCommands().size()), kCommandCount);
+        // The meter knows fifty commands; a row left out of the table shows
+        // as a gap in the numbering below.
+        QCOMPARE(int(AllCommands().size()), 50);
         std::set<std::string> mnemonics;
         int expected = 1;
         for (const Command &c : AllCommands()) {

@@ -1,12 +1,9 @@
 // Configuration files: the codec, saving and loading through the Config page.
 #include "support/WindowFixture.h"
 
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "editor/window/InputPage.h"
-#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "files/SettingsFile.h"
 #include "files/window/ConfigFiles.h"
@@ -29,7 +26,6 @@
 #include <unistd.h>
 
 using namespace shell;
-using editor::deviceSettings;
 using editor::SettingsArray;
 
 namespace {
@@ -53,11 +49,11 @@ struct FileDialogAnswer {
 
 void pressLoad()
 {
-    files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, nullptr, 0, 0);
+    files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 void pressSave()
 {
-    files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, nullptr, 0, 0);
+    files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 std::string fileName()
@@ -190,14 +186,14 @@ private slots:
         const QString path = dir_.filePath("bad.qsf");
         writeFile(path, text);
         const auto summaryBefore = testing::summaryLines();
-        const auto arrayBefore = editor::settingsArray;
-        const auto settingsBefore = editor::SettingsToArray(deviceSettings);
+        const auto arrayBefore = testing::session().settingsArray;
+        const auto settingsBefore = editor::SettingsToArray(testing::session().deviceSettings);
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Error loading configuration file"));
         QCOMPARE(testing::summaryLines(), summaryBefore);
-        QCOMPARE(editor::settingsArray, arrayBefore);
-        QCOMPARE(editor::SettingsToArray(deviceSettings), settingsBefore);
+        QCOMPARE(testing::session().settingsArray, arrayBefore);
+        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), settingsBefore);
         QCOMPARE(fileName(), std::string());
         for (int page : {inputPage, configPage, portPage})
             QVERIFY(!testing::inputLocked(page));
@@ -245,7 +241,7 @@ private slots:
         m.unitsCode = 51;
         meter->setState(m);
         testing::PopupRecorder quiet;
-        FinishStartup();
+        FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         const auto saved = testing::summaryLines();
         const QString path = dir_.filePath("read.qsf");
@@ -261,14 +257,14 @@ private slots:
         testing::closeWindow();
         meter.reset();
         QVERIFY(testing::loadWindow());
-        device::deviceModel = 6; // the same meter kind
-        device::panelMount = 1;
-        editor::BuildSummary();
+        testing::session().meter.deviceModel = 6; // the same meter kind
+        testing::session().meter.panelMount = 1;
+        editor::BuildSummary(testing::session());
         QVERIFY(testing::summaryLines() != saved);
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Configuration file loaded successfully!"));
-        editor::BuildSummary();
+        editor::BuildSummary(testing::session());
         QCOMPARE(testing::summaryLines(), saved);
         QCOMPARE(fileName(), path.toStdString());
     }
@@ -285,12 +281,12 @@ private slots:
         a[6] = 4;
         a[7] = 12.5f;
         a[16] = 2.9f;
-        editor::SwitchInputFamily(0); // the thermocouple layout: two decimal places offered
+        editor::SwitchInputFamily(testing::session(), 0); // the thermocouple layout: two decimal places offered
         const QString path = dir_.filePath("voltage.qsf");
         writeFile(path, fileText(a));
         FileDialogAnswer answer(path);
         pressLoad();
-        QCOMPARE(deviceSettings.inputClass, 1);
+        QCOMPARE(testing::session().deviceSettings.inputClass, 1);
         int decimal = -1;
         GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &decimal);
         QCOMPARE(decimal, 3);
@@ -298,23 +294,24 @@ private slots:
         GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, &visible);
         QCOMPARE(visible, 1);
         std::string tag;
-        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &tag);
+        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
         QCOMPARE(tag, std::string("31"));
         int colour = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
+                             &colour);
         QCOMPARE(colour, VAL_DK_RED);
         int marked = 0;
         GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
         GetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
-        QCOMPARE(editor::voltRangeIndex, 2);
+        QCOMPARE(testing::session().selection.voltRangeIndex, 2);
         double v = 0;
         GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &v);
         QCOMPARE(v, 5.0);
         GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &v);
         QCOMPARE(v, 12.5);
-        QCOMPARE(int(deviceSettings.talkInterval), 2); // 2.9 truncated
+        QCOMPARE(int(testing::session().deviceSettings.talkInterval), 2); // 2.9 truncated
         int talk = 0;
         GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
         QCOMPARE(talk, 2);
@@ -329,10 +326,10 @@ private slots:
     void panelMountElementsOnlyOnAPanelMountMeter()
     {
         QFETCH(int, panelMount);
-        device::panelMount = panelMount;
-        deviceSettings.deadband = 7.0f;
-        deviceSettings.tcOffset = 8;
-        deviceSettings.tcType = 1;
+        testing::session().meter.panelMount = panelMount;
+        testing::session().deviceSettings.deadband = 7.0f;
+        testing::session().deviceSettings.tcOffset = 8;
+        testing::session().deviceSettings.tcType = 1;
         SettingsArray a{};
         a[0] = 0;
         a[1] = 200; // no such units item
@@ -341,16 +338,16 @@ private slots:
         a[15] = 3;
         const QString path = dir_.filePath("thermo.qsf");
         writeFile(path, fileText(a));
-        const int tcItemBefore = editor::tcUnitsItem;
+        const int tcItemBefore = testing::session().selection.tcUnitsItem;
         FileDialogAnswer answer(path);
         pressLoad();
-        QCOMPARE(int(deviceSettings.unitsCode), 200);
-        QCOMPARE(editor::tcUnitsItem, tcItemBefore);
-        QCOMPARE(deviceSettings.deadband, panelMount ? 2.5f : 7.0f);
-        QCOMPARE(deviceSettings.tcOffset, panelMount ? -5 : 8);
-        QCOMPARE(deviceSettings.tcType, panelMount ? 3 : 1);
+        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 200);
+        QCOMPARE(testing::session().selection.tcUnitsItem, tcItemBefore);
+        QCOMPARE(testing::session().deviceSettings.deadband, panelMount ? 2.5f : 7.0f);
+        QCOMPARE(testing::session().deviceSettings.tcOffset, panelMount ? -5 : 8);
+        QCOMPARE(testing::session().deviceSettings.tcType, panelMount ? 3 : 1);
         // The summary put the kept values back into the array.
-        QCOMPARE(editor::settingsArray[13], deviceSettings.deadband);
+        QCOMPARE(testing::session().settingsArray[13], testing::session().deviceSettings.deadband);
     }
 
     void cancellingChangesNothing()
@@ -371,7 +368,7 @@ private slots:
         const QString path = dir.filePath("kept.qsf");
         const QByteArray old = fileText(SettingsArray{}) + "# the old file, long enough to notice\n";
         writeFile(path, old);
-        editor::settingsArray.fill(123.25f);
+        testing::session().settingsArray.fill(123.25f);
 
         // Writing stops after 50 bytes, as on a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -420,7 +417,7 @@ private slots:
                      0);
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        editor::settingsArray.fill(7.0f);
+        testing::session().settingsArray.fill(7.0f);
         {
             FileDialogAnswer answer(path);
             pressSave();

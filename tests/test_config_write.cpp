@@ -2,9 +2,7 @@
 // conversations: class and type changes, talk interval, factory reset.
 #include "support/WindowFixture.h"
 
-#include "comms/ProgramLink.h"
 #include "comms/ReplyValues.h"
-#include "device/DeviceState.h"
 #include "device/WriteSequence.h"
 #include "device/window/ConfigWrite.h"
 #include "device/window/MeterCommands.h"
@@ -12,7 +10,6 @@
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "editor/window/InputPage.h"
-#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "files/window/ConfigFiles.h"
 #include "shell/window/ControlNames.h"
@@ -26,7 +23,6 @@
 #include <QtTest>
 
 using namespace shell;
-using editor::deviceSettings;
 using Commands = std::vector<std::string>;
 
 Q_DECLARE_METATYPE(Commands)
@@ -36,8 +32,8 @@ namespace {
 // The bytes the program's link writes, exactly as they go to the port.
 struct WireBytes final : comms::LinkObserver {
     std::string bytes;
-    WireBytes() { comms::programLink().addObserver(*this); }
-    ~WireBytes() override { comms::programLink().removeObserver(*this); }
+    WireBytes() { testing::session().link.addObserver(*this); }
+    ~WireBytes() override { testing::session().link.removeObserver(*this); }
     void sent(const std::string &, const char *b, int n, bool) override { bytes.append(b, size_t(n)); }
     void received(const std::string &, const unsigned char *, int) override {}
     void failed(const std::string &, int) override {}
@@ -78,7 +74,7 @@ std::vector<std::string> section(const std::string &text, const std::string &hea
 
 int press(CtrlCallback cb, int panel, int control)
 {
-    return cb(panel, control, EVENT_COMMIT, nullptr, 0, 0);
+    return cb(panel, control, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 // The flat index of the units item whose tag is `code`.
@@ -108,13 +104,13 @@ class ConfigWriteTest : public QObject {
         meter_ = std::make_unique<sim::MeterSimulator>(options);
         QVERIFY(meter_->start());
         QVERIFY(testing::loadWindow());
-        QCOMPARE(comms::programLink().OpenDevice(meter_->devicePath(), 9600), 0);
-        device::deviceModel = version / 100 == 5 || version / 100 == 6 ? version / 100 : 1;
-        device::panelMount = device::deviceModel == 1 ? 0 : 1;
+        QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
+        testing::session().meter.deviceModel = version / 100 == 5 || version / 100 == 6 ? version / 100 : 1;
+        testing::session().meter.panelMount = testing::session().meter.deviceModel == 1 ? 0 : 1;
         SetCtrlIndex(inputPage, INPUT_CLASS_RING, inputClass);
-        editor::ApplyInputClass(inputClass);
+        editor::ApplyInputClass(testing::session(), inputClass);
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 1);
-        deviceSettings.decimalPoint = 1;
+        testing::session().deviceSettings.decimalPoint = 1;
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
         SetCtrlVal(inputPage, INPUT_ALARM_LOW, -5.5);
         SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, 0);
@@ -127,8 +123,8 @@ class ConfigWriteTest : public QObject {
         SetCtrlVal(inputPage, INPUT_TC_OFFSET, -3);
         SetCtrlVal(inputPage, INPUT_SCALE_LOW, -2.5);
         SetCtrlVal(inputPage, INPUT_SCALE_HIGH, 99.999);
-        editor::tcUnitsItem = unitsItemOf(INPUT_TC_UNITS_TREE, 2); // °F
-        editor::unitsItem = unitsItemOf(INPUT_UNITS_TREE, 31);     // kPa
+        testing::session().selection.tcUnitsItem = unitsItemOf(INPUT_TC_UNITS_TREE, 2); // °F
+        testing::session().selection.unitsItem = unitsItemOf(INPUT_UNITS_TREE, 31);     // kPa
     }
 
     void verifyUnlocked()
@@ -198,8 +194,8 @@ private slots:
         }
         QCOMPARE(m.unitsCode, inputClass == 0 ? 2 : 31);
         // The summary and the array follow the write.
-        QCOMPARE(editor::settingsArray[7], 150.5f);
-        QCOMPARE(editor::settingsArray[8], 1.0f);
+        QCOMPARE(testing::session().settingsArray[7], 150.5f);
+        QCOMPARE(testing::session().settingsArray[8], 1.0f);
         verifyUnlocked();
     }
 
@@ -207,8 +203,8 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        editor::voltRangeIndex = 1;
-        editor::currRangeIndex = 0;
+        testing::session().selection.voltRangeIndex = 1;
+        testing::session().selection.currRangeIndex = 0;
         press(device::InputSet, inputPage, INPUT_SET);
         for (int i = 0; i < 3; ++i) {
             int colour = -1;
@@ -218,7 +214,8 @@ private slots:
         int colour = -1;
         GetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_LABEL_COLOR, &colour);
         QCOMPARE(colour, VAL_DK_RED);
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
+                             &colour);
         QCOMPARE(colour, VAL_DK_RED);
     }
 
@@ -317,7 +314,7 @@ private slots:
         m.deadband = deadband;
         m.tcOffset = tcOffset;
         meter_->setState(m);
-        QCOMPARE(device::ReadStatus(), 1);
+        QCOMPARE(device::ReadStatus(testing::session()), 1);
         press(device::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const sim::MeterState after = meter_->state();
@@ -343,18 +340,18 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        editor::BuildSummary();
-        editor::settingsArray[0] = 1;
-        editor::settingsArray[7] = 5e11f; // alarm high
-        files::ApplySettingsArray();
-        const auto arrayBefore = editor::settingsArray;
+        editor::BuildSummary(testing::session());
+        testing::session().settingsArray[0] = 1;
+        testing::session().settingsArray[7] = 5e11f; // alarm high
+        files::ApplySettingsArray(testing::session());
+        const auto arrayBefore = testing::session().settingsArray;
         press(device::InputSet, inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty());
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(),
                  std::string("Not written: Alarm High holds a value beyond what its field can show."));
-        QCOMPARE(deviceSettings.alarmHigh, 5e11f);
-        QCOMPARE(editor::settingsArray, arrayBefore);
+        QCOMPARE(testing::session().deviceSettings.alarmHigh, 5e11f);
+        QCOMPARE(testing::session().settingsArray, arrayBefore);
         verifyUnlocked();
 
         QDoubleSpinBox *alarmHigh = nullptr;
@@ -372,7 +369,7 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        const auto arrayBefore = editor::settingsArray;
+        const auto arrayBefore = testing::session().settingsArray;
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("AVH", 0) == 0)
                 meter_->setNextReply("%NAK\r"); // for AVL
@@ -380,11 +377,12 @@ private slots:
         press(device::InputSet, inputPage, INPUT_SET);
         QCOMPARE(meter_->received().size(), size_t(12));
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
-        QCOMPARE(editor::settingsArray, arrayBefore);
+        QCOMPARE(testing::session().settingsArray, arrayBefore);
         int colour = -1;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
+                             &colour);
         QCOMPARE(colour, VAL_TRANSPARENT);
-        QCOMPARE(deviceSettings.scaleHigh, 99.999f); // every field took its control's value
+        QCOMPARE(testing::session().deviceSettings.scaleHigh, 99.999f); // every field took its control's value
         verifyUnlocked();
     }
 
@@ -392,9 +390,9 @@ private slots:
     void noReplyStopsAtThatStep()
     {
         setUp(650, 1);
-        comms::programLink().timing().readTimeout = 0.3;
+        testing::session().link.timing().readTimeout = 0.3;
         testing::PopupRecorder popups;
-        deviceSettings.alarmLow = 42.0f;
+        testing::session().deviceSettings.alarmLow = 42.0f;
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("DPV", 0) == 0)
                 meter_->setFault(sim::Fault::NoReply, 1); // for AVH
@@ -403,8 +401,8 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(meter_->received(), (Commands{"IP1", "EU31", "DPV1", "AVH150.500"}));
         QCOMPARE(testing::statusText(), std::string("Timeout: the meter did not answer in time."));
-        QCOMPARE(deviceSettings.alarmHigh, 150.5f);
-        QCOMPARE(deviceSettings.alarmLow, 42.0f);
+        QCOMPARE(testing::session().deviceSettings.alarmHigh, 150.5f);
+        QCOMPARE(testing::session().deviceSettings.alarmLow, 42.0f);
         verifyUnlocked();
     }
 
@@ -439,14 +437,14 @@ private slots:
                     meter_->setNextReply("%\r");
             };
         }
-        const auto arrayBefore = editor::settingsArray;
+        const auto arrayBefore = testing::session().settingsArray;
         const CtrlCallback callback = button == INPUT_SET          ? device::InputSet
                                       : button == PORT_TALK_SET    ? device::TisSet
                                       : button == INPUT_CLASS_RING ? device::TypeRing
                                                                    : device::FactoryDefaults;
         press(callback, button == PORT_TALK_SET ? portPage : inputPage, button);
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
-        QCOMPARE(editor::settingsArray, arrayBefore); // nothing claims success
+        QCOMPARE(testing::session().settingsArray, arrayBefore); // nothing claims success
         for (const auto &c : popups.calls)
             QCOMPARE(int(c.kind), int(PopupCall::Confirm)); // no error popup either
         verifyUnlocked();
@@ -466,8 +464,8 @@ private slots:
     void detectsFirstAndAsksNothingWithoutAMeter()
     {
         setUp(650, 1);
-        device::deviceModel = 0;
-        comms::programLink().timing().readTimeout = 0.3;
+        testing::session().meter.deviceModel = 0;
+        testing::session().link.timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
         press(device::InputSet, inputPage, INPUT_SET);
@@ -509,7 +507,7 @@ private slots:
             case 0: press(device::InputSet, inputPage, INPUT_SET); break;
             case 1: press(device::TisSet, portPage, PORT_TALK_SET); break;
             case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
-            case 3: QCOMPARE(device::ReadStatus(), 1); break;
+            case 3: QCOMPARE(device::ReadStatus(testing::session()), 1); break;
             }
             QCOMPARE(watch.commands, commands);
             QCOMPARE(watch.unlockedCommands, 0);
@@ -535,7 +533,7 @@ private slots:
         press(device::TisSet, portPage, PORT_TALK_SET);
         QCOMPARE(meter_->received(), Commands{sent.toStdString()});
         QCOMPARE(testing::statusText(), std::string("Talk time set OK!"));
-        QCOMPARE(editor::settingsArray[16], float(seconds));
+        QCOMPARE(testing::session().settingsArray[16], float(seconds));
         verifyUnlocked();
     }
 
@@ -566,7 +564,7 @@ private slots:
         press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
         QCOMPARE(meter_->received(), (Commands{"DEF", "CK"}));
         QCOMPARE(testing::statusText(), std::string("Factory defaults restored OK!"));
-        QCOMPARE(deviceSettings.alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
+        QCOMPARE(testing::session().deviceSettings.alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
         verifyUnlocked();
     }
 
@@ -607,7 +605,7 @@ private slots:
         press(device::TypeRing, inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), (Commands{sent.toStdString(), "CK"}));
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        QCOMPARE(deviceSettings.inputClass, ringClass);
+        QCOMPARE(testing::session().deviceSettings.inputClass, ringClass);
     }
 
     void typeRingWithoutAcknowledgementStaysOnTheClass()
@@ -619,7 +617,7 @@ private slots:
         press(device::TypeRing, inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), Commands{"IP2"});
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
-        QCOMPARE(deviceSettings.inputClass, 2);
+        QCOMPARE(testing::session().deviceSettings.inputClass, 2);
         int dimmedIrange = 1;
         GetCtrlAttribute(inputPage, INPUT_IRANGE_TREE, ATTR_DIMMED, &dimmedIrange);
         QCOMPARE(dimmedIrange, 0);
@@ -656,7 +654,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(box->currentIndex(), before);
         QVERIFY(meter_->received().empty());
-        QCOMPARE(deviceSettings.inputClass, inputClass);
+        QCOMPARE(testing::session().deviceSettings.inputClass, inputClass);
     }
 
     void thermocoupleTypeRing()
@@ -744,7 +742,7 @@ private slots:
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
         if (read)
-            QVERIFY(device::ReadStatus()); // the meter's factory settings
+            QVERIFY(device::ReadStatus(testing::session())); // the meter's factory settings
         if (changePort) {
             ::setenv("QUILLSPAN_COM1", meter_->devicePath().c_str(), 1);
             SetCtrlVal(portPage, PORT_COM, 1);

@@ -2,8 +2,6 @@
 #include "support/WindowFixture.h"
 
 #include "comms/PortErrors.h"
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "device/window/Detection.h"
 #include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
@@ -37,7 +35,7 @@ class DetectionTest : public QObject {
         meter_ = testing::startMeter(version);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(comms::OpenPort(1, 9600), 0);
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
     }
 
     void verifyEverythingUnlocked()
@@ -61,12 +59,12 @@ private slots:
         QVERIFY(meter_);
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        FinishStartup();
+        FinishStartup(testing::session());
         // Detection, then the status read.
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(meter_->received(), (std::vector<std::string>{"VR", "CK"}));
-        QCOMPARE(device::deviceModel, 6);
-        QCOMPARE(device::panelMount, 1);
+        QCOMPARE(testing::session().meter.deviceModel, 6);
+        QCOMPARE(testing::session().meter.panelMount, 1);
         QVERIFY(popups.calls.empty());
         QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 3);
         QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
@@ -77,7 +75,7 @@ private slots:
     void panelMountMessage()
     {
         startWith(650);
-        QCOMPARE(device::DetectDevice(), 1);
+        QCOMPARE(device::DetectDevice(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Found QX-2700 (Panel Mount) version 6.50"));
         QCOMPARE(meter_->received(), std::vector<std::string>{"VR"});
     }
@@ -85,10 +83,10 @@ private slots:
     void standardUnitLosesWhatItLacks()
     {
         startWith(420);
-        QCOMPARE(device::DetectDevice(), 1);
+        QCOMPARE(device::DetectDevice(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Found QX-2700 version 4.20"));
-        QCOMPARE(device::deviceModel, 1);
-        QCOMPARE(device::panelMount, 0);
+        QCOMPARE(testing::session().meter.deviceModel, 1);
+        QCOMPARE(testing::session().meter.panelMount, 0);
         for (int c : {INPUT_DEADBAND, INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
             QVERIFY(dimmed(inputPage, c));
         QVERIFY(dimmed(calPage, CAL_CJ_CALIBRATE));
@@ -106,7 +104,7 @@ private slots:
     void silentMeterLocksThePageShownThenFrees()
     {
         startWith(650);
-        comms::programLink().timing().readTimeout = 0.3;
+        testing::session().link.timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         SetActiveTabPage(mainPanel, MAIN_TAB, 3);
         testing::PopupRecorder popups;
@@ -118,11 +116,11 @@ private slots:
             doneLocked = testing::inputLocked(mainPanel, MAIN_DONE);
             return 0;
         });
-        QCOMPARE(device::DetectDevice(), 0);
+        QCOMPARE(device::DetectDevice(testing::session()), 0);
         QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortTimeout)});
         QVERIFY(portLocked && doneLocked && !inputLocked);
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
-        QCOMPARE(device::deviceModel, 0);
+        QCOMPARE(testing::session().meter.deviceModel, 0);
         verifyEverythingUnlocked();
     }
 
@@ -145,11 +143,11 @@ private slots:
         else
             meter_->setNextReply(reply.toStdString());
         testing::PopupRecorder popups;
-        QCOMPARE(device::DetectDevice(), 0);
+        QCOMPARE(device::DetectDevice(testing::session()), 0);
         QCOMPARE(testing::statusText(), std::string("Response error from QX-2700"));
         QVERIFY(popups.calls.empty());
-        QCOMPARE(device::deviceModel, 0);
-        QCOMPARE(device::panelMount, 0);
+        QCOMPARE(testing::session().meter.deviceModel, 0);
+        QCOMPARE(testing::session().meter.panelMount, 0);
         QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
         QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 3);
         verifyEverythingUnlocked();
@@ -160,7 +158,7 @@ private slots:
         startWith(650);
         meter_->setFault(sim::Fault::EmptyBody, 1);
         testing::PopupRecorder popups;
-        QCOMPARE(device::DetectDevice(), 0);
+        QCOMPARE(device::DetectDevice(testing::session()), 0);
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
     }

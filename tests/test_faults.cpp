@@ -3,9 +3,7 @@
 #include "support/WindowFixture.h"
 
 #include "comms/PortErrors.h"
-#include "comms/ProgramLink.h"
 #include "comms/QtSerialPort.h"
-#include "device/DeviceState.h"
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
@@ -34,7 +32,7 @@ void verifyUsable()
 
 void readButton()
 {
-    device::InputGet(inputPage, INPUT_GET, EVENT_COMMIT, nullptr, 0, 0);
+    device::InputGet(inputPage, INPUT_GET, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 // What the Input page shows: the class and decimal rings, then the values.
@@ -64,7 +62,7 @@ void reopen(const std::string &device)
 {
     ::setenv("QUILLSPAN_COM1", device.c_str(), 1);
     SetCtrlVal(portPage, PORT_COM, 1);
-    ComSelect(portPage, PORT_COM, EVENT_COMMIT, nullptr, 0, 0);
+    ComSelect(portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 } // namespace
@@ -79,9 +77,9 @@ class FaultsTest : public QObject {
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
         testing::PopupRecorder quiet;
-        FinishStartup();
+        FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        comms::programLink().timing().readTimeout = 0.5;
+        testing::session().link.timing().readTimeout = 0.5;
     }
 
 private slots:
@@ -135,7 +133,7 @@ private slots:
         QCOMPARE(other.open(meter_->devicePath(), 9600), 0);
         QVERIFY(testing::loadWindow());
         testing::PopupRecorder popups;
-        QCOMPARE(comms::OpenPort(1, 9600), int(comms::kPortBusy));
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), int(comms::kPortBusy));
         QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortBusy)});
         other.close();
         popups.calls.clear();
@@ -168,10 +166,10 @@ private slots:
         QVERIFY(testing::loadWindow());
         ::setenv("QUILLSPAN_COM1", (otherTakesTheLink ? device : link).c_str(), 1);
         testing::PopupRecorder popups;
-        QCOMPARE(comms::OpenPort(1, 9600), int(comms::kPortBusy));
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), int(comms::kPortBusy));
         QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortBusy)});
         other.close();
-        QCOMPARE(comms::OpenPort(1, 9600), 0);
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
     }
 
     // The device is there, but not for this user (a pty belongs to its
@@ -189,7 +187,7 @@ private slots:
         const uid_t self = ::geteuid();
         if (self == 0)
             QVERIFY(::seteuid(65534) == 0);
-        const int opened = comms::OpenPort(1, 9600);
+        const int opened = testing::session().link.OpenPort(1, 9600);
         if (self == 0)
             QVERIFY(::seteuid(0) == 0);
         QCOMPARE(opened, int(comms::kPortAccessDenied));
@@ -240,8 +238,8 @@ private slots:
         meter_->setState(shown);
         readButton();
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        const auto arrayBefore = editor::settingsArray;
-        const auto settingsBefore = editor::SettingsToArray(editor::deviceSettings);
+        const auto arrayBefore = testing::session().settingsArray;
+        const auto settingsBefore = editor::SettingsToArray(testing::session().deviceSettings);
         const auto summaryBefore = testing::summaryLines();
         const auto pageBefore = pageValues();
 
@@ -250,8 +248,8 @@ private slots:
         readButton();
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
         QCOMPARE(int(recorder.calls.size()), popups);
-        QCOMPARE(editor::settingsArray, arrayBefore);
-        QCOMPARE(editor::SettingsToArray(editor::deviceSettings), settingsBefore);
+        QCOMPARE(testing::session().settingsArray, arrayBefore);
+        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), settingsBefore);
         QCOMPARE(testing::summaryLines(), summaryBefore);
         QCOMPARE(pageValues(), pageBefore);
         verifyUsable();

@@ -195,13 +195,14 @@ private slots:
         QVERIFY2(t.elapsed() < 2000, "a hang-up must not wait out the time-out");
         QCOMPARE(sink_.errors.size(), 1);
         QVERIFY(sink_.errors[0] < 0 && sink_.errors[0] != kPortTimeout);
-        // The next exchange fails at once too, with its own reports.
+        // The next exchange fails at once too, with one report of its own:
+        // the read after a failed write says nothing more.
         sink_.errors.clear();
         t.restart();
         link_.SendCommand(CMD_CK, 0);
         QVERIFY(!link_.ReadReply());
         QVERIFY(t.elapsed() < 2000);
-        QVERIFY(!sink_.errors.isEmpty() && sink_.errors.size() <= 2);
+        QCOMPARE(sink_.errors.size(), 1);
     }
 
     void openingAMissingDeviceSaysSo()

@@ -2,14 +2,11 @@
 // summary, and reading the settings from the simulated meter.
 #include "support/WindowFixture.h"
 
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "editor/SummaryText.h"
 #include "editor/window/InputPage.h"
-#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
@@ -19,7 +16,6 @@
 #include <QtTest>
 
 using namespace shell;
-using editor::deviceSettings;
 
 namespace {
 
@@ -60,7 +56,7 @@ void fourDecimalItems()
 }
 int commit(CtrlCallback cb, int control, int event = EVENT_COMMIT)
 {
-    return cb(inputPage, control, event, nullptr, 0, 0);
+    return cb(inputPage, control, event, &testing::session(), 0, 0);
 }
 
 } // namespace
@@ -79,14 +75,14 @@ private slots:
 
     void startsFromTheControls()
     {
-        QCOMPARE(deviceSettings.inputClass, 1);
-        QCOMPARE(deviceSettings.alarmHigh, 90.0f);
-        QCOMPARE(deviceSettings.voltRangeHigh, 10.0f);
-        QCOMPARE(int(deviceSettings.unitsCode), 10); // "V"
-        QCOMPARE(editor::voltRangeIndex, 2);
-        QCOMPARE(editor::currRangeIndex, 1);
-        QCOMPARE(deviceSettings.tcType, 0);
-        QCOMPARE(deviceSettings.alarmHighOn, 0);
+        QCOMPARE(testing::session().deviceSettings.inputClass, 1);
+        QCOMPARE(testing::session().deviceSettings.alarmHigh, 90.0f);
+        QCOMPARE(testing::session().deviceSettings.voltRangeHigh, 10.0f);
+        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 10); // "V"
+        QCOMPARE(testing::session().selection.voltRangeIndex, 2);
+        QCOMPARE(testing::session().selection.currRangeIndex, 1);
+        QCOMPARE(testing::session().deviceSettings.tcType, 0);
+        QCOMPARE(testing::session().deviceSettings.alarmHighOn, 0);
     }
 
     void voltageToThermocouple_data()
@@ -98,12 +94,12 @@ private slots:
     void voltageToThermocouple()
     {
         QFETCH(int, panelMount);
-        device::panelMount = panelMount;
+        testing::session().meter.panelMount = panelMount;
         fourDecimalItems();
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 3);
-        deviceSettings.decimalPoint = 3;
-        editor::ApplyInputClass(0);
-        QCOMPARE(deviceSettings.inputClass, 0);
+        testing::session().deviceSettings.decimalPoint = 3;
+        editor::ApplyInputClass(testing::session(), 0);
+        QCOMPARE(testing::session().deviceSettings.inputClass, 0);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !visible(INPUT_UNITS_TREE));
         for (int c : {INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
                       INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW})
@@ -111,16 +107,16 @@ private slots:
         for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
             QCOMPARE(dimmed(c), !panelMount);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
-        QCOMPARE(deviceSettings.decimalPoint, 1);
+        QCOMPARE(testing::session().deviceSettings.decimalPoint, 1);
         QCOMPARE(index(INPUT_DECIMAL_RING), 1);
     }
 
     void thermocoupleAgainChangesNothing()
     {
-        editor::ApplyInputClass(0);
+        editor::ApplyInputClass(testing::session(), 0);
         fourDecimalItems();
         SetCtrlAttribute(inputPage, INPUT_SCALE_HIGH, ATTR_DIMMED, 0);
-        editor::ApplyInputClass(0);
+        editor::ApplyInputClass(testing::session(), 0);
         QCOMPARE(count(INPUT_DECIMAL_RING), 4);
         QVERIFY(!dimmed(INPUT_SCALE_HIGH));
     }
@@ -128,9 +124,9 @@ private slots:
     void decimalZeroStaysZero()
     {
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
-        deviceSettings.decimalPoint = 0;
-        editor::ApplyInputClass(0);
-        QCOMPARE(deviceSettings.decimalPoint, 0);
+        testing::session().deviceSettings.decimalPoint = 0;
+        editor::ApplyInputClass(testing::session(), 0);
+        QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
         QCOMPARE(index(INPUT_DECIMAL_RING), 0);
     }
 
@@ -138,8 +134,8 @@ private slots:
     {
         fourDecimalItems();
         SetCtrlAttribute(inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1); // marks what must stay
-        editor::ApplyInputClass(2);
-        QCOMPARE(deviceSettings.inputClass, 2);
+        editor::ApplyInputClass(testing::session(), 2);
+        QCOMPARE(testing::session().deviceSettings.inputClass, 2);
         QVERIFY(dimmed(INPUT_VRANGE_TREE) && dimmed(INPUT_VRANGE_HIGH));
         QVERIFY(!dimmed(INPUT_IRANGE_TREE) && !dimmed(INPUT_IRANGE_LOW));
         QVERIFY(dimmed(INPUT_SCALE_LOW));
@@ -149,8 +145,8 @@ private slots:
 
     void thermocoupleToVoltage()
     {
-        editor::ApplyInputClass(0);
-        editor::ApplyInputClass(1);
+        editor::ApplyInputClass(testing::session(), 0);
+        editor::ApplyInputClass(testing::session(), 1);
         QVERIFY(visible(INPUT_UNITS_TREE) && !visible(INPUT_TC_UNITS_TREE));
         QVERIFY(!dimmed(INPUT_SCALE_HIGH) && !dimmed(INPUT_VRANGE_LOW));
         QVERIFY(dimmed(INPUT_IRANGE_HIGH) && dimmed(INPUT_TC_TYPE));
@@ -172,12 +168,13 @@ private slots:
         tree->scrollToItem(pressure);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(pressure).center());
         std::string tag, label;
-        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &tag);
-        GetLabelFromIndex(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &label);
+        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
+        GetLabelFromIndex(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &label);
         QCOMPARE(label, pressure->child(0)->text(0).toStdString());
-        QCOMPARE(int(deviceSettings.unitsCode), std::stoi(tag));
+        QCOMPARE(int(testing::session().deviceSettings.unitsCode), std::stoi(tag));
         int marked = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_SELECTED, &marked);
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_SELECTED,
+                             &marked);
         QCOMPARE(marked, 1);
     }
 
@@ -189,13 +186,13 @@ private slots:
 
     void rangePresetsWriteOnlyTheControls()
     {
-        const float before = deviceSettings.voltRangeHigh;
+        const float before = testing::session().deviceSettings.voltRangeHigh;
         SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 1);
         commit(editor::VoltageRange, INPUT_VRANGE_TREE);
-        QCOMPARE(editor::voltRangeIndex, 1);
+        QCOMPARE(testing::session().selection.voltRangeIndex, 1);
         QCOMPARE(value(INPUT_VRANGE_LOW), 0.0);
         QCOMPARE(value(INPUT_VRANGE_HIGH), 5.0);
-        QCOMPARE(deviceSettings.voltRangeHigh, before);
+        QCOMPARE(testing::session().deviceSettings.voltRangeHigh, before);
 
         SetCtrlVal(inputPage, INPUT_IRANGE_LOW, 1.5);
         SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 0);
@@ -205,15 +202,15 @@ private slots:
         commit(editor::CurrentRange, INPUT_IRANGE_TREE);
         QCOMPARE(value(INPUT_IRANGE_LOW), 4.0);
         QCOMPARE(value(INPUT_IRANGE_HIGH), 20.0);
-        QCOMPARE(deviceSettings.currRangeLow, 4.0f); // unchanged: it started at 4
+        QCOMPARE(testing::session().deviceSettings.currRangeLow, 4.0f); // unchanged: it started at 4
 
         // Other events change nothing.
         SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 0);
         commit(editor::VoltageRange, INPUT_VRANGE_TREE, EVENT_IDLE);
-        QCOMPARE(editor::voltRangeIndex, 1);
+        QCOMPARE(testing::session().selection.voltRangeIndex, 1);
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
         commit(editor::DecimalSlide, INPUT_DECIMAL_RING);
-        QCOMPARE(deviceSettings.decimalPoint, 0);
+        QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
     }
 
     void summaryLinesPerClassAndMeter_data()
@@ -282,13 +279,13 @@ private slots:
 
     void buildSummaryTwiceGivesTheSame()
     {
-        editor::BuildSummary();
+        editor::BuildSummary(testing::session());
         const auto first = testing::summaryLines();
-        editor::BuildSummary();
+        editor::BuildSummary(testing::session());
         QCOMPARE(testing::summaryLines(), first);
         QCOMPARE(first.front(), std::string("Input Type = DC Voltage"));
         QCOMPARE(first[1], std::string("Engineering Units = V"));
-        QCOMPARE(editor::settingsArray[7], 90.0f);
+        QCOMPARE(testing::session().settingsArray[7], 90.0f);
     }
 
     // The meter on voltage input: the page, the ring and the summary follow it.
@@ -311,7 +308,7 @@ private slots:
         m.unitsCode = 31; // kPa
         meter_->setState(m);
         testing::PopupRecorder popups;
-        FinishStartup();
+        FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QVERIFY(popups.calls.empty());
         QCOMPARE(index(INPUT_CLASS_RING), 1);
@@ -330,11 +327,12 @@ private slots:
         QCOMPARE(talk, 10);
         QVERIFY(visible(INPUT_UNITS_TREE) && dimmed(INPUT_TC_OFFSET) && !dimmed(INPUT_VRANGE_TREE));
         std::string tag;
-        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, editor::unitsItem, &tag);
+        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
         QCOMPARE(tag, std::string("31"));
-        QCOMPARE(index(INPUT_UNITS_TREE), editor::unitsItem);
+        QCOMPARE(index(INPUT_UNITS_TREE), testing::session().selection.unitsItem);
         int colour = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
+                             &colour);
         QCOMPARE(colour, VAL_DK_RED);
         int marked = 0;
         GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
@@ -353,8 +351,8 @@ private slots:
             "Talk Time Interval = 10 seconds",
         };
         QCOMPARE(testing::summaryLines(), expected);
-        QCOMPARE(editor::settingsArray[0], 1.0f);
-        QCOMPARE(editor::settingsArray[1], 31.0f);
+        QCOMPARE(testing::session().settingsArray[0], 1.0f);
+        QCOMPARE(testing::session().settingsArray[1], 31.0f);
     }
 
     // A reply that lacks a needed tag changes nothing at all.
@@ -363,12 +361,12 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         testing::PopupRecorder popups;
-        FinishStartup();
+        FinishStartup(testing::session());
         const auto summaryBefore = testing::summaryLines();
         const double alarmBefore = value(INPUT_ALARM_HIGH);
         const int classBefore = index(INPUT_CLASS_RING);
         const int ringBefore = count(INPUT_DECIMAL_RING);
-        const editor::DeviceSettings settingsBefore = deviceSettings;
+        const editor::DeviceSettings settingsBefore = testing::session().deviceSettings;
 
         sim::MeterState m;
         m.inputClass = 2;
@@ -376,13 +374,13 @@ private slots:
         const std::string body = sim::MeterSimulator::answer(m, 650, "CK");
         const std::string noUnits = body.substr(0, body.find("EU:"));
         meter_->setNextReply("%" + noUnits + "\r");
-        QCOMPARE(device::ReadStatus(), 0);
+        QCOMPARE(device::ReadStatus(testing::session()), 0);
         QCOMPARE(testing::statusText(), std::string("Incorrect Response or miscongigured Unit!"));
         QCOMPARE(testing::summaryLines(), summaryBefore);
         QCOMPARE(value(INPUT_ALARM_HIGH), alarmBefore);
         QCOMPARE(index(INPUT_CLASS_RING), classBefore);
         QCOMPARE(count(INPUT_DECIMAL_RING), ringBefore);
-        QCOMPARE(editor::SettingsToArray(deviceSettings), editor::SettingsToArray(settingsBefore));
+        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), editor::SettingsToArray(settingsBefore));
         QVERIFY(!testing::inputLocked(inputPage) && !testing::inputLocked(mainPanel, MAIN_DONE));
     }
 
@@ -393,9 +391,9 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         testing::PopupRecorder popups;
-        comms::OpenPort(1, 9600);
-        device::deviceModel = 6;
-        device::panelMount = 1;
+        testing::session().link.OpenPort(1, 9600);
+        testing::session().meter.deviceModel = 6;
+        testing::session().meter.panelMount = 1;
         fourDecimalItems();
         sim::MeterState m;
         m.inputClass = 0;
@@ -404,9 +402,9 @@ private slots:
         m.tcType = 2;
         m.unitsCode = 2; // °F
         meter_->setState(m);
-        QCOMPARE(device::ReadStatus(), 1);
+        QCOMPARE(device::ReadStatus(testing::session()), 1);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
-        QCOMPARE(deviceSettings.decimalPoint, 1);
+        QCOMPARE(testing::session().deviceSettings.decimalPoint, 1);
         QCOMPARE(index(INPUT_DECIMAL_RING), 1);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !dimmed(INPUT_TC_TYPE));
         QCOMPARE(value(INPUT_TC_OFFSET), -4.0);
@@ -414,11 +412,12 @@ private slots:
         GetCtrlVal(inputPage, INPUT_TC_TYPE, &type);
         QCOMPARE(type, 2);
         std::string label;
-        GetLabelFromIndex(inputPage, INPUT_TC_UNITS_TREE, editor::tcUnitsItem, &label);
+        GetLabelFromIndex(inputPage, INPUT_TC_UNITS_TREE, testing::session().selection.tcUnitsItem, &label);
         QCOMPARE(label, std::string("°F"));
         // The old voltage marking is gone.
         int colour = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_LABEL_BGCOLOR, &colour);
+        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
+                             &colour);
         QCOMPARE(colour, VAL_TRANSPARENT);
     }
 
@@ -428,21 +427,21 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         testing::PopupRecorder popups;
-        FinishStartup();
-        const int markedBefore = editor::unitsItem;
+        FinishStartup(testing::session());
+        const int markedBefore = testing::session().selection.unitsItem;
         sim::MeterState m = meter_->state();
         m.inputClass = 1;
         m.unitsCode = 200;
         meter_->setState(m);
-        QCOMPARE(device::ReadStatus(), 1);
-        QCOMPARE(editor::unitsItem, markedBefore);
-        for (auto [tree, item] :
-             {std::pair{INPUT_UNITS_TREE, markedBefore}, {INPUT_TC_UNITS_TREE, editor::tcUnitsItem}}) {
+        QCOMPARE(device::ReadStatus(testing::session()), 1);
+        QCOMPARE(testing::session().selection.unitsItem, markedBefore);
+        for (auto [tree, item] : {std::pair{INPUT_UNITS_TREE, markedBefore},
+                                  {INPUT_TC_UNITS_TREE, testing::session().selection.tcUnitsItem}}) {
             int colour = 0;
             GetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, &colour);
             QCOMPARE(colour, VAL_TRANSPARENT);
         }
-        QCOMPARE(int(deviceSettings.unitsCode), 200);
+        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 200);
         QCOMPARE(testing::summaryLines()[1], std::string("Engineering Units = units code 200"));
     }
 };

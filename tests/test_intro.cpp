@@ -29,13 +29,14 @@ bool mainWindowShown()
 int bannerLeft()
 {
     int left = 0;
-    GetCtrlAttribute(gadget::BANNER_PANEL, gadget::BANNER_TEXT, ATTR_LEFT, &left);
+    GetCtrlAttribute(testing::session().banner.bannerPanel, testing::session().banner.bannerTextControl, ATTR_LEFT,
+                     &left);
     return left;
 }
 
 void tick()
 {
-    gadget::IntroTimer(gadget::INTRO_PANEL, INTRO_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+    gadget::IntroTimer(testing::session().intro.introPanel, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(), 0, 0);
 }
 
 } // namespace
@@ -46,15 +47,15 @@ private slots:
     void init()
     {
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port"); // start-up ends quickly
-        gadget::introTicksLeft = 10;
-        gadget::INTRO_PANEL = 0;
+        testing::session().intro.introTicksLeft = 10;
+        testing::session().intro.introPanel = 0;
         QVERIFY(testing::loadWindow());
     }
     void cleanup()
     {
-        if (gadget::INTRO_PANEL)
-            DiscardPanel(gadget::INTRO_PANEL);
-        gadget::INTRO_PANEL = 0;
+        if (testing::session().intro.introPanel)
+            DiscardPanel(testing::session().intro.introPanel);
+        testing::session().intro.introPanel = 0;
         qunsetenv("QUILLSPAN_DATA_DIR");
         testing::closeWindow();
     }
@@ -63,35 +64,35 @@ private slots:
     void introThenMainWindow()
     {
         testing::PopupRecorder popups;
-        gadget::StartIntro(1, FinishStartup);
-        QVERIFY(gadget::INTRO_PANEL > 0);
+        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        QVERIFY(testing::session().intro.introPanel > 0);
         int visible = 0;
-        GetPanelAttribute(gadget::INTRO_PANEL, ATTR_VISIBLE, &visible);
+        GetPanelAttribute(testing::session().intro.introPanel, ATTR_VISIBLE, &visible);
         QCOMPARE(visible, 1);
         QVERIFY(!mainWindowShown());
         double delay = 0, once = 0;
-        AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_DELAY, &delay);
-        AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, &once);
+        AnimateCtrl_GetAttribute(testing::session().intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_DELAY, &delay);
+        AnimateCtrl_GetAttribute(testing::session().intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, &once);
         QCOMPARE(delay, 0.063); // 16 frames a second, to the millisecond
         QCOMPARE(once, 1.0);
         QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 15000);
-        QCOMPARE(gadget::INTRO_PANEL, 0);
+        QCOMPARE(testing::session().intro.introPanel, 0);
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
     }
 
     void elevenTicksEndTheIntro()
     {
         testing::PopupRecorder popups;
-        gadget::StartIntro(1, FinishStartup);
-        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
+        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        SetCtrlAttribute(testing::session().intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
         for (int i = 0; i < 10; ++i)
             tick();
-        QVERIFY(gadget::INTRO_PANEL != 0);
+        QVERIFY(testing::session().intro.introPanel != 0);
         QVERIFY(!mainWindowShown());
         tick();
-        QCOMPARE(gadget::INTRO_PANEL, 0);
+        QCOMPARE(testing::session().intro.introPanel, 0);
         QVERIFY(mainWindowShown());
-        QVERIFY(gadget::BANNER_PANEL > 0);
+        QVERIFY(testing::session().banner.bannerPanel > 0);
     }
 
     // Closing the intro's window only hides it: the main window still comes.
@@ -99,7 +100,7 @@ private slots:
     {
         testing::PopupRecorder popups;
         QApplication::setQuitOnLastWindowClosed(false);
-        gadget::StartIntro(1, FinishStartup);
+        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == "INTRO_PANEL" && top->isVisible())
                 top->close();
@@ -109,26 +110,26 @@ private slots:
 
     void aTickWithoutAnIntroChangesNothing()
     {
-        gadget::IntroTimer(0, INTRO_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
-        QCOMPARE(int(gadget::introTicksLeft), 10);
+        gadget::IntroTimer(0, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(), 0, 0);
+        QCOMPARE(int(testing::session().intro.introTicksLeft), 10);
         QVERIFY(!mainWindowShown());
     }
 
     void theSoundSwitch()
     {
         const int before = gadget::SoundsStarted();
-        gadget::StartIntro(1, FinishStartup);
+        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
         QCOMPARE(gadget::SoundsStarted(), before);
-        DiscardPanel(gadget::INTRO_PANEL);
-        gadget::StartIntro(0, FinishStartup);
+        DiscardPanel(testing::session().intro.introPanel);
+        gadget::StartIntro(testing::session().intro, 0, [] { FinishStartup(testing::session()); });
         QCOMPARE(gadget::SoundsStarted(), before + 1); // silent without a sound device, and no message
         gadget::StopPCSound();
     }
 
     void framesPlayOnceAndHoldTheLast()
     {
-        gadget::StartIntro(1, FinishStartup);
-        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);
+        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        SetCtrlAttribute(testing::session().intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0);
         QStackedWidget *frames = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *f = top->findChild<QStackedWidget *>("INTRO_ANIMATION"))
@@ -136,10 +137,10 @@ private slots:
         QVERIFY(frames && frames->count() > 1);
         QTRY_COMPARE_WITH_TIMEOUT(frames->currentIndex(), frames->count() - 1, 5000);
         double running = 1;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (AnimateCtrl_GetAttribute(gadget::INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_RUNNING, &running),
-             running == 0),
-            1000);
+        QTRY_VERIFY_WITH_TIMEOUT((AnimateCtrl_GetAttribute(testing::session().intro.introPanel, INTRO_ANIMATION,
+                                                           ATTR_ANIMATE_RUNNING, &running),
+                                  running == 0),
+                                 1000);
         QTest::qWait(200);
         QCOMPARE(frames->currentIndex(), frames->count() - 1);
     }
@@ -150,38 +151,40 @@ private slots:
         QVERIFY(QFile::copy(QString::fromStdString(FindResourceFile(kWindowFile)), onlyWindow.filePath(kWindowFile)));
         qputenv("QUILLSPAN_DATA_DIR", onlyWindow.path().toLocal8Bit());
         testing::PopupRecorder popups;
-        gadget::StartIntro(1, FinishStartup);
-        QCOMPARE(gadget::INTRO_PANEL, 0);
+        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        QCOMPARE(testing::session().intro.introPanel, 0);
         QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
     }
 
     void bannerScrollsAndWraps()
     {
-        gadget::bannerPosition = 0;
-        gadget::CreateBanner(mainPanel, "1.11");
-        QCOMPARE(gadget::bannerText.rfind("Quillspan\u2122  Version 1.11  -  ", 0), size_t(0));
+        testing::session().banner.bannerPosition = 0;
+        gadget::CreateBanner(testing::session().banner, mainPanel, "1.11");
+        QCOMPARE(testing::session().banner.bannerText.rfind("Quillspan\u2122  Version 1.11  -  ", 0), size_t(0));
         int value = 0;
-        GetPanelAttribute(gadget::BANNER_PANEL, ATTR_WIDTH, &value);
+        GetPanelAttribute(testing::session().banner.bannerPanel, ATTR_WIDTH, &value);
         QCOMPARE(value, 430);
-        GetPanelAttribute(gadget::BANNER_PANEL, ATTR_HEIGHT, &value);
+        GetPanelAttribute(testing::session().banner.bannerPanel, ATTR_HEIGHT, &value);
         QCOMPARE(value, 25);
-        GetPanelAttribute(gadget::BANNER_PANEL, ATTR_LEFT, &value);
+        GetPanelAttribute(testing::session().banner.bannerPanel, ATTR_LEFT, &value);
         QCOMPARE(value, 2);
         QCOMPARE(bannerLeft(), 50);
-        GetCtrlAttribute(gadget::BANNER_PANEL, gadget::BANNER_TEXT, ATTR_TOP, &value);
+        GetCtrlAttribute(testing::session().banner.bannerPanel, testing::session().banner.bannerTextControl, ATTR_TOP,
+                         &value);
         QCOMPARE(value, 5);
-        GetCtrlAttribute(gadget::BANNER_PANEL, gadget::BANNER_TEXT, ATTR_TEXT_COLOR, &value);
+        GetCtrlAttribute(testing::session().banner.bannerPanel, testing::session().banner.bannerTextControl,
+                         ATTR_TEXT_COLOR, &value);
         QCOMPARE(value, VAL_WHITE);
-        QVERIFY(gadget::bannerTextWidth > 100);
+        QVERIFY(testing::session().banner.bannerTextWidth > 100);
 
-        gadget::MainCallback(0, 0, EVENT_COMMIT, nullptr, 0, 0); // not an idle event
+        gadget::MainCallback(0, 0, EVENT_COMMIT, &testing::session().banner, 0, 0); // not an idle event
         QCOMPARE(bannerLeft(), 50);
-        gadget::MainCallback(0, 0, EVENT_IDLE, nullptr, 0, 0);
+        gadget::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
         QCOMPARE(bannerLeft(), -1);
-        gadget::bannerPosition = -gadget::bannerTextWidth + 2;
-        gadget::MainCallback(0, 0, EVENT_IDLE, nullptr, 0, 0);
-        QCOMPARE(bannerLeft(), -gadget::bannerTextWidth + 1);
-        gadget::MainCallback(0, 0, EVENT_IDLE, nullptr, 0, 0);
+        testing::session().banner.bannerPosition = -testing::session().banner.bannerTextWidth + 2;
+        gadget::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
+        QCOMPARE(bannerLeft(), -testing::session().banner.bannerTextWidth + 1);
+        gadget::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
         QCOMPARE(bannerLeft(), 400);
         QCOMPARE(gadget::NextBannerPosition(400, 1000), 399);
     }
@@ -189,8 +192,8 @@ private slots:
     // Idle events flow while the loop is idle and stop while a callback runs.
     void idleEventsOnlyWhenIdle()
     {
-        gadget::bannerPosition = 0;
-        gadget::CreateBanner(mainPanel, "1.11");
+        testing::session().banner.bannerPosition = 0;
+        gadget::CreateBanner(testing::session().banner, mainPanel, "1.11");
         const int start = bannerLeft();
         QTRY_VERIFY_WITH_TIMEOUT(bannerLeft() <= start - 3, 2000);
         {

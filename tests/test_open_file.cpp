@@ -39,8 +39,8 @@ struct Shown {
 Shown shown()
 {
     Shown s;
-    s.record = editor::SettingsToArray(editor::deviceSettings);
-    s.array = editor::settingsArray;
+    s.record = editor::SettingsToArray(testing::session().deviceSettings);
+    s.array = testing::session().settingsArray;
     s.summary = testing::summaryLines();
     for (int control : {INPUT_TC_TYPE, INPUT_TC_OFFSET, INPUT_DEADBAND, INPUT_VRANGE_HIGH, INPUT_VRANGE_LOW,
                         INPUT_IRANGE_HIGH, INPUT_IRANGE_LOW, INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_HIGH_ALARM_ON,
@@ -160,9 +160,9 @@ class OpenFileTest : public QObject {
     // waits as the meter needs), against the simulated meter.
     void startUp(const std::string &fileToOpen = {})
     {
-        shell::fileToOpen = fileToOpen;
+        testing::session().fileToOpen = fileToOpen;
         testing::PopupRecorder quiet;
-        FinishStartup();
+        FinishStartup(testing::session());
         QVERIFY(quiet.calls.empty());
     }
     void restart()
@@ -176,7 +176,7 @@ class OpenFileTest : public QObject {
             *call.path = path.toStdString();
             return VAL_EXISTING_FILE_SELECTED;
         });
-        files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, nullptr, 0, 0);
+        files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
         SetPopupResponder({});
     }
     // What "Load file..." shows for `path` pressed right after a plain
@@ -208,7 +208,7 @@ private slots:
     }
     void cleanup()
     {
-        shell::fileToOpen.clear();
+        testing::session().fileToOpen.clear();
         testing::closeWindow();
         meter_.reset();
     }

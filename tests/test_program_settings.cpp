@@ -43,11 +43,6 @@ QMap<QString, QString> storedValues()
 std::vector<std::string> start()
 {
     testing::PopupRecorder popups;
-    comPort = 0;
-    baudRate = 0;
-    noIntroSound = 0;
-    logToFile = 0;
-    history = 0;
     if (!testing::loadWindow(false))
         return {"window not loaded"};
     return popups.messages();
@@ -72,12 +67,12 @@ private slots:
     {
         QFile::remove(QString::fromStdString(testing::settingsFile()));
         QCOMPARE(start(), std::vector<std::string>{kRetrieval});
-        QCOMPARE(int(comPort), 1); // the window definition's values
-        QCOMPARE(baudRate, 9600);
-        QCOMPARE(logToFile, 0);
-        QCOMPARE(history, 0);
+        QCOMPARE(int(testing::session().options.comPort), 1); // the window definition's values
+        QCOMPARE(testing::session().options.baudRate, 9600);
+        QCOMPARE(testing::session().options.logToFile, 0);
+        QCOMPARE(testing::session().options.history, 0);
         testing::PopupRecorder popups;
-        QuitProgram();
+        QuitProgram(testing::session());
         QVERIFY(popups.calls.empty());
         const auto values = storedValues();
         QCOMPARE(values.keys(), (QStringList{"BAUD", "COM", "HIST", "LOGTF", "NOINTRO"}));
@@ -88,11 +83,11 @@ private slots:
     {
         writeSettings("[General]\nCOM=33\nBAUD=19200\nLOGTF=1\nHIST=77\nNOINTRO=1\n");
         QVERIFY(start().empty());
-        QCOMPARE(int(comPort), 33);
-        QCOMPARE(baudRate, 19200);
-        QCOMPARE(logToFile, 1);
-        QCOMPARE(history, 77);
-        QCOMPARE(noIntroSound, 1);
+        QCOMPARE(int(testing::session().options.comPort), 33);
+        QCOMPARE(testing::session().options.baudRate, 19200);
+        QCOMPARE(testing::session().options.logToFile, 1);
+        QCOMPARE(testing::session().options.history, 77);
+        QCOMPARE(testing::session().options.noIntroSound, 1);
         FinishStartupQuietly();
         int shown = 0;
         GetCtrlVal(portPage, PORT_BAUD, &shown);
@@ -105,17 +100,17 @@ private slots:
     {
         writeSettings("[General]\nCOM=7\nBAUD=19200\nLOGTF=0\nHIST=0\nNOINTRO=0\nEXTRA=1\n");
         QCOMPARE(start(), std::vector<std::string>{kRetrieval});
-        QCOMPARE(int(comPort), 1);
-        QCOMPARE(baudRate, 9600);
+        QCOMPARE(int(testing::session().options.comPort), 1);
+        QCOMPARE(testing::session().options.baudRate, 9600);
     }
 
     void aRenamedValueIsLeftOutSilently()
     {
         writeSettings("[General]\nCOM=2\nBAUD=4800\nLOGTF=0\nHISTORY=5\nNOINTRO=0\n");
         QVERIFY(start().empty());
-        QCOMPARE(int(comPort), 2);
-        QCOMPARE(history, 0);
-        QuitProgram();
+        QCOMPARE(int(testing::session().options.comPort), 2);
+        QCOMPARE(testing::session().options.history, 0);
+        QuitProgram(testing::session());
         testing::closeWindow();
         // Now six values: the message comes on every start.
         QCOMPARE(start(), std::vector<std::string>{kRetrieval});
@@ -125,10 +120,10 @@ private slots:
     {
         writeSettings("[General]\nCOM=2\nBAUD=fast\nLOGTF=0\nHIST=99999999999\nNOINTRO=\"yes\"\n");
         QVERIFY(start().empty());
-        QCOMPARE(int(comPort), 2);
-        QCOMPARE(baudRate, 9600);
-        QCOMPARE(history, 0);
-        QCOMPARE(noIntroSound, 0);
+        QCOMPARE(int(testing::session().options.comPort), 2);
+        QCOMPARE(testing::session().options.baudRate, 9600);
+        QCOMPARE(testing::session().options.history, 0);
+        QCOMPARE(testing::session().options.noIntroSound, 0);
     }
 
     // A value its control does not offer cannot be read: the setting keeps
@@ -157,12 +152,12 @@ private slots:
         text.replace(name + "=" + (name == "BAUD" ? "9600" : name == "COM" ? "1" : "0"), name + "=" + stored);
         writeSettings(text);
         QVERIFY(start().empty());
-        QCOMPARE(int(comPort), 1);
-        QCOMPARE(baudRate, 9600);
-        QCOMPARE(noIntroSound, 0);
-        QCOMPARE(logToFile, 0);
+        QCOMPARE(int(testing::session().options.comPort), 1);
+        QCOMPARE(testing::session().options.baudRate, 9600);
+        QCOMPARE(testing::session().options.noIntroSound, 0);
+        QCOMPARE(testing::session().options.logToFile, 0);
         testing::PopupRecorder popups;
-        QuitProgram();
+        QuitProgram(testing::session());
         QVERIFY(popups.calls.empty());
         QCOMPARE(storedValues()[name], writtenBack);
     }
@@ -204,8 +199,8 @@ private slots:
         QElapsedTimer t;
         t.start();
         testing::PopupRecorder popups;
-        LoadProgramSettings();
-        QuitProgram();
+        LoadProgramSettings(testing::session().options);
+        QuitProgram(testing::session());
         const qint64 took = t.elapsed();
         qputenv("QUILLSPAN_SETTINGS", testing::settingsFile().c_str());
         QVERIFY2(took < 1000, QByteArray::number(took).constData());
@@ -214,7 +209,7 @@ private slots:
         QVERIFY2(QString::fromStdString(popups.calls[1].message).contains(saveMessage),
                  popups.calls[1].message.c_str());
         QCOMPARE(QFileInfo(path).size(), size);
-        QCOMPARE(int(comPort), 1);
+        QCOMPARE(int(testing::session().options.comPort), 1);
     }
 
     void aFileThatIsNotSettings()
@@ -223,7 +218,7 @@ private slots:
                                  "ELF\x00\x01\x02[[[ = =\n",
                                  16));
         QCOMPARE(start(), std::vector<std::string>{kRetrieval});
-        QCOMPARE(int(comPort), 1);
+        QCOMPARE(int(testing::session().options.comPort), 1);
     }
 
     // The port chosen is kept only when the user quits with Done.
@@ -236,15 +231,15 @@ private slots:
         baud->setCurrentIndex(baud->findData(38400));
         {
             testing::PopupRecorder popups;
-            ComSelect(portPage, PORT_BAUD, EVENT_COMMIT, nullptr, 0, 0);
+            ComSelect(portPage, PORT_BAUD, EVENT_COMMIT, &testing::session(), 0, 0);
         }
         QCOMPARE(storedValues()["BAUD"], QString("9600")); // not yet
         testing::PopupRecorder popups;
-        QuitProgram();
+        QuitProgram(testing::session());
         QCOMPARE(storedValues()["BAUD"], QString("38400"));
         testing::closeWindow();
         QVERIFY(start().empty());
-        QCOMPARE(baudRate, 38400);
+        QCOMPARE(testing::session().options.baudRate, 38400);
     }
 
     void aFailedSaveSaysSo()
@@ -252,7 +247,7 @@ private slots:
         QVERIFY(start().size() <= 1);
         qputenv("QUILLSPAN_SETTINGS", "/proc/version/Quillspan.ini");
         testing::PopupRecorder popups;
-        QuitProgram();
+        QuitProgram(testing::session());
         qputenv("QUILLSPAN_SETTINGS", testing::settingsFile().c_str());
         QCOMPARE(popups.calls.size(), size_t(1));
         QCOMPARE(popups.calls[0].title, std::string("ERROR"));
@@ -281,8 +276,8 @@ private slots:
             *call.path = saved.toStdString();
             return QFile::exists(saved) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
         });
-        files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, nullptr, 0, 0);
-        QuitProgram();
+        files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
+        QuitProgram(testing::session());
         SetPopupResponder({});
         QCOMPARE(storedValues().keys(), (QStringList{"BAUD", "COM", "HIST", "LOGTF", "NOINTRO"}));
         const QFileInfo stateFile(QString::fromStdString(WindowStateFile()));
@@ -299,7 +294,7 @@ private slots:
                 startedIn.push_back(call.directory);
             return VAL_NO_FILE_SELECTED;
         });
-        files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, nullptr, 0, 0);
+        files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
         SetPopupResponder({});
         QCOMPARE(startedIn.size(), size_t(2));
         QCOMPARE(QFileInfo(QString::fromStdString(startedIn[1])), QFileInfo(folder.path()));
@@ -318,7 +313,7 @@ private:
     {
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
         testing::PopupRecorder popups;
-        FinishStartup();
+        FinishStartup(testing::session());
     }
 };
 

@@ -188,13 +188,13 @@ private slots:
                 box = b;
         QVERIFY(box && box->isVisible());
         const QPoint onIndicator(6, box->height() / 2); // a check box takes clicks on its box and text only
-        noIntroSound = 0;
+        testing::session().options.noIntroSound = 0;
 
         SetInputMode(port_, -1, 0);
         SetInputMode(port_, -1, 0); // a nested operation locks it again
         QTest::mouseClick(box, Qt::LeftButton, {}, onIndicator);
         QCOMPARE(box->isChecked(), false);
-        QCOMPARE(noIntroSound, 0);
+        QCOMPARE(testing::session().options.noIntroSound, 0);
         SetInputMode(port_, -1, 1); // the inner one ends: still locked
         QVERIFY(testing::inputLocked(port_, PORT_NO_SOUND));
         QTest::mouseClick(box, Qt::LeftButton, {}, onIndicator);
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(!testing::inputLocked(port_, PORT_NO_SOUND));
         QTest::mouseClick(box, Qt::LeftButton, {}, onIndicator);
         QCOMPARE(box->isChecked(), true);
-        QCOMPARE(noIntroSound, 1); // SndCheck, bound by name
+        QCOMPARE(testing::session().options.noIntroSound, 1); // SndCheck, bound by name
         SetInputMode(port_, PORT_NO_SOUND, 0);
         QVERIFY(testing::inputLocked(port_, PORT_NO_SOUND));
         QVERIFY(!testing::inputLocked(port_, PORT_BAUD));

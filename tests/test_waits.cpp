@@ -3,7 +3,6 @@
 // text at once, and comes up drawn before detection's first pause ends.
 #include "support/WindowFixture.h"
 
-#include "comms/ProgramLink.h"
 #include "device/window/Detection.h"
 #include "gadget/window/Banner.h"
 #include "gadget/window/Intro.h"
@@ -87,7 +86,8 @@ void postKey(QWidget *target, Qt::Key key)
 int bannerLeft()
 {
     int left = 0;
-    GetCtrlAttribute(gadget::BANNER_PANEL, gadget::BANNER_TEXT, ATTR_LEFT, &left);
+    GetCtrlAttribute(testing::session().banner.bannerPanel, testing::session().banner.bannerTextControl, ATTR_LEFT,
+                     &left);
     return left;
 }
 
@@ -114,8 +114,8 @@ class WaitsTest : public QObject {
             meter_->setFault(sim::Fault::NoReply);
         qputenv("QUILLSPAN_COM1", QByteArray::fromStdString(meter_->devicePath()));
         QVERIFY(testing::loadWindow());
-        QCOMPARE(comms::OpenPort(1, 9600), 0);
-        comms::programLink().timing().readTimeout = 1.0;
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
+        testing::session().link.timing().readTimeout = 1.0;
         DisplayPanel(mainPanel);
         QVERIFY(QTest::qWaitForWindowExposed(topLevel("MAIN_PANEL")));
     }
@@ -157,7 +157,7 @@ private slots:
     {
         start(true);
         testing::PopupRecorder popups;
-        gadget::CreateBanner(mainPanel, "1.11");
+        gadget::CreateBanner(testing::session().banner, mainPanel, "1.11");
         QWidget *window = topLevel("MAIN_PANEL");
         PaintLog log(window);
         QTimer exposer; // the window system asking for the window again
@@ -169,7 +169,7 @@ private slots:
         const auto startedAt = std::chrono::steady_clock::now();
         {
             detail::InCallback running; // as when the start-up or a button runs it
-            QCOMPARE(device::DetectDevice(), 0);
+            QCOMPARE(device::DetectDevice(testing::session()), 0);
         }
         exposer.stop();
         const auto readBegan = commandAt.load();
@@ -205,7 +205,7 @@ private slots:
         QWidget *window = topLevel("MAIN_PANEL");
         QVERIFY(box && tabs && box->isVisible());
         const bool checked = box->isChecked();
-        const int sound = noIntroSound;
+        const int sound = testing::session().options.noIntroSound;
         std::atomic<int> posted{0};
         onCommand_ = [&] {
             ++posted;
@@ -220,13 +220,13 @@ private slots:
                 QMetaObject::invokeMethod(
                     window, [window] { window->windowHandle()->close(); }, Qt::QueuedConnection);
         };
-        QCOMPARE(device::DetectDevice(), 0);
+        QCOMPARE(device::DetectDevice(testing::session()), 0);
         QTest::qWait(200); // anything still queued would come now
         QCOMPARE(posted.load(), 1);
         QCOMPARE(popups.messages(), std::vector<std::string>{"Timeout: the meter did not answer in time."});
 
         QCOMPARE(box->isChecked(), checked);
-        QCOMPARE(noIntroSound, sound);
+        QCOMPARE(testing::session().options.noIntroSound, sound);
         int page = -1;
         GetActiveTabPage(mainPanel, MAIN_TAB, &page);
         QCOMPARE(page, 3);
@@ -257,23 +257,24 @@ private slots:
     void noCallbackStartsInsideAWait()
     {
         start(false);
-        gadget::introTicksLeft = 10;
-        gadget::StartIntro(1, FinishStartup); // its timer ticks every 0.2 s
-        QVERIFY(gadget::INTRO_PANEL > 0);
+        testing::session().intro.introTicksLeft = 10;
+        gadget::StartIntro(testing::session().intro, 1,
+                           [] { FinishStartup(testing::session()); }); // its timer ticks every 0.2 s
+        QVERIFY(testing::session().intro.introPanel > 0);
         static int deferredRuns = 0;
         deferredRuns = 0;
         {
             detail::InCallback running;
             PostDeferredCall([] { ++deferredRuns; });
             Delay(0.7);
-            QCOMPARE(int(gadget::introTicksLeft), 10);
+            QCOMPARE(int(testing::session().intro.introTicksLeft), 10);
             QCOMPARE(deferredRuns, 0);
         }
         QTRY_COMPARE(deferredRuns, 1);
-        QTRY_VERIFY(gadget::introTicksLeft < 10); // outside a callback it ticks
-        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);
-        DiscardPanel(gadget::INTRO_PANEL);
-        gadget::INTRO_PANEL = 0;
+        QTRY_VERIFY(testing::session().intro.introTicksLeft < 10); // outside a callback it ticks
+        SetCtrlAttribute(testing::session().intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0);
+        DiscardPanel(testing::session().intro.introPanel);
+        testing::session().intro.introPanel = 0;
     }
 
     // When the intro goes, the main window is painted with its page before
@@ -287,9 +288,9 @@ private slots:
         QVERIFY(testing::loadWindow());
         const std::string before = testing::statusText();
         testing::PopupRecorder popups;
-        gadget::introTicksLeft = 10;
-        gadget::StartIntro(1, FinishStartup);
-        SetCtrlAttribute(gadget::INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
+        testing::session().intro.introTicksLeft = 10;
+        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        SetCtrlAttribute(testing::session().intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
         QWidget *page = topLevel("MAIN_PANEL")->findChild<QWidget *>("INPUT_PAGE");
         QVERIFY(page);
         PaintLog pageLog(page, [] { return testing::statusText(); });
@@ -297,7 +298,8 @@ private slots:
         QVERIFY(type);
         PaintLog controlLog(type, [] { return testing::statusText(); });
         for (int i = 0; i < 11; ++i)
-            gadget::IntroTimer(gadget::INTRO_PANEL, INTRO_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+            gadget::IntroTimer(testing::session().intro.introPanel, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(),
+                               0, 0);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QVERIFY(!pageLog.notes.empty() && !controlLog.notes.empty());
         QCOMPARE(pageLog.notes.front(), before);

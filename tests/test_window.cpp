@@ -3,8 +3,6 @@
 #include "support/WindowFixture.h"
 
 #include "comms/PortErrors.h"
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "shell/ResourceFiles.h"
 #include "shell/app/CallbackTable.h"
 #include "shell/app/Startup.h"
@@ -127,6 +125,7 @@ private slots:
 
     void everyCallbackNamedIsOneTheProgramHas()
     {
+        RegisterProgramNames(testing::session()); // whether or not a window was loaded before
         QStringList named;
         for (const char *file : {kWindowFile, "animation.ui"}) {
             const std::string path = FindResourceFile(file);
@@ -223,7 +222,7 @@ private slots:
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        FinishStartup();
+        FinishStartup(testing::session());
         const auto messages = popups.messages();
         QCOMPARE(messages.size(), size_t(2));
         QCOMPARE(messages[0], comms::PortErrorText(comms::kPortNoDevice)); // the open
@@ -231,7 +230,7 @@ private slots:
         for (const auto &c : popups.calls)
             QCOMPARE(c.title, std::string("ERROR"));
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
-        QCOMPARE(device::deviceModel, 0);
+        QCOMPARE(testing::session().meter.deviceModel, 0);
         int active = -1;
         GetActiveTabPage(mainPanel, MAIN_TAB, &active);
         QCOMPARE(active, 1);
@@ -262,7 +261,7 @@ private slots:
         qputenv("QUILLSPAN_COM3", "/dev/quillspan-unplugged");
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        FinishStartup();
+        FinishStartup(testing::session());
         auto label = [](int index) {
             std::string text;
             GetLabelFromIndex(portPage, PORT_COM, index, &text);
@@ -320,18 +319,20 @@ private slots:
         QVERIFY(meter);
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        comPort = 1;
-        baudRate = 9600;
-        QCOMPARE(comms::OpenPort(comPort, baudRate), 0);
+        testing::session().options.comPort = 1;
+        testing::session().options.baudRate = 9600;
+        QCOMPARE(
+            testing::session().link.OpenPort(testing::session().options.comPort, testing::session().options.baudRate),
+            0);
         QCOMPARE(meter->lineBaud(), 9600);
         auto *baud = static_cast<QComboBox *>(findAnywhere("PORT_BAUD"));
         baud->setCurrentIndex(baud->findData(19200));
         emit baud->activated(baud->currentIndex()); // as the user's choice does
-        QCOMPARE(baudRate, 19200);
-        QCOMPARE(int(comPort), 1);
+        QCOMPARE(testing::session().options.baudRate, 19200);
+        QCOMPARE(int(testing::session().options.comPort), 1);
         QCOMPARE(meter->lineBaud(), 19200);
-        comms::SendCommand(2, 0);
-        QVERIFY(comms::ReadReply());
+        testing::session().link.SendCommand(2, 0);
+        QVERIFY(testing::session().link.ReadReply());
         QVERIFY(popups.calls.empty());
     }
 };

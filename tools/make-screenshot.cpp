@@ -49,11 +49,12 @@ int main(int argc, char **argv)
         return 0;
     });
 
-    if (shell::LoadMainWindow() < 0) {
+    shell::Session session;
+    if (shell::LoadMainWindow(session) < 0) {
         std::fprintf(stderr, "make-screenshot: the window definition could not be loaded\n");
         return 1;
     }
-    shell::FinishStartup();
+    shell::FinishStartup(session);
     // A popup means the picture would not show a working program.
     if (!popups.empty()) {
         std::fprintf(stderr, "make-screenshot: unexpected message: %s\n", popups.front().c_str());

@@ -3,7 +3,6 @@
 #include "calibration/PasswordHash.h"
 #include "calibration/PasswordStore.h"
 
-#include "device/DeviceState.h"
 #include "device/window/Detection.h"
 #include "shell/runtime/PasswordControl.h"
 #include "shell/runtime/Runtime.h"
@@ -35,13 +34,14 @@ void wipe(std::string &text)
 
 } // namespace
 
-int CalCheck(int, int, int event, void *, int, int)
+int CalCheck(int, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     int ticked = 0;
     GetCtrlVal(portPage, PORT_CAL_ENABLE, &ticked);
-    if (device::deviceModel == 0 && !device::DetectDevice()) {
+    if (s.meter.deviceModel == 0 && !device::DetectDevice(s)) {
         if (ticked)
             SetCtrlVal(portPage, PORT_CAL_ENABLE, 0);
         return 0;

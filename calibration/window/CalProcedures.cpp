@@ -3,12 +3,11 @@
 #include "calibration/CalPoints.h"
 
 #include "comms/CommandSet.h"
-#include "comms/ProgramLink.h"
 #include "comms/ReplyValues.h"
 #include "comms/SentCommands.h"
-#include "device/DeviceState.h"
 #include "device/window/RecordChange.h"
 #include "files/ChangeHistory.h"
+#include "shell/Session.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
@@ -19,28 +18,24 @@ namespace calibration {
 
 using namespace shell;
 
-int tcPointIndex = 0;
-int currPointIndex = 0;
-int voltPointIndex = 0;
-
 namespace {
 
 struct PointButton {
     int button;
     int list;
     PointList kind;
-    int *index;
+    int PointSelection::*index; // the list's chosen item
     const char *successPrefix;
     const char *failure;
 };
 
 const PointButton kPointButtons[] = {
-    {CAL_TC_CALIBRATE, CAL_TC_POINTS, PointList::Thermocouple, &tcPointIndex, "TC point Calibrated at",
+    {CAL_TC_CALIBRATE, CAL_TC_POINTS, PointList::Thermocouple, &PointSelection::tcPointIndex, "TC point Calibrated at",
      "TC point Calibration incomplete or failed!"},
-    {CAL_CURR_CALIBRATE, CAL_CURR_POINTS, PointList::Current, &currPointIndex, "Current point Calibrated at",
-     "Current point Calibration incomplete or failed!"},
-    {CAL_VOLT_CALIBRATE, CAL_VOLT_POINTS, PointList::Voltage, &voltPointIndex, "Voltage point Calibrated at",
-     "Voltage point Calibration incomplete or failed!"},
+    {CAL_CURR_CALIBRATE, CAL_CURR_POINTS, PointList::Current, &PointSelection::currPointIndex,
+     "Current point Calibrated at", "Current point Calibration incomplete or failed!"},
+    {CAL_VOLT_CALIBRATE, CAL_VOLT_POINTS, PointList::Voltage, &PointSelection::voltPointIndex,
+     "Voltage point Calibrated at", "Voltage point Calibration incomplete or failed!"},
 };
 
 // A reading in tenths, as the meter gives the cold junction.
@@ -49,17 +44,18 @@ double tenths(std::int32_t value)
     return static_cast<double>(static_cast<float>(value) / 10.0f);
 }
 
-void calibratePoint(const PointButton &b)
+void calibratePoint(shell::Session &s, const PointButton &b)
 {
-    const auto point = CalibrationCommand(b.kind, *b.index, device::panelMount != 0);
+    const int index = s.calPoints.*b.index;
+    const auto point = CalibrationCommand(b.kind, index, s.meter.panelMount != 0);
     if (!point) {
         ShowStatus(b.failure, STATUS_PLAIN);
         return;
     }
-    comms::SendCommand(point->command, 0);
-    if (!comms::ReadReply())
+    s.link.SendCommand(point->command, 0);
+    if (!s.link.ReadReply())
         return; // the link has said why
-    const auto value = comms::SignedTagValue(comms::replyBuffer(), point->tag);
+    const auto value = comms::SignedTagValue(s.link.reply(), point->tag);
     if (!value) {
         ShowStatus(b.failure, STATUS_PLAIN);
         return;
@@ -68,21 +64,21 @@ void calibratePoint(const PointButton &b)
     GetNumListItems(calPage, b.list, &count);
     for (int i = 0; i < count; ++i)
         SetTreeItemAttribute(calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
-    SetTreeItemAttribute(calPage, b.list, *b.index, ATTR_LABEL_COLOR, VAL_DK_RED);
+    SetTreeItemAttribute(calPage, b.list, index, ATTR_LABEL_COLOR, VAL_DK_RED);
     ShowStatus(std::string(b.successPrefix) + " " + std::to_string(*value) + "!", STATUS_PLAIN);
 }
 
-void calibrateColdJunction()
+void calibrateColdJunction(shell::Session &s)
 {
-    comms::SendCommand(comms::CMD_TCJ, 0);
-    if (!comms::ReadReply())
+    s.link.SendCommand(comms::CMD_TCJ, 0);
+    if (!s.link.ReadReply())
         return;
     const struct {
         const char *tag;
         int control;
     } readings[] = {{"TCJ:", CAL_TCJ_VALUE}, {"TCD:", CAL_TCD_VALUE}, {"TCC:", CAL_CJ_TEMP}};
     for (const auto &r : readings) {
-        const auto value = comms::SignedTagValue(comms::replyBuffer(), r.tag);
+        const auto value = comms::SignedTagValue(s.link.reply(), r.tag);
         if (!value) {
             ShowStatus("Cold junction point calibration incomplete or failed!", STATUS_PLAIN);
             return;
@@ -92,14 +88,14 @@ void calibrateColdJunction()
     ShowStatus("Cold junction point calibrated Ok.", STATUS_PLAIN);
 }
 
-void calibrateColdJunctionTemperature()
+void calibrateColdJunctionTemperature(shell::Session &s)
 {
     float reference = 0;
     GetCtrlVal(calPage, CAL_CJ_TEMP, &reference);
-    comms::SendCommand(comms::CMD_TCC, reference);
-    if (!comms::ReadReply())
+    s.link.SendCommand(comms::CMD_TCC, reference);
+    if (!s.link.ReadReply())
         return;
-    const auto value = comms::SignedTagValue(comms::replyBuffer(), "TCC:");
+    const auto value = comms::SignedTagValue(s.link.reply(), "TCC:");
     if (!value) {
         ShowStatus("Cold junction Temp_Accue calibration incomplete or failed!", STATUS_PLAIN);
         return;
@@ -111,41 +107,43 @@ void calibrateColdJunctionTemperature()
 
 } // namespace
 
-void LoadCalibrationPoints()
+void LoadCalibrationPoints(PointSelection &points)
 {
-    GetCtrlIndex(calPage, CAL_TC_POINTS, &tcPointIndex);
-    GetCtrlIndex(calPage, CAL_CURR_POINTS, &currPointIndex);
-    GetCtrlIndex(calPage, CAL_VOLT_POINTS, &voltPointIndex);
+    GetCtrlIndex(calPage, CAL_TC_POINTS, &points.tcPointIndex);
+    GetCtrlIndex(calPage, CAL_CURR_POINTS, &points.currPointIndex);
+    GetCtrlIndex(calPage, CAL_VOLT_POINTS, &points.voltPointIndex);
 }
 
-int CalSliders(int panel, int control, int event, void *, int, int)
+int CalSliders(int panel, int control, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    PointSelection &points = shell::SessionOf(callbackData).calPoints;
     // The tick the user sees is the point Calibrate will calibrate.
     for (const PointButton &b : kPointButtons)
         if (control == b.list) {
-            GetCtrlIndex(panel, control, b.index);
-            SetTreeItemAttribute(panel, control, *b.index, ATTR_SELECTED, 1);
+            GetCtrlIndex(panel, control, &(points.*b.index));
+            SetTreeItemAttribute(panel, control, points.*b.index, ATTR_SELECTED, 1);
         }
     return 0;
 }
 
-int CalRecord(int, int control, int event, void *, int, int)
+int CalRecord(int, int control, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus("Calibrating high and low points...", STATUS_PLAIN);
     const InputLock lock(calPage);
-    const comms::SentCommands sent(comms::programLink());
+    const comms::SentCommands sent(s.link);
     for (const PointButton &b : kPointButtons)
         if (control == b.button)
-            calibratePoint(b);
+            calibratePoint(s, b);
     if (control == CAL_CJ_CALIBRATE)
-        calibrateColdJunction();
+        calibrateColdJunction(s);
     else if (control == CAL_CJ_TEMP_CALIBRATE)
-        calibrateColdJunctionTemperature();
-    device::RecordChange(files::kCalibration, sent);
+        calibrateColdJunctionTemperature(s);
+    device::RecordChange(s, files::kCalibration, sent);
     return 0;
 }
 

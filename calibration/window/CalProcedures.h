@@ -1,15 +1,12 @@
 // Calibrating the meter's input points and its cold junction.
 #pragma once
 
+#include "calibration/CalPoints.h"
+
 namespace calibration {
 
-// The chosen item of each point list, taken at start-up and on commit.
-extern int tcPointIndex;
-extern int currPointIndex;
-extern int voltPointIndex;
-
 // Takes the three lists' first selections (start-up).
-void LoadCalibrationPoints();
+void LoadCalibrationPoints(PointSelection &points);
 
 int CalSliders(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int CalRecord(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

@@ -2,16 +2,13 @@
 
 #include "Detection.h"
 #include "RecordChange.h"
-#include "device/DeviceState.h"
-#include "device/KnownMeterSettings.h"
 #include "device/WritePreview.h"
 #include "device/WriteSequence.h"
 
-#include "comms/ProgramLink.h"
 #include "editor/window/InputPage.h"
-#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
+#include "shell/Session.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
@@ -47,9 +44,9 @@ const NumericField kNumericFields[] = {
 // The first field of the write whose control shows a value clipped to its
 // limits (a value from the meter or a file it cannot hold), or null.  Sent as
 // it shows, it would change the meter although nobody edited it.
-const char *clippedField(const DeviceSettings &s)
+const char *clippedField(const shell::Session &session, const DeviceSettings &s)
 {
-    for (const WriteStep &step : WriteSequence(s.inputClass, panelMount != 0))
+    for (const WriteStep &step : WriteSequence(s.inputClass, session.meter.panelMount != 0))
         for (const NumericField &f : kNumericFields) {
             int clipped = 0;
             if (f.field == step.field && GetCtrlAttribute(inputPage, f.control, ATTR_VALUE_CLIPPED, &clipped) == 0 &&
@@ -71,7 +68,7 @@ void unmarkAllUnits()
 
 // After a write that every reply confirmed: the chosen units item and, for
 // voltage and current, the chosen range presets show in dark red.
-void renewMarking(const DeviceSettings &s)
+void renewMarking(const editor::PageSelection &selection, const DeviceSettings &s)
 {
     for (int i = 0; i < 3; ++i)
         SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
@@ -79,34 +76,34 @@ void renewMarking(const DeviceSettings &s)
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
     if (s.inputClass == editor::CLASS_THERMOCOUPLE) {
         unmarkAllUnits();
-        if (!editor::unitsCodeWithoutItem)
-            editor::MarkUnitsItem(INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
+        if (!selection.unitsCodeWithoutItem)
+            editor::MarkUnitsItem(INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
     } else {
-        SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, editor::voltRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
-        SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, editor::currRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
+        SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, selection.voltRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
+        SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, selection.currRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         unmarkAllUnits();
-        if (!editor::unitsCodeWithoutItem) // no item stands for the code sent
-            editor::MarkUnitsItem(INPUT_UNITS_TREE, editor::unitsItem);
+        if (!selection.unitsCodeWithoutItem) // no item stands for the code sent
+            editor::MarkUnitsItem(INPUT_UNITS_TREE, selection.unitsItem);
     }
 }
 
 // The question, and below it what the write will change: the values it is
 // about to send are the page's, read as the write itself will read them.
-std::string confirmation(const DeviceSettings &s)
+std::string confirmation(const shell::Session &s)
 {
-    DeviceSettings toSend = s;
-    for (const WriteStep &step : WriteSequence(toSend.inputClass, panelMount != 0))
-        editor::ReadFieldFromPage(step.field, toSend);
+    DeviceSettings toSend = s.deviceSettings;
+    for (const WriteStep &step : WriteSequence(toSend.inputClass, s.meter.panelMount != 0))
+        editor::ReadFieldFromPage(s.selection, step.field, toSend);
     std::string text = "Set the QX-2700 with these settings?\n";
-    for (const std::string &line : WritePreview(knownMeterSettings(), toSend, panelMount != 0))
+    for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0))
         text += "\n" + line;
     return text;
 }
 
-void confirmAndWrite()
+void confirmAndWrite(shell::Session &s)
 {
-    DeviceSettings &s = editor::deviceSettings;
-    if (const char *field = clippedField(s)) {
+    DeviceSettings &settings = s.deviceSettings;
+    if (const char *field = clippedField(s, settings)) {
         ShowStatus(std::string("Not written: ") + field + " holds a value beyond what its field can show.",
                    STATUS_PLAIN);
         return;
@@ -116,45 +113,48 @@ void confirmAndWrite()
         ShowStatus("Set cancelled!", STATUS_PLAIN);
         return;
     }
-    const KnownMeterSettings before = knownMeterSettings();
-    const comms::SentCommands sent(comms::programLink());
-    const WriteOutcome outcome = RunWriteSequence(comms::programLink(), s, panelMount != 0, editor::ReadFieldFromPage);
+    const KnownMeterSettings before = s.known;
+    const comms::SentCommands sent(s.link);
+    const WriteOutcome outcome =
+        RunWriteSequence(s.link, settings, s.meter.panelMount != 0,
+                         [&s](Field field, DeviceSettings &to) { editor::ReadFieldFromPage(s.selection, field, to); });
     switch (outcome) {
     case WriteOutcome::NoReply:
         // The link has said why, except for an empty reply, which it does
         // not report: the meter answered, so the write failed.
-        if (comms::programLink().LastReplyEmpty())
+        if (s.link.LastReplyEmpty())
             ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
         break;
     case WriteOutcome::Stopped: // the window never asks to stop
         break;
     case WriteOutcome::Incomplete: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); break;
     case WriteOutcome::Complete:
-        renewMarking(s);
-        editor::BuildSummary();
+        renewMarking(s.selection, settings);
+        editor::BuildSummary(s);
         ShowStatus("Configuration OK!", STATUS_PLAIN);
         break;
     }
     if (outcome == WriteOutcome::Complete)
-        RememberMeterSettings(s);
+        s.known.remember(settings);
     else
-        ForgetMeterSettings(kSinceIncompleteChange);
-    RecordChange(
-        files::kConfigurationWrite, sent,
-        files::WrittenValues(before.known ? &before.settings : nullptr, s, panelMount != 0, sent.commands().size()));
+        s.known.forget(kSinceIncompleteChange);
+    RecordChange(s, files::kConfigurationWrite, sent,
+                 files::WrittenValues(before.known ? &before.settings : nullptr, settings, s.meter.panelMount != 0,
+                                      sent.commands().size()));
 }
 
 } // namespace
 
-int InputSet(int panel, int, int event, void *, int, int)
+int InputSet(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus("Setting configuration...", STATUS_PLAIN);
     const InputLock lock(panel);
 
-    if (deviceModel != 0 || DetectDevice())
-        confirmAndWrite();
+    if (s.meter.deviceModel != 0 || DetectDevice(s))
+        confirmAndWrite(s);
     return 0;
 }
 

@@ -1,12 +1,11 @@
 #include "Detection.h"
 
 #include "OperationLock.h"
-#include "device/DeviceState.h"
 #include "device/MeterKind.h"
 #include "device/MeterQueries.h"
 
 #include "comms/CommandSet.h"
-#include "comms/ProgramLink.h"
+#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -31,7 +30,7 @@ void dimPanelMountFeatures()
 
 } // namespace
 
-int DetectDevice()
+int DetectDevice(shell::Session &s)
 {
     using namespace shell;
     int result = 0;
@@ -42,13 +41,13 @@ int DetectDevice()
     Delay(1.0);
 
     MeterIdentity meter;
-    switch (QueryMeter(comms::programLink(), &meter)) {
+    switch (QueryMeter(s.link, &meter)) {
     case QueryResult::NoReply: ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN); break;
     case QueryResult::BadReply: ShowStatus("Response error from QX-2700", STATUS_PLAIN); break;
     case QueryResult::Ok:
-        deviceModel = meter.kind.deviceModel;
-        panelMount = meter.kind.panelMount;
-        meterVersion = meter.version;
+        s.meter.deviceModel = meter.kind.deviceModel;
+        s.meter.panelMount = meter.kind.panelMount;
+        s.meter.meterVersion = meter.version;
         if (!meter.kind.panelMount)
             dimPanelMountFeatures();
         ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "shell/Session.h"
+
 namespace device {
 
 // Asks the meter for its version and sets deviceModel and panelMount.
 // 1 when a version reply came and was classified, else 0.  Locks the page
 // shown and MAIN_DONE while it runs.
-int DetectDevice();
+int DetectDevice(shell::Session &s);
 
 } // namespace device

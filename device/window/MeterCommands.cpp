@@ -3,16 +3,15 @@
 #include "Detection.h"
 #include "RecordChange.h"
 #include "StatusRead.h"
-#include "device/DeviceState.h"
 #include "device/Exchange.h"
 #include "device/KnownMeterSettings.h"
 
 #include "comms/CommandSet.h"
-#include "comms/ProgramLink.h"
 #include "editor/DeviceSettings.h"
 #include "editor/window/InputPage.h"
 #include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
+#include "shell/Session.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
@@ -22,107 +21,110 @@
 namespace device {
 
 using namespace shell;
-using editor::deviceSettings;
 
 namespace {
 
 // Tells the meter a new input at once and, when it took it, reads all
 // settings back.  Locks nothing itself: the read-back does.
-void changeInput(int command, float value)
+void changeInput(shell::Session &s, int command, float value)
 {
-    ForgetMeterSettings(kSinceIncompleteChange); // until the read-back
-    switch (Exchange(comms::programLink(), command, value, "IP")) {
+    s.known.forget(kSinceIncompleteChange); // until the read-back
+    switch (Exchange(s.link, command, value, "IP")) {
     case ExchangeResult::NoReply:
-        if (comms::programLink().LastReplyEmpty()) // the one failure the link does not report
+        if (s.link.LastReplyEmpty()) // the one failure the link does not report
             ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
         return;
     case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); return;
-    case ExchangeResult::Ok: ReadStatus(); return;
+    case ExchangeResult::Ok: ReadStatus(s); return;
     }
 }
 
 } // namespace
 
-int TypeRing(int panel, int, int event, void *, int, int)
+int TypeRing(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus("Changing input type...!", STATUS_PLAIN);
     int newClass = 0;
     GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
-    editor::ApplyInputClass(newClass);
-    if (panelMount != 0 && deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
-        GetCtrlVal(panel, INPUT_TC_TYPE, &deviceSettings.tcType);
-        changeInput(ThermocoupleTypeCommand(deviceSettings.tcType), 0);
+    editor::ApplyInputClass(s, newClass);
+    if (s.meter.panelMount != 0 && s.deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
+        GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
+        changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
     } else {
-        changeInput(comms::CMD_IP, float(deviceSettings.inputClass));
+        changeInput(s, comms::CMD_IP, float(s.deviceSettings.inputClass));
     }
     return 0;
 }
 
-int TcRing(int panel, int, int event, void *, int, int)
+int TcRing(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus("Changing input type...!", STATUS_PLAIN);
-    GetCtrlVal(panel, INPUT_TC_TYPE, &deviceSettings.tcType);
-    changeInput(ThermocoupleTypeCommand(deviceSettings.tcType), 0);
+    GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
+    changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
     return 0;
 }
 
-int TisSet(int panel, int, int event, void *, int, int)
+int TisSet(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
-    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &deviceSettings.talkInterval);
+    shell::Session &s = shell::SessionOf(callbackData);
+    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.deviceSettings.talkInterval);
     ShowStatus("Setting talk time...", STATUS_PLAIN);
     const InputLock lock(panel);
-    if (deviceModel != 0 || DetectDevice()) {
-        const comms::SentCommands sent(comms::programLink());
+    if (s.meter.deviceModel != 0 || DetectDevice(s)) {
+        const comms::SentCommands sent(s.link);
         // The meter counts in half seconds.
-        switch (Exchange(comms::programLink(), comms::CMD_TIS, float(2 * deviceSettings.talkInterval), "TIS")) {
+        switch (Exchange(s.link, comms::CMD_TIS, float(2 * s.deviceSettings.talkInterval), "TIS")) {
         case ExchangeResult::NoReply:
-            if (comms::programLink().LastReplyEmpty()) // the one failure the link does not report
+            if (s.link.LastReplyEmpty()) // the one failure the link does not report
                 ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
             break;
         case ExchangeResult::MissingText: ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN); break;
         case ExchangeResult::Ok:
             ShowStatus("Talk time set OK!", STATUS_PLAIN);
-            editor::BuildSummary();
+            editor::BuildSummary(s);
             break;
         }
-        RecordChange(files::kTalkIntervalSet, sent);
+        RecordChange(s, files::kTalkIntervalSet, sent);
     }
     return 0;
 }
 
-int FactoryDefaults(int panel, int, int event, void *, int, int)
+int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     CVI_Beep();
     ShowStatus("Restoring to factory defaults...", STATUS_PLAIN);
     const InputLock lock(panel);
-    if (deviceModel != 0 || DetectDevice()) {
+    if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         if (!ConfirmPopup("Warning", "Are you sure you want to restore to factory defaults?")) {
             ShowStatus("Factory defaults cancelled!", STATUS_PLAIN);
         } else {
-            const comms::SentCommands sent(comms::programLink());
-            ForgetMeterSettings(kSinceIncompleteChange); // until the read-back
-            switch (Exchange(comms::programLink(), comms::CMD_DEF, 0, "DEF")) {
+            const comms::SentCommands sent(s.link);
+            s.known.forget(kSinceIncompleteChange); // until the read-back
+            switch (Exchange(s.link, comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply:
-                if (comms::programLink().LastReplyEmpty()) // the one failure the link does not report
+                if (s.link.LastReplyEmpty()) // the one failure the link does not report
                     ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
                 break;
             case ExchangeResult::MissingText:
                 ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
                 break;
             case ExchangeResult::Ok:
-                if (ReadStatus())
+                if (ReadStatus(s))
                     ShowStatus("Factory defaults restored OK!", STATUS_PLAIN);
                 break;
             }
-            RecordChange(files::kFactoryReset, sent);
+            RecordChange(s, files::kFactoryReset, sent);
         }
     }
     return 0;

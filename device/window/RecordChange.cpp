@@ -1,24 +1,23 @@
 #include "RecordChange.h"
 
-#include "device/DeviceState.h"
-
-#include "comms/ProgramLink.h"
 #include "files/ChangeHistory.h"
+#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
 namespace device {
 
-void RecordChange(const char *operation, const comms::SentCommands &sent, std::vector<FieldValues> values)
+void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
+                  std::vector<FieldValues> values)
 {
     if (sent.commands().empty())
         return;
     std::string outcome;
     shell::GetCtrlVal(shell::mainPanel, shell::MAIN_STATUS, &outcome);
-    files::AppendChangeRecord(files::RecordFor(operation, comms::programLink().portName(),
-                                               deviceModel != 0 ? meterVersion : 0, sent.commands(), outcome,
-                                               std::move(values)));
+    files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(),
+                                               s.meter.deviceModel != 0 ? s.meter.meterVersion : 0, sent.commands(),
+                                               outcome, std::move(values)));
 }
 
 } // namespace device

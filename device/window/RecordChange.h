@@ -2,6 +2,8 @@
 // meter, what the operation sent and what the status line said at its end.
 #pragma once
 
+#include "shell/Session.h"
+
 #include "comms/SentCommands.h"
 #include "device/SettingsCompare.h"
 
@@ -11,6 +13,7 @@ namespace device {
 
 // Nothing is recorded when the operation sent nothing (cancelled, or no
 // meter found).
-void RecordChange(const char *operation, const comms::SentCommands &sent, std::vector<FieldValues> values = {});
+void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
+                  std::vector<FieldValues> values = {});
 
 } // namespace device

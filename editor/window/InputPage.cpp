@@ -1,9 +1,7 @@
 #include "InputPage.h"
 
 #include "editor/DeviceSettings.h"
-#include "editor/window/PageSelection.h"
 
-#include "device/DeviceState.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -29,36 +27,37 @@ std::uint8_t unitsCodeOf(int tree, int item)
 
 } // namespace
 
-void LoadSettingsFromPage()
+void LoadSettingsFromPage(shell::Session &session)
 {
     using device::Field;
-    DeviceSettings &s = deviceSettings;
-    GetCtrlIndex(inputPage, INPUT_VRANGE_TREE, &voltRangeIndex);
-    GetCtrlIndex(inputPage, INPUT_IRANGE_TREE, &currRangeIndex);
+    DeviceSettings &s = session.deviceSettings;
+    PageSelection &selection = session.selection;
+    GetCtrlIndex(inputPage, INPUT_VRANGE_TREE, &selection.voltRangeIndex);
+    GetCtrlIndex(inputPage, INPUT_IRANGE_TREE, &selection.currRangeIndex);
     GetCtrlIndex(inputPage, INPUT_CLASS_RING, &s.inputClass);
     GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &s.decimalPoint);
     GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.talkInterval);
-    GetCtrlIndex(inputPage, INPUT_UNITS_TREE, &unitsItem);
-    GetCtrlIndex(inputPage, INPUT_TC_UNITS_TREE, &tcUnitsItem);
-    unitsCodeWithoutItem = false; // the page's own unit stands
+    GetCtrlIndex(inputPage, INPUT_UNITS_TREE, &selection.unitsItem);
+    GetCtrlIndex(inputPage, INPUT_TC_UNITS_TREE, &selection.tcUnitsItem);
+    selection.unitsCodeWithoutItem = false; // the page's own unit stands
     // The alarm switches start off whatever the page shows.
     for (Field f :
          {Field::VoltRangeHigh, Field::VoltRangeLow, Field::CurrRangeHigh, Field::CurrRangeLow, Field::AlarmHigh,
           Field::AlarmLow, Field::ScaleHigh, Field::ScaleLow, Field::TcOffset, Field::Deadband, Field::UnitsCode})
-        ReadFieldFromPage(f, s);
+        ReadFieldFromPage(selection, f, s);
 }
 
-void ReadFieldFromPage(device::Field field, DeviceSettings &s)
+void ReadFieldFromPage(const PageSelection &selection, device::Field field, DeviceSettings &s)
 {
     using device::Field;
     switch (field) {
     case Field::InputClass:
     case Field::DecimalPoint: break; // kept current by the class ring and the decimal ring
     case Field::UnitsCode:
-        if (unitsCodeWithoutItem)
+        if (selection.unitsCodeWithoutItem)
             break; // the code the meter (or file) gave, until the user picks a unit
-        s.unitsCode = s.inputClass == CLASS_THERMOCOUPLE ? unitsCodeOf(INPUT_TC_UNITS_TREE, tcUnitsItem)
-                                                         : unitsCodeOf(INPUT_UNITS_TREE, unitsItem);
+        s.unitsCode = s.inputClass == CLASS_THERMOCOUPLE ? unitsCodeOf(INPUT_TC_UNITS_TREE, selection.tcUnitsItem)
+                                                         : unitsCodeOf(INPUT_UNITS_TREE, selection.unitsItem);
         break;
     case Field::AlarmHigh: GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &s.alarmHigh); break;
     case Field::AlarmLow: GetCtrlVal(inputPage, INPUT_ALARM_LOW, &s.alarmLow); break;
@@ -75,31 +74,31 @@ void ReadFieldFromPage(device::Field field, DeviceSettings &s)
     }
 }
 
-void ApplyInputClass(int newClass)
+void ApplyInputClass(shell::Session &s, int newClass)
 {
     if (newClass > CLASS_THERMOCOUPLE) {
-        if (deviceSettings.inputClass == CLASS_THERMOCOUPLE)
-            SwitchInputFamily(newClass);
+        if (s.deviceSettings.inputClass == CLASS_THERMOCOUPLE)
+            SwitchInputFamily(s, newClass);
         const bool voltage = newClass == CLASS_VOLTAGE;
         dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH}, voltage ? 0 : 1);
         dim({INPUT_IRANGE_TREE, INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH}, voltage ? 1 : 0);
         dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 1);
-        deviceSettings.inputClass = newClass;
-    } else if (deviceSettings.inputClass != CLASS_THERMOCOUPLE) {
-        SwitchInputFamily(newClass);
+        s.deviceSettings.inputClass = newClass;
+    } else if (s.deviceSettings.inputClass != CLASS_THERMOCOUPLE) {
+        SwitchInputFamily(s, newClass);
     }
 }
 
-void SwitchInputFamily(int newClass)
+void SwitchInputFamily(shell::Session &session, int newClass)
 {
-    DeviceSettings &s = deviceSettings;
+    DeviceSettings &s = session.deviceSettings;
     if (newClass == CLASS_THERMOCOUPLE) {
         SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
         SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
         dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
              INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW},
             1);
-        if (device::panelMount)
+        if (session.meter.panelMount)
             dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 0);
         int count = 0;
         GetNumListItems(inputPage, INPUT_DECIMAL_RING, &count);
@@ -131,36 +130,39 @@ void UnmarkUnitsItem(int tree, int item)
     SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_COLOR, VAL_BLACK);
 }
 
-int DecimalSlide(int panel, int control, int event, void *, int, int)
+int DecimalSlide(int panel, int control, int event, void *callbackData, int, int)
 {
+    shell::Session &s = shell::SessionOf(callbackData);
     if (event == EVENT_COMMIT)
-        GetCtrlIndex(panel, control, &deviceSettings.decimalPoint);
+        GetCtrlIndex(panel, control, &s.deviceSettings.decimalPoint);
     return 0;
 }
 
-int InputTree(int panel, int control, int event, void *, int, int)
+int InputTree(int panel, int control, int event, void *callbackData, int, int)
 {
+    shell::Session &s = shell::SessionOf(callbackData);
     if (event != EVENT_COMMIT)
         return 0;
-    GetCtrlIndex(panel, control, &unitsItem);
+    GetCtrlIndex(panel, control, &s.selection.unitsItem);
     int parent = -1;
-    GetTreeItemParent(panel, control, unitsItem, &parent);
+    GetTreeItemParent(panel, control, s.selection.unitsItem, &parent);
     if (parent < 0)
-        unitsItem += 1; // a group heading stands for its first unit
-    SetTreeItemAttribute(panel, control, unitsItem, ATTR_SELECTED, 1);
-    deviceSettings.unitsCode = unitsCodeOf(control, unitsItem);
-    unitsCodeWithoutItem = false;
+        s.selection.unitsItem += 1; // a group heading stands for its first unit
+    SetTreeItemAttribute(panel, control, s.selection.unitsItem, ATTR_SELECTED, 1);
+    s.deviceSettings.unitsCode = unitsCodeOf(control, s.selection.unitsItem);
+    s.selection.unitsCodeWithoutItem = false;
     return 0;
 }
 
-int InputTree2(int panel, int control, int event, void *, int, int)
+int InputTree2(int panel, int control, int event, void *callbackData, int, int)
 {
+    shell::Session &s = shell::SessionOf(callbackData);
     if (event != EVENT_COMMIT)
         return 0;
-    GetCtrlIndex(panel, control, &tcUnitsItem);
-    SetTreeItemAttribute(panel, control, tcUnitsItem, ATTR_SELECTED, 1);
-    deviceSettings.unitsCode = unitsCodeOf(control, tcUnitsItem);
-    unitsCodeWithoutItem = false;
+    GetCtrlIndex(panel, control, &s.selection.tcUnitsItem);
+    SetTreeItemAttribute(panel, control, s.selection.tcUnitsItem, ATTR_SELECTED, 1);
+    s.deviceSettings.unitsCode = unitsCodeOf(control, s.selection.tcUnitsItem);
+    s.selection.unitsCodeWithoutItem = false;
     return 0;
 }
 
@@ -181,19 +183,21 @@ void choosePreset(int panel, int tree, int *index, const float (*presets)[2], in
 
 } // namespace
 
-int VoltageRange(int panel, int control, int event, void *, int, int)
+int VoltageRange(int panel, int control, int event, void *callbackData, int, int)
 {
+    shell::Session &s = shell::SessionOf(callbackData);
     static const float kPresets[][2] = {{0.0f, 1.0f}, {0.0f, 5.0f}, {0.0f, 10.0f}};
     if (event == EVENT_COMMIT)
-        choosePreset(panel, control, &voltRangeIndex, kPresets, 3, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH);
+        choosePreset(panel, control, &s.selection.voltRangeIndex, kPresets, 3, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH);
     return 0;
 }
 
-int CurrentRange(int panel, int control, int event, void *, int, int)
+int CurrentRange(int panel, int control, int event, void *callbackData, int, int)
 {
+    shell::Session &s = shell::SessionOf(callbackData);
     static const float kPresets[][2] = {{0.0f, 20.0f}, {4.0f, 20.0f}};
     if (event == EVENT_COMMIT)
-        choosePreset(panel, control, &currRangeIndex, kPresets, 2, INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH);
+        choosePreset(panel, control, &s.selection.currRangeIndex, kPresets, 2, INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH);
     return 0;
 }
 

@@ -4,22 +4,24 @@
 
 #include "device/WriteSequence.h"
 #include "editor/DeviceSettings.h"
+#include "editor/PageSelection.h"
+#include "shell/Session.h"
 
 namespace editor {
 
 // Fills the settings and the selection fields from the controls.
-void LoadSettingsFromPage();
+void LoadSettingsFromPage(shell::Session &s);
 
 // Takes one field of the settings from its control: the units code from the
 // marked item of the class's units tree.  The class and the decimal point
 // are kept current by their rings and are left alone here.
-void ReadFieldFromPage(device::Field field, DeviceSettings &s);
+void ReadFieldFromPage(const PageSelection &selection, device::Field field, DeviceSettings &s);
 
 // Brings the page into the layout of `newClass` and stores it in
 // inputClass, which must still name the class the page shows.
-void ApplyInputClass(int newClass);
+void ApplyInputClass(shell::Session &s, int newClass);
 // Thermocouple layout (0) or voltage/current layout (anything else).
-void SwitchInputFamily(int newClass);
+void SwitchInputFamily(shell::Session &s, int newClass);
 
 // The marked look of a units item (dark-red label, white text, the tree's
 // selected mark) and the unmarked look (transparent label, black text).

@@ -1,9 +1,7 @@
 #include "SettingsOnPage.h"
 
 #include "InputPage.h"
-#include "PageSelection.h"
 
-#include "device/DeviceState.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -32,17 +30,17 @@ void showDecimalRing(int inputClass, int decimalIndex)
 
 // Moves the marking to the item of `code` in the class's tree.  A code no
 // item carries leaves no item marked and the item indexes as they were.
-void markUnits(int inputClass, std::int32_t code)
+void markUnits(PageSelection &selection, int inputClass, std::int32_t code)
 {
     const bool thermocouple = inputClass == CLASS_THERMOCOUPLE;
     const int tree = thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
-    UnmarkUnitsItem(INPUT_TC_UNITS_TREE, tcUnitsItem);
-    UnmarkUnitsItem(INPUT_UNITS_TREE, unitsItem);
+    UnmarkUnitsItem(INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
+    UnmarkUnitsItem(INPUT_UNITS_TREE, selection.unitsItem);
     int found = -1;
-    unitsCodeWithoutItem = GetTreeItemFromTag(inputPage, tree, std::to_string(code), &found) < 0;
-    if (unitsCodeWithoutItem)
+    selection.unitsCodeWithoutItem = GetTreeItemFromTag(inputPage, tree, std::to_string(code), &found) < 0;
+    if (selection.unitsCodeWithoutItem)
         return;
-    (thermocouple ? tcUnitsItem : unitsItem) = found;
+    (thermocouple ? selection.tcUnitsItem : selection.unitsItem) = found;
     MarkUnitsItem(tree, found);
     SetActiveTreeItem(inputPage, tree, found);
 }
@@ -60,23 +58,24 @@ void selectPreset(int tree, int item, int *index)
 
 } // namespace
 
-void ShowSettingsOnPage(const DeviceSettings &next, std::int32_t unitsCode, const PageContent &content)
+void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std::int32_t unitsCode,
+                        const PageContent &content)
 {
-    DeviceSettings &s = deviceSettings;
+    DeviceSettings &s = session.deviceSettings;
     const int shownClass = s.inputClass;
     s = next;
     s.inputClass = shownClass; // ApplyInputClass switches from the class shown
 
     SetCtrlIndex(inputPage, INPUT_CLASS_RING, next.inputClass);
     showDecimalRing(next.inputClass, next.decimalPoint);
-    ApplyInputClass(next.inputClass);
+    ApplyInputClass(session, next.inputClass);
     s.inputClass = next.inputClass;
-    markUnits(next.inputClass, unitsCode);
+    markUnits(session.selection, next.inputClass, unitsCode);
 
     if (content.thermocouple) {
         SetCtrlVal(inputPage, INPUT_TC_OFFSET, s.tcOffset);
         SetCtrlVal(inputPage, INPUT_TC_TYPE, s.tcType);
-        if (s.inputClass == CLASS_THERMOCOUPLE && device::panelMount) // only a panel mount has them
+        if (s.inputClass == CLASS_THERMOCOUPLE && session.meter.panelMount) // only a panel mount has them
             for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
                 SetCtrlAttribute(inputPage, c, ATTR_DIMMED, 0);
     }
@@ -95,12 +94,12 @@ void ShowSettingsOnPage(const DeviceSettings &next, std::int32_t unitsCode, cons
     if (content.everyRange || s.inputClass == CLASS_VOLTAGE) {
         SetCtrlVal(inputPage, INPUT_VRANGE_LOW, double(s.voltRangeLow));
         SetCtrlVal(inputPage, INPUT_VRANGE_HIGH, double(s.voltRangeHigh));
-        selectPreset(INPUT_VRANGE_TREE, kVoltPreset, &voltRangeIndex);
+        selectPreset(INPUT_VRANGE_TREE, kVoltPreset, &session.selection.voltRangeIndex);
     }
     if (content.everyRange || s.inputClass == CLASS_CURRENT) {
         SetCtrlVal(inputPage, INPUT_IRANGE_LOW, double(s.currRangeLow));
         SetCtrlVal(inputPage, INPUT_IRANGE_HIGH, double(s.currRangeHigh));
-        selectPreset(INPUT_IRANGE_TREE, kCurrentPreset, &currRangeIndex);
+        selectPreset(INPUT_IRANGE_TREE, kCurrentPreset, &session.selection.currRangeIndex);
     }
 }
 

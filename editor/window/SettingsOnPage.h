@@ -2,6 +2,8 @@
 // Port page): the one way a status read and a loaded file show settings.
 #pragma once
 
+#include "shell/Session.h"
+
 #include "editor/DeviceSettings.h"
 
 #include <cstdint>
@@ -21,6 +23,7 @@ struct PageContent {
 // source gave it (a file's may not fit the record's 8 bits): its item is
 // marked, or, when no item carries it, none is and the record keeps the code
 // until the user picks a unit.
-void ShowSettingsOnPage(const DeviceSettings &next, std::int32_t unitsCode, const PageContent &content);
+void ShowSettingsOnPage(shell::Session &s, const DeviceSettings &next, std::int32_t unitsCode,
+                        const PageContent &content);
 
 } // namespace editor

@@ -3,9 +3,7 @@
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "editor/SummaryText.h"
-#include "editor/window/PageSelection.h"
 
-#include "device/DeviceState.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -18,10 +16,10 @@ namespace {
 
 // The label of the marked units item.  When that item does not carry the
 // code the settings hold (a code the tree has no item for), the code itself.
-std::string unitsLabel(const DeviceSettings &s)
+std::string unitsLabel(const PageSelection &selection, const DeviceSettings &s)
 {
     const int tree = s.inputClass == CLASS_THERMOCOUPLE ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
-    const int item = s.inputClass == CLASS_THERMOCOUPLE ? tcUnitsItem : unitsItem;
+    const int item = s.inputClass == CLASS_THERMOCOUPLE ? selection.tcUnitsItem : selection.unitsItem;
     std::string tag, label;
     if (GetTreeItemTag(inputPage, tree, item, &tag) == 0 && !tag.empty() &&
         UnitsCodeFromTag(tag.c_str()) == s.unitsCode && GetLabelFromIndex(inputPage, tree, item, &label) == 0)
@@ -31,16 +29,16 @@ std::string unitsLabel(const DeviceSettings &s)
 
 } // namespace
 
-void BuildSummary()
+void BuildSummary(shell::Session &session)
 {
-    const DeviceSettings &s = deviceSettings;
+    const DeviceSettings &s = session.deviceSettings;
     std::string classLabel;
     GetLabelFromIndex(inputPage, INPUT_CLASS_RING, s.inputClass, &classLabel);
-    const auto lines = SummaryLines(s, device::panelMount != 0, classLabel, unitsLabel(s));
+    const auto lines = SummaryLines(s, session.meter.panelMount != 0, classLabel, unitsLabel(session.selection, s));
     ResetTextBox(configPage, CONFIG_SUMMARY, lines.front());
     for (size_t i = 1; i < lines.size(); ++i)
         InsertTextBoxLine(configPage, CONFIG_SUMMARY, -1, lines[i]);
-    settingsArray = SettingsToArray(s);
+    session.settingsArray = SettingsToArray(s);
 }
 
 } // namespace editor

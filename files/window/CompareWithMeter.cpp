@@ -2,13 +2,12 @@
 
 #include "files/SettingsFileIO.h"
 
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "device/KnownMeterSettings.h"
 #include "device/MeterQueries.h"
 #include "device/SettingsCompare.h"
 #include "device/window/Detection.h"
 #include "editor/DeviceSettings.h"
+#include "shell/Session.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
@@ -21,9 +20,9 @@ using namespace shell;
 
 namespace {
 
-void showDifferences(const std::string &path, const editor::DeviceSettings &meter, const editor::SettingsArray &file)
+void showDifferences(bool panelMount, const std::string &path, const editor::DeviceSettings &meter,
+                     const editor::SettingsArray &file)
 {
-    const bool panelMount = device::panelMount != 0;
     editor::DeviceSettings wanted = meter;
     editor::ArrayToSettings(file, panelMount, wanted);
     const auto differences = device::CompareSettings(meter, wanted, panelMount);
@@ -41,10 +40,11 @@ void showDifferences(const std::string &path, const editor::DeviceSettings &mete
 
 } // namespace
 
-int ConfigCompare(int panel, int, int event, void *, int, int)
+int ConfigCompare(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
     GetCtrlVal(configPage, CONFIG_FILE_NAME, &path);
     if (path.empty()) {
@@ -58,19 +58,19 @@ int ConfigCompare(int panel, int, int event, void *, int, int)
     }
 
     const InputLock lock(panel);
-    if (device::deviceModel != 0 || device::DetectDevice()) {
+    if (s.meter.deviceModel != 0 || device::DetectDevice(s)) {
         ShowStatus("Reading status...", STATUS_PLAIN);
         // The meter's settings, without touching the page: what it shows may
         // be the file, still to be written.
-        editor::DeviceSettings meter = editor::deviceSettings;
-        switch (device::QuerySettings(comms::programLink(), device::panelMount != 0, &meter)) {
+        editor::DeviceSettings meter = s.deviceSettings;
+        switch (device::QuerySettings(s.link, s.meter.panelMount != 0, &meter)) {
         case device::QueryResult::NoReply: break; // the link has said why
         case device::QueryResult::BadReply:
             ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN);
             break;
         case device::QueryResult::Ok:
-            device::RememberMeterSettings(meter);
-            showDifferences(path, meter, file);
+            s.known.remember(meter);
+            showDifferences(s.meter.panelMount != 0, path, meter, file);
             break;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "files/SettingsFileIO.h"
 
-#include "device/DeviceState.h"
 #include "editor/DeviceSettings.h"
 #include "editor/window/SettingsOnPage.h"
 #include "editor/window/Summary.h"
@@ -18,46 +17,45 @@
 namespace files {
 
 using namespace shell;
-using editor::deviceSettings;
-using editor::settingsArray;
 
-void ApplySettingsArray()
+void ApplySettingsArray(shell::Session &s)
 {
-    const editor::SettingsArray a = settingsArray;
-    editor::DeviceSettings next = deviceSettings;
-    editor::ArrayToSettings(a, device::panelMount == 1, next);
+    const editor::SettingsArray a = s.settingsArray;
+    editor::DeviceSettings next = s.deviceSettings;
+    editor::ArrayToSettings(a, s.meter.panelMount == 1, next);
     // The units item is looked up by the file's code before its 8-bit cut.
-    editor::ShowSettingsOnPage(next, static_cast<std::int32_t>(std::trunc(a[1])), editor::PageContent{});
-    editor::BuildSummary();
+    editor::ShowSettingsOnPage(s, next, static_cast<std::int32_t>(std::trunc(a[1])), editor::PageContent{});
+    editor::BuildSummary(s);
 }
 
-int LoadConfig(int, int, int event, void *, int, int)
+int LoadConfig(int, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
     if (FileSelectPopup(kConfigExtension, "Load Configuration File", false, &path, LastFolder()) !=
         VAL_EXISTING_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);
-    LoadConfigFile(path);
+    LoadConfigFile(s, path);
     return 0;
 }
 
-void LoadConfigFile(const std::string &path)
+void LoadConfigFile(shell::Session &s, const std::string &path)
 {
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
         ShowStatus("Error loading configuration file", STATUS_PLAIN);
         return;
     }
-    settingsArray = values;
-    ApplySettingsArray();
+    s.settingsArray = values;
+    ApplySettingsArray(s);
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
     ShowStatus("Configuration file loaded successfully!", STATUS_PLAIN);
 }
 
-void LoadDroppedConfig(const std::string &path)
+void LoadDroppedConfig(shell::Session &s, const std::string &path)
 {
     // A drop is a press of the Load button: not while an operation holds it.
     int mode = 1;
@@ -66,19 +64,20 @@ void LoadDroppedConfig(const std::string &path)
     GetCtrlAttribute(configPage, CONFIG_LOAD, ATTR_DIMMED, &dimmed);
     if (mode == 0 || dimmed != 0)
         return;
-    LoadConfigFile(path);
+    LoadConfigFile(s, path);
 }
 
-int SaveConfig(int, int, int event, void *, int, int)
+int SaveConfig(int, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
     const int chosen = FileSelectPopup(kConfigExtension, "Save Configuration File", true, &path, LastFolder());
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);
-    if (!WriteSettingsFile(path, settingsArray)) {
+    if (!WriteSettingsFile(path, s.settingsArray)) {
         ShowStatus("Error saving configuration file.", STATUS_PLAIN);
         return 0;
     }

@@ -1,6 +1,8 @@
 // Loading and saving configuration files from the Config page.
 #pragma once
 
+#include "shell/Session.h"
+
 #include <string>
 
 namespace files {
@@ -14,13 +16,13 @@ int SaveConfig(int panel, int control, int event, void *callbackData, int eventD
 // What Load does once a file is chosen: reads `path` (a full path) and
 // applies it, or shows the error and changes nothing.  The file named on the
 // command line goes through here too.
-void LoadConfigFile(const std::string &path);
+void LoadConfigFile(shell::Session &s, const std::string &path);
 // A file dropped on the window: loaded as Load would, unless the Load button
 // takes no input now (an operation is running).
-void LoadDroppedConfig(const std::string &path);
+void LoadDroppedConfig(shell::Session &s, const std::string &path);
 
 // Applies the settings array just read from a file to the settings, the
 // summary and the Input page.
-void ApplySettingsArray();
+void ApplySettingsArray(shell::Session &s);
 
 } // namespace files

@@ -1,9 +1,8 @@
 #include "Report.h"
 
-#include "comms/ProgramLink.h"
 #include "comms/ReplyValues.h"
-#include "device/DeviceState.h"
 #include "device/MeterKind.h"
+#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -46,13 +45,13 @@ QString changeHtml(const ChangeRecord &r)
     return html;
 }
 
-ReportContent currentContent()
+ReportContent currentContent(shell::Session &s)
 {
     ReportContent c;
     c.printed = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
-    if (device::deviceModel != 0)
-        c.meter = std::string(device::ClassifyVersion(device::meterVersion).name) + " version " +
-                  comms::FixedText(device::meterVersion, 2) + " on " + comms::programLink().portName();
+    if (s.meter.deviceModel != 0)
+        c.meter = std::string(device::ClassifyVersion(s.meter.meterVersion).name) + " version " +
+                  comms::FixedText(s.meter.meterVersion, 2) + " on " + s.link.portName();
     int lines = 0;
     GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &lines);
     for (int i = 0; i < lines; ++i) {
@@ -100,15 +99,16 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content)
     return file.commit();
 }
 
-int ConfigReport(int, int, int event, void *, int, int)
+int ConfigReport(int, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
     const int chosen = FileSelectPopup(".pdf", "Print Report", true, &path);
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
-    if (WriteReportPdf(path, currentContent()))
+    if (WriteReportPdf(path, currentContent(s)))
         ShowStatus("Report saved to " + path, STATUS_PLAIN);
     else
         ShowStatus("Error saving report.", STATUS_PLAIN);

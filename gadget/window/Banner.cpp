@@ -6,12 +6,6 @@ namespace gadget {
 
 using namespace shell;
 
-int BANNER_PANEL = 0;
-int BANNER_TEXT = 0;
-std::string bannerText;
-int bannerTextWidth = 0;
-int bannerPosition = 0;
-
 namespace {
 constexpr int kReentry = 400;
 } // namespace
@@ -27,30 +21,31 @@ int NextBannerPosition(int position, int textWidth)
     return position <= -textWidth ? kReentry : position;
 }
 
-void CreateBanner(int parent, const std::string &version)
+void CreateBanner(BannerState &b, int parent, const std::string &version)
 {
-    BANNER_PANEL = NewPanel(parent, "", 0, 2, 25, 430);
-    SetPanelAttribute(BANNER_PANEL, ATTR_TITLEBAR_VISIBLE, 0);
-    SetPanelAttribute(BANNER_PANEL, ATTR_SIZABLE, 0);
-    SetPanelAttribute(BANNER_PANEL, ATTR_MOVABLE, 0);
-    SetPanelAttribute(BANNER_PANEL, ATTR_BACKCOLOR, VAL_BLACK);
-    bannerText = BannerText(version);
-    BANNER_TEXT = NewCtrl(BANNER_PANEL, CTRL_TEXT_MSG, "BANNER_TEXT", bannerText, 5, 50);
-    SetCtrlFont(BANNER_PANEL, BANNER_TEXT, VAL_APP_META_FONT);
-    SetCtrlAttribute(BANNER_PANEL, BANNER_TEXT, ATTR_TEXT_COLOR, VAL_WHITE);
-    SetCtrlAttribute(BANNER_PANEL, BANNER_TEXT, ATTR_TEXT_BGCOLOR, VAL_BLACK);
-    GetTextDisplaySize(bannerText, VAL_APP_META_FONT, nullptr, &bannerTextWidth);
-    DisplayPanel(BANNER_PANEL);
-    InstallMainCallback(MainCallback, nullptr, 1);
+    b.bannerPanel = NewPanel(parent, "", 0, 2, 25, 430);
+    SetPanelAttribute(b.bannerPanel, ATTR_TITLEBAR_VISIBLE, 0);
+    SetPanelAttribute(b.bannerPanel, ATTR_SIZABLE, 0);
+    SetPanelAttribute(b.bannerPanel, ATTR_MOVABLE, 0);
+    SetPanelAttribute(b.bannerPanel, ATTR_BACKCOLOR, VAL_BLACK);
+    b.bannerText = BannerText(version);
+    b.bannerTextControl = NewCtrl(b.bannerPanel, CTRL_TEXT_MSG, "BANNER_TEXT", b.bannerText, 5, 50);
+    SetCtrlFont(b.bannerPanel, b.bannerTextControl, VAL_APP_META_FONT);
+    SetCtrlAttribute(b.bannerPanel, b.bannerTextControl, ATTR_TEXT_COLOR, VAL_WHITE);
+    SetCtrlAttribute(b.bannerPanel, b.bannerTextControl, ATTR_TEXT_BGCOLOR, VAL_BLACK);
+    GetTextDisplaySize(b.bannerText, VAL_APP_META_FONT, nullptr, &b.bannerTextWidth);
+    DisplayPanel(b.bannerPanel);
+    InstallMainCallback(MainCallback, &b, 1);
     SetIdleEventRate(25);
 }
 
-int MainCallback(int, int, int event, void *, int, int)
+int MainCallback(int, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_IDLE)
         return 0;
-    bannerPosition = NextBannerPosition(bannerPosition, bannerTextWidth);
-    SetCtrlAttribute(BANNER_PANEL, BANNER_TEXT, ATTR_LEFT, bannerPosition);
+    BannerState &b = *static_cast<BannerState *>(callbackData);
+    b.bannerPosition = NextBannerPosition(b.bannerPosition, b.bannerTextWidth);
+    SetCtrlAttribute(b.bannerPanel, b.bannerTextControl, ATTR_LEFT, b.bannerPosition);
     return 0;
 }
 

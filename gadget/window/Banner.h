@@ -2,15 +2,11 @@
 // main window, moving one pixel left on every idle event.
 #pragma once
 
+#include "gadget/BannerState.h"
+
 #include <string>
 
 namespace gadget {
-
-extern int BANNER_PANEL;
-extern int BANNER_TEXT;
-extern std::string bannerText;
-extern int bannerTextWidth;
-extern int bannerPosition;
 
 // The banner's text for a version ("Quillspan™  Version 1.11  -  ...").
 std::string BannerText(const std::string &version);
@@ -19,8 +15,10 @@ std::string BannerText(const std::string &version);
 // end has passed the strip's left edge.
 int NextBannerPosition(int position, int textWidth);
 
-void CreateBanner(int parent, const std::string &version);
+// Shows the banner on `parent`; it scrolls on idle events from then on.
+void CreateBanner(BannerState &banner, int parent, const std::string &version);
 
+// The idle callback; its callback data is the BannerState.
 int MainCallback(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 } // namespace gadget

@@ -2,6 +2,7 @@
 
 #include "Sound.h"
 
+#include "shell/Session.h"
 #include "shell/runtime/AnimationControl.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
@@ -10,44 +11,43 @@ namespace gadget {
 
 using namespace shell;
 
-int INTRO_PANEL = 0;
-signed char introTicksLeft = 10;
-
 namespace {
 constexpr const char *kIntroFile = "animation.ui";
 constexpr double kFrameInterval = 0.0625; // 16 frames a second
-void (*afterIntro)() = nullptr;
 } // namespace
 
-void StartIntro(int noSound, void (*whenDone)())
+void StartIntro(IntroState &intro, int noSound, std::function<void()> whenDone)
 {
-    afterIntro = whenDone;
+    intro.afterIntro = std::move(whenDone);
     const int panel = LoadPanel(0, kIntroFile, shell::INTRO_PANEL);
     if (panel < 0) {
-        PostDeferredCall(whenDone); // no intro: straight to the main window
+        PostDeferredCall(intro.afterIntro); // no intro: straight to the main window
         return;
     }
-    INTRO_PANEL = panel;
-    SetCtrlAttribute(INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 1);
-    AnimateCtrl_ConvertFromPictRing(INTRO_PANEL, INTRO_ANIMATION);
-    AnimateCtrl_SetAttribute(INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_DELAY, kFrameInterval);
-    AnimateCtrl_SetAttribute(INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, 1);
-    DisplayPanel(INTRO_PANEL);
+    intro.introPanel = panel;
+    SetCtrlAttribute(intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 1);
+    AnimateCtrl_ConvertFromPictRing(intro.introPanel, INTRO_ANIMATION);
+    AnimateCtrl_SetAttribute(intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_DELAY, kFrameInterval);
+    AnimateCtrl_SetAttribute(intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, 1);
+    DisplayPanel(intro.introPanel);
     if (noSound == 0)
         PlaySoundFile("get ready.wav", true, false, false, true);
 }
 
-int IntroTimer(int, int, int event, void *, int, int)
+int IntroTimer(int, int, int event, void *callbackData, int, int)
 {
-    if (event != EVENT_TIMER_TICK || INTRO_PANEL == 0)
+    if (event != EVENT_TIMER_TICK || !callbackData)
         return 0;
-    if (--introTicksLeft >= 0)
+    IntroState &intro = shell::SessionOf(callbackData).intro;
+    if (intro.introPanel == 0)
         return 0;
-    AnimateCtrl_SetAttribute(INTRO_PANEL, INTRO_ANIMATION, ATTR_ANIMATE_RUNNING, 0);
-    SetCtrlAttribute(INTRO_PANEL, INTRO_TIMER, ATTR_ENABLED, 0);
-    DiscardPanel(INTRO_PANEL);
-    INTRO_PANEL = 0;
-    afterIntro();
+    if (--intro.introTicksLeft >= 0)
+        return 0;
+    AnimateCtrl_SetAttribute(intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_RUNNING, 0);
+    SetCtrlAttribute(intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0);
+    DiscardPanel(intro.introPanel);
+    intro.introPanel = 0;
+    intro.afterIntro();
     return 0;
 }
 

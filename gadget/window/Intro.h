@@ -2,16 +2,18 @@
 // main window comes up.
 #pragma once
 
-namespace gadget {
+#include "gadget/IntroState.h"
 
-extern int INTRO_PANEL; // 0 when there is no intro panel
-extern signed char introTicksLeft;
+#include <functional>
+
+namespace gadget {
 
 // Shows the intro and, unless noSound, plays its sound; `whenDone` runs
 // once it has ended (the second half of start-up).  Without the intro's
 // panel definition `whenDone` runs at once, from the event loop.
-void StartIntro(int noSound, void (*whenDone)());
+void StartIntro(IntroState &intro, int noSound, std::function<void()> whenDone);
 
+// The intro timer's callback; its callback data is the session.
 int IntroTimer(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 } // namespace gadget

@@ -65,7 +65,7 @@ const CallbackEntry *callbackTable(int *count)
 
 static_assert(CONTROL_COUNT < FIRST_DYNAMIC_CONTROL, "control ids must stay below those made by code");
 
-void RegisterProgramNames()
+void RegisterProgramNames(Session &session)
 {
     static const std::vector<ControlName> controls = [] {
         int count = 0;
@@ -78,7 +78,7 @@ void RegisterProgramNames()
     RegisterControls(controls.data(), static_cast<int>(controls.size()));
     int count = 0;
     const CallbackEntry *callbacks = callbackTable(&count);
-    RegisterCallbacks(callbacks, count);
+    RegisterCallbacks(callbacks, count, &session);
     SetFileFinder(FindResourceFile);
 }
 

@@ -2,6 +2,7 @@
 // definition may name, and the list of controls.
 #pragma once
 
+#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 
 namespace shell {
@@ -11,8 +12,9 @@ using CallbackEntry = CallbackName;
 // Every function a panel definition may name in a widget's "callback".
 const CallbackEntry *callbackTable(int *count);
 
-// Tells the run-time layer the control list, the callback table and where
-// the program's data files are.  Start-up does it before loading a panel.
-void RegisterProgramNames();
+// Tells the run-time layer the control list, the callback table (whose
+// callbacks are given `session`) and where the program's data files are.
+// Start-up does it before loading a panel.
+void RegisterProgramNames(Session &session);
 
 } // namespace shell

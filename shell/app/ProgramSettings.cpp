@@ -50,27 +50,28 @@ void readInto(const char *name, int *setting, const std::function<bool(int)> &of
 }
 } // namespace
 
-void LoadProgramSettings()
+void LoadProgramSettings(ProgramOptions &options)
 {
     int count = 0;
     if (RegQueryInfoOnKey(&count) < 0 || count != kValueCount) {
         ShowError("ERROR", "Some program information could not be retrieved. Defaults will be used.", STATUS_PLAIN);
         return;
     }
-    int com = comPort;
+    int com = options.comPort;
     readInto("COM", &com, [](int v) { return ringOffers(PORT_COM, v); });
-    comPort = static_cast<std::uint8_t>(com);
-    readInto("BAUD", &baudRate, [](int v) { return ringOffers(PORT_BAUD, v); });
-    readInto("LOGTF", &logToFile, tickBoxValue);
-    readInto("HIST", &history, anyValue); // kept only, shown nowhere
-    readInto("NOINTRO", &noIntroSound, tickBoxValue);
+    options.comPort = static_cast<std::uint8_t>(com);
+    readInto("BAUD", &options.baudRate, [](int v) { return ringOffers(PORT_BAUD, v); });
+    readInto("LOGTF", &options.logToFile, tickBoxValue);
+    readInto("HIST", &options.history, anyValue); // kept only, shown nowhere
+    readInto("NOINTRO", &options.noIntroSound, tickBoxValue);
 }
 
-void SaveProgramSettings()
+void SaveProgramSettings(const ProgramOptions &options)
 {
     const int results[] = {
-        RegWriteULong("COM", comPort), RegWriteLong("BAUD", baudRate),        RegWriteLong("LOGTF", logToFile),
-        RegWriteLong("HIST", history), RegWriteLong("NOINTRO", noIntroSound),
+        RegWriteULong("COM", options.comPort),         RegWriteLong("BAUD", options.baudRate),
+        RegWriteLong("LOGTF", options.logToFile),      RegWriteLong("HIST", options.history),
+        RegWriteLong("NOINTRO", options.noIntroSound),
     };
     for (int code : results)
         if (code < 0) {

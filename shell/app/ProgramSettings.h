@@ -1,13 +1,15 @@
 #pragma once
 
+#include "shell/ProgramOptions.h"
+
 namespace shell {
 
 // Reads the five program settings at start-up, once the window is loaded;
 // one message when the key is missing, unreadable or does not hold exactly
 // five values.  A value its control does not offer (a port or baud rate not
 // in the list, a tick box other than 0 or 1) is left out silently.
-void LoadProgramSettings();
+void LoadProgramSettings(ProgramOptions &options);
 // Writes them when the user quits with Done; one message on failure.
-void SaveProgramSettings();
+void SaveProgramSettings(const ProgramOptions &options);
 
 } // namespace shell

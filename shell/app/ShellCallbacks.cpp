@@ -1,23 +1,24 @@
 #include "ShellCallbacks.h"
 
 #include "Startup.h"
+#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
 namespace shell {
 
-int DoneCallback(int, int, int event, void *, int, int)
+int DoneCallback(int, int, int event, void *callbackData, int, int)
 {
     if (event == EVENT_COMMIT)
-        QuitProgram();
+        QuitProgram(SessionOf(callbackData));
     return 0;
 }
 
-int SndCheck(int panel, int, int event, void *, int, int)
+int SndCheck(int panel, int, int event, void *callbackData, int, int)
 {
     if (event == EVENT_COMMIT)
-        GetCtrlVal(panel, PORT_NO_SOUND, &noIntroSound);
+        GetCtrlVal(panel, PORT_NO_SOUND, &SessionOf(callbackData).options.noIntroSound);
     return 0;
 }
 

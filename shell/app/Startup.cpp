@@ -14,19 +14,16 @@
 #include "shell/window/WindowState.h"
 
 #include "calibration/window/CalProcedures.h"
-#include "comms/ProgramLink.h"
-#include "device/KnownMeterSettings.h"
 #include "device/window/Detection.h"
 #include "device/window/StatusRead.h"
-#include "editor/DeviceSettings.h"
 #include "editor/window/InputPage.h"
-#include "editor/window/PageSelection.h"
 #include "editor/window/Summary.h"
 #include "files/window/ConfigFiles.h"
 #include "gadget/window/Banner.h"
 #include "gadget/window/Intro.h"
 #include "gadget/window/Sound.h"
 #include "shell/ResourceFiles.h"
+#include "shell/Session.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -44,11 +41,11 @@ WindowLinkSink &windowSink()
 }
 } // namespace
 
-int LoadMainWindow()
+int LoadMainWindow(Session &s)
 {
-    RegisterProgramNames();
-    comms::SetLinkSink(windowSink());
-    comms::SetLinkWait(WindowEventWait());
+    RegisterProgramNames(s);
+    s.link.setSink(windowSink());
+    s.link.setEventWait(&WindowEventWait());
 
     mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
     if (mainPanel < 0)
@@ -63,62 +60,63 @@ int LoadMainWindow()
     // The calibration page opens only after the calibration password.
     SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 1);
 
-    GetCtrlVal(portPage, PORT_COM, &comPort);
-    GetCtrlVal(portPage, PORT_BAUD, &baudRate);
-    GetCtrlVal(portPage, PORT_NO_SOUND, &noIntroSound);
-    editor::LoadSettingsFromPage();
-    calibration::LoadCalibrationPoints();
-    LoadProgramSettings();
-    device::ForgetMeterSettings(device::kSinceStartUp);
+    GetCtrlVal(portPage, PORT_COM, &s.options.comPort);
+    GetCtrlVal(portPage, PORT_BAUD, &s.options.baudRate);
+    GetCtrlVal(portPage, PORT_NO_SOUND, &s.options.noIntroSound);
+    editor::LoadSettingsFromPage(s);
+    calibration::LoadCalibrationPoints(s.calPoints);
+    LoadProgramSettings(s.options);
+    s.known.forget(device::kSinceStartUp);
     return 0;
 }
 
-void FinishStartup()
+void FinishStartup(Session &s)
 {
-    gadget::CreateBanner(mainPanel, QUILLSPAN_VERSION);
+    gadget::CreateBanner(s.banner, mainPanel, QUILLSPAN_VERSION);
     SetActiveTabPage(mainPanel, MAIN_TAB, 1);
 
     // The trees show the stored units as their selected items.
-    SetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, editor::unitsItem, ATTR_SELECTED, 1);
-    SetActiveTreeItem(inputPage, INPUT_UNITS_TREE, editor::unitsItem);
-    SetTreeItemAttribute(inputPage, INPUT_TC_UNITS_TREE, editor::tcUnitsItem, ATTR_SELECTED, 1);
-    SetActiveTreeItem(inputPage, INPUT_TC_UNITS_TREE, editor::tcUnitsItem);
+    SetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, s.selection.unitsItem, ATTR_SELECTED, 1);
+    SetActiveTreeItem(inputPage, INPUT_UNITS_TREE, s.selection.unitsItem);
+    SetTreeItemAttribute(inputPage, INPUT_TC_UNITS_TREE, s.selection.tcUnitsItem, ATTR_SELECTED, 1);
+    SetActiveTreeItem(inputPage, INPUT_TC_UNITS_TREE, s.selection.tcUnitsItem);
 
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, 21);
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
 
     ShowPortDevices();
     SetListOpenCallback(portPage, PORT_COM, ShowPortDevices); // a device plugged in later shows up
-    SetCtrlVal(portPage, PORT_COM, comPort);
-    SetCtrlVal(portPage, PORT_BAUD, baudRate);
-    SetCtrlVal(portPage, PORT_NO_SOUND, noIntroSound);
-    SetCtrlVal(portPage, PORT_LOG, logToFile);
-    ApplyTrafficLogSetting();
+    SetCtrlVal(portPage, PORT_COM, s.options.comPort);
+    SetCtrlVal(portPage, PORT_BAUD, s.options.baudRate);
+    SetCtrlVal(portPage, PORT_NO_SOUND, s.options.noIntroSound);
+    SetCtrlVal(portPage, PORT_LOG, s.options.logToFile);
+    ApplyTrafficLogSetting(s);
 
-    editor::BuildSummary();
+    editor::BuildSummary(s);
     RestoreWindowPosition(mainPanel);
     DisplayPanel(mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 
-    comms::OpenPort(comPort, baudRate);
+    s.link.OpenPort(s.options.comPort, s.options.baudRate);
 
-    if (device::DetectDevice()) {
-        device::ReadStatus();
+    if (device::DetectDevice(s)) {
+        device::ReadStatus(s);
     } else {
         Delay(1.0);
         ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
     }
 
     // Only now, so that the meter's settings do not overwrite the file's.
-    SetFileDropCallback(mainPanel, files::kConfigExtension, files::LoadDroppedConfig);
-    if (!fileToOpen.empty())
-        files::LoadConfigFile(fileToOpen);
+    SetFileDropCallback(mainPanel, files::kConfigExtension,
+                        [&s](const std::string &path) { files::LoadDroppedConfig(s, path); });
+    if (!s.fileToOpen.empty())
+        files::LoadConfigFile(s, s.fileToOpen);
 }
 
-void QuitProgram()
+void QuitProgram(Session &s)
 {
     SaveWindowPosition(mainPanel);
-    SaveProgramSettings();
+    SaveProgramSettings(s.options);
     gadget::StopPCSound();
     QuitUserInterface(0);
 }
@@ -168,11 +166,12 @@ int QuillspanMain(int argc, char **argv)
     QApplication::setApplicationName("Quillspan");
     QApplication::setOrganizationName("Velmar");
     QApplication::setDesktopFileName("quillspan");
-    fileToOpen = FileToOpen(QApplication::arguments());
+    Session s;
+    s.fileToOpen = FileToOpen(QApplication::arguments());
     if (const std::string icon = FindResourceFile("quillspan.png"); !icon.empty())
         QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
-    if (LoadMainWindow() < 0) {
+    if (LoadMainWindow(s) < 0) {
         MessagePopup("ERROR", "The window definition " + std::string(kWindowFile) +
                                   " could not be loaded. Reinstall Quillspan.");
         return -1;
@@ -181,7 +180,7 @@ int QuillspanMain(int argc, char **argv)
     // Closing the intro's window must not end the program: the main window
     // is still to come.  From then on closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    gadget::StartIntro(noIntroSound, FinishStartup);
+    gadget::StartIntro(s.intro, s.options.noIntroSound, [&s] { FinishStartup(s); });
 
     RunUserInterface();
     SaveWindowPosition(mainPanel); // also when the window was closed by its close box

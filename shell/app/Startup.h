@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Session.h"
+
 namespace shell {
 
 // The program: loads the window, takes its first settings, runs the event
@@ -10,13 +12,13 @@ int QuillspanMain(int argc, char **argv);
 // hidden, page handles fetched, the calibration page dimmed, the first
 // settings taken from the controls.  0, or a negative code when the window
 // definition cannot be loaded.
-int LoadMainWindow();
+int LoadMainWindow(Session &s);
 
 // Second half, inside the event loop: shows the window, opens the port,
 // detects the meter.
-void FinishStartup();
+void FinishStartup(Session &s);
 
 // Saves what must outlive the run and ends the event loop.
-void QuitProgram();
+void QuitProgram(Session &s);
 
 } // namespace shell

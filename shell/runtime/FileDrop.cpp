@@ -20,7 +20,7 @@ namespace {
 struct DropTarget {
     QPointer<QWidget> panel;
     QString extension;
-    void (*fn)(const std::string &path);
+    std::function<void(const std::string &path)> fn;
 };
 
 // The one local file the drag carries when its name ends in `extension`;
@@ -74,7 +74,7 @@ QPointer<DropFilter> filter;
 
 } // namespace
 
-int SetFileDropCallback(int panel, const std::string &extension, void (*fn)(const std::string &path))
+int SetFileDropCallback(int panel, const std::string &extension, std::function<void(const std::string &path)> fn)
 {
     QWidget *w = detail::panelWidget(panel);
     if (!w)
@@ -84,7 +84,7 @@ int SetFileDropCallback(int panel, const std::string &extension, void (*fn)(cons
         qApp->installEventFilter(filter);
     }
     std::erase_if(filter->targets, [w](const DropTarget &t) { return !t.panel || t.panel == w; });
-    filter->targets.push_back({w, QString::fromStdString(extension), fn});
+    filter->targets.push_back({w, QString::fromStdString(extension), std::move(fn)});
     w->setAcceptDrops(true);
     return 0;
 }

@@ -18,9 +18,9 @@ namespace {
 int depth = 0;
 
 // Deferred calls that came due while a callback ran; they start once it ends.
-std::vector<void (*)()> &heldCalls()
+std::vector<std::function<void()>> &heldCalls()
 {
-    static std::vector<void (*)()> calls;
+    static std::vector<std::function<void()>> calls;
     return calls;
 }
 } // namespace
@@ -35,7 +35,7 @@ InCallback::InCallback()
 InCallback::~InCallback()
 {
     if (--depth == 0 && !heldCalls().empty()) {
-        for (void (*fn)() : heldCalls())
+        for (const std::function<void()> &fn : heldCalls())
             PostDeferredCall(fn);
         heldCalls().clear();
     }
@@ -171,7 +171,7 @@ int SetIdleEventRate(int milliseconds)
     return 0;
 }
 
-void PostDeferredCall(void (*fn)())
+void PostDeferredCall(std::function<void()> fn)
 {
     QTimer::singleShot(0, qApp, [fn] {
         if (detail::callbackDepth() > 0) {

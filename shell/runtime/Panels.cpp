@@ -40,7 +40,7 @@ void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0
     const int panel =
         isPanel ? source->property("qs_panelHandle").toInt() : detail::owningPanel(source->parentWidget());
     const int control = isPanel ? 0 : detail::controlIdFromName(source->objectName());
-    fn(panel, control, event, nullptr, data1, 0);
+    fn(panel, control, event, CallbackData(), data1, 0);
 }
 
 // A ring changes only by a choice from its list or by the keyboard while it

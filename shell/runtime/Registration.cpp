@@ -15,6 +15,7 @@ struct Names {
     QHash<QString, int> idOfName;
     QHash<QString, CtrlCallback> callbacks;
     FileFinder finder = nullptr;
+    void *callbackData = nullptr;
 };
 Names &names()
 {
@@ -34,10 +35,11 @@ void RegisterControls(const ControlName *controls, int count)
     }
 }
 
-void RegisterCallbacks(const CallbackName *callbacks, int count)
+void RegisterCallbacks(const CallbackName *callbacks, int count, void *callbackData)
 {
     Names &n = names();
     n.callbacks.clear();
+    n.callbackData = callbackData;
     for (int i = 0; i < count; ++i)
         n.callbacks.insert(QString::fromLatin1(callbacks[i].name), callbacks[i].function);
 }
@@ -45,6 +47,11 @@ void RegisterCallbacks(const CallbackName *callbacks, int count)
 void SetFileFinder(FileFinder finder)
 {
     names().finder = finder;
+}
+
+void *CallbackData()
+{
+    return names().callbackData;
 }
 
 CtrlCallback LookupCallback(const std::string &name)

@@ -91,7 +91,7 @@ int SetPanelAttribute(int panel, Attribute attr, int value);
 // name ends in `extension` (any case) on the panel; the drag is refused for
 // anything else, and the file is always copied, never moved.  `fn` runs as a
 // callback, after the drop has completed.
-int SetFileDropCallback(int panel, const std::string &extension, void (*fn)(const std::string &path));
+int SetFileDropCallback(int panel, const std::string &extension, std::function<void(const std::string &path)> fn);
 
 // A child panel inside `parent`, at a place and size in pixels.  Child
 // panels have no title bar and cannot be sized or moved by the user.
@@ -210,7 +210,7 @@ int InstallMainCallback(CtrlCallback callback, void *callbackData, int idleEvent
 int SetIdleEventRate(int milliseconds);
 // Runs `fn` once the event loop runs and no callback is running, as a
 // callback would run.
-void PostDeferredCall(void (*fn)());
+void PostDeferredCall(std::function<void()> fn);
 
 // ---- utility ------------------------------------------------------------
 // Returns after `seconds`.  Meanwhile the window keeps painting and
@@ -234,7 +234,8 @@ struct CallbackName {
     const char *name; // as a widget's "callback" property gives it
     CtrlCallback function;
 };
-void RegisterCallbacks(const CallbackName *callbacks, int count);
+// Every callback is given `callbackData` (the program's state) when it runs.
+void RegisterCallbacks(const CallbackName *callbacks, int count, void *callbackData = nullptr);
 
 // The full path of a panel file, or empty when it is nowhere to be found.
 // Without a finder, the name is taken as a path.
@@ -246,6 +247,8 @@ constexpr int FIRST_DYNAMIC_CONTROL = 1000;
 
 // The function registered for a callback name; nullptr if unknown.
 CtrlCallback LookupCallback(const std::string &name);
+// What RegisterCallbacks was given for the callbacks.
+void *CallbackData();
 
 // The panel or page a control lives on, for tests and tools that address
 // the window by automation id; 0 if the control is not on a loaded panel.

@@ -5,8 +5,8 @@
 #include "shell/runtime/Runtime.h"
 
 #include "comms/PortDiscovery.h"
-#include "comms/ProgramLink.h"
 #include "device/KnownMeterSettings.h"
+#include "shell/Session.h"
 
 namespace shell {
 
@@ -25,15 +25,16 @@ void ShowPortDevices()
     SetCtrlIndex(portPage, PORT_COM, chosen);
 }
 
-int ComSelect(int panel, int /*control*/, int event, void *, int, int)
+int ComSelect(int panel, int /*control*/, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
-    comms::CloseCom(comPort);
-    GetCtrlVal(panel, PORT_COM, &comPort);
-    GetCtrlVal(panel, PORT_BAUD, &baudRate);
-    comms::OpenPort(comPort, baudRate);
-    device::ForgetMeterSettings(device::kSincePortChanged);
+    Session &s = SessionOf(callbackData);
+    s.link.CloseCom();
+    GetCtrlVal(panel, PORT_COM, &s.options.comPort);
+    GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
+    s.link.OpenPort(s.options.comPort, s.options.baudRate);
+    s.known.forget(device::kSincePortChanged);
     return 0;
 }
 

@@ -2,45 +2,31 @@
 
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
-#include "shell/window/ProgramState.h"
 
-#include "comms/ProgramLink.h"
 #include "files/UserData.h"
 
 #include <memory>
 
 namespace shell {
 
-namespace {
-std::unique_ptr<comms::TrafficLog> &running()
+void ApplyTrafficLogSetting(Session &s)
 {
-    static std::unique_ptr<comms::TrafficLog> log;
-    return log;
-}
-} // namespace
-
-void ApplyTrafficLogSetting()
-{
-    auto &log = running();
-    if (logToFile != 0 && !log) {
+    auto &log = s.trafficLog;
+    if (s.options.logToFile != 0 && !log) {
         log = std::make_unique<comms::TrafficLog>(files::UserDataPath(files::kTrafficLogName));
-        comms::programLink().addObserver(*log);
-    } else if (logToFile == 0 && log) {
-        comms::programLink().removeObserver(*log);
+        s.link.addObserver(*log);
+    } else if (s.options.logToFile == 0 && log) {
+        s.link.removeObserver(*log);
         log.reset(); // writes what is queued
     }
 }
 
-comms::TrafficLog *activeTrafficLog()
-{
-    return running().get();
-}
-
-int LogCheck(int panel, int, int event, void *, int, int)
+int LogCheck(int panel, int, int event, void *callbackData, int, int)
 {
     if (event == EVENT_COMMIT) {
-        GetCtrlVal(panel, PORT_LOG, &logToFile);
-        ApplyTrafficLogSetting();
+        Session &s = SessionOf(callbackData);
+        GetCtrlVal(panel, PORT_LOG, &s.options.logToFile);
+        ApplyTrafficLogSetting(s);
     }
     return 0;
 }

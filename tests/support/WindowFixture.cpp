@@ -1,7 +1,5 @@
 #include "WindowFixture.h"
 
-#include "comms/ProgramLink.h"
-#include "device/DeviceState.h"
 #include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -48,6 +46,19 @@ std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100)
     return meter;
 }
 
+namespace {
+std::unique_ptr<shell::Session> &current()
+{
+    static std::unique_ptr<shell::Session> s = std::make_unique<shell::Session>();
+    return s;
+}
+} // namespace
+
+shell::Session &session()
+{
+    return *current();
+}
+
 std::string settingsFile()
 {
     static QTemporaryDir dir;
@@ -63,17 +74,16 @@ bool loadWindow(bool freshSettings)
         file.write("[General]\nCOM=1\nBAUD=9600\nLOGTF=0\nHIST=0\nNOINTRO=0\n");
     }
     ::setenv("QUILLSPAN_SETTINGS", settingsFile().c_str(), 1);
-    return shell::LoadMainWindow() == 0;
+    current() = std::make_unique<shell::Session>();
+    return shell::LoadMainWindow(session()) == 0;
 }
 
 void closeWindow()
 {
-    comms::programLink().CloseCom();
-    comms::programLink().timing() = comms::LinkTiming{};
+    session().link.CloseCom();
     shell::DiscardPanel(shell::mainPanel);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    device::deviceModel = 0;
-    device::panelMount = 0;
+    current() = std::make_unique<shell::Session>();
 }
 
 std::string statusText()
@@ -102,13 +112,13 @@ bool inputLocked(int panel, int control)
 
 LockWatch::LockWatch(std::vector<std::pair<int, int>> watched) : watched_(std::move(watched))
 {
-    comms::SetLinkSink(*this);
+    session().link.setSink(*this);
 }
 
 LockWatch::~LockWatch()
 {
     static shell::WindowLinkSink window;
-    comms::SetLinkSink(window);
+    session().link.setSink(window);
 }
 
 void LockWatch::letEventsRun()

@@ -4,6 +4,7 @@
 
 #include "MeterSimulator.h"
 #include "comms/SerialLink.h"
+#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/WindowLinkSink.h"
 
@@ -26,13 +27,16 @@ struct PopupRecorder {
 // A simulated meter, started, whose device is port 1 (QUILLSPAN_COM1).
 std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100);
 
-// Loads the main window as start-up does (not shown); false on failure.
-// Unless told to keep them, the program settings come from a fresh file of
-// the test's own holding the usual five values (port 1, 9600 baud).
+// Loads the main window as start-up does (not shown), on a new session;
+// false on failure.  Unless told to keep them, the program settings come
+// from a fresh file of the test's own holding the usual five values (port 1,
+// 9600 baud).
 bool loadWindow(bool freshSettings = true);
+// The session of the window loaded last: its link, meter and settings.
+shell::Session &session();
 // The settings file the fixture points QUILLSPAN_SETTINGS at.
 std::string settingsFile();
-// Discards the window and forgets the detected meter and the open port.
+// Discards the window and its session (the detected meter, the open port).
 void closeWindow();
 
 // The text on MAIN_STATUS.

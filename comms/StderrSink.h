@@ -1,0 +1,14 @@
+// A link sink that prints each port error on stderr: what a link reports
+// to until a front end gives it a sink of its own.
+#pragma once
+
+#include "SerialLink.h"
+
+namespace comms {
+
+class StderrSink : public LinkSink {
+public:
+    void portError(int code) override;
+};
+
+} // namespace comms

@@ -1,0 +1,54 @@
+// Everything the window knows of its meter and of itself while it runs:
+// made and owned by start-up, handed to each procedure that needs it (the
+// callbacks get it as their callback data).  Nothing of it is program-wide,
+// so a test or a second window can hold a session of its own.
+#pragma once
+
+#include "ProgramOptions.h"
+
+#include "calibration/CalPoints.h"
+#include "comms/SerialLink.h"
+#include "comms/StderrSink.h"
+#include "comms/TrafficLog.h"
+#include "device/DeviceState.h"
+#include "device/KnownMeterSettings.h"
+#include "editor/DeviceSettings.h"
+#include "editor/PageSelection.h"
+#include "editor/SettingsArray.h"
+#include "gadget/BannerState.h"
+#include "gadget/IntroState.h"
+
+#include <memory>
+#include <string>
+
+namespace shell {
+
+struct Session {
+    // Until the window gives the link a sink of its own, errors are printed.
+    comms::StderrSink stderrSink;
+    comms::Link link{stderrSink};
+    std::unique_ptr<comms::TrafficLog> trafficLog; // while "Log to file" is on
+
+    device::DeviceState meter;
+    device::KnownMeterSettings known;
+    editor::DeviceSettings deviceSettings;
+    editor::SettingsArray settingsArray{}; // rebuilt with the summary; what a save writes
+    editor::PageSelection selection;
+    calibration::PointSelection calPoints;
+
+    ProgramOptions options;
+    // The configuration file named on the command line (full path), loaded
+    // once start-up has read the meter; empty for none.
+    std::string fileToOpen;
+
+    gadget::IntroState intro;
+    gadget::BannerState banner;
+};
+
+// The session a callback was given as its callback data.
+inline Session &SessionOf(void *callbackData)
+{
+    return *static_cast<Session *>(callbackData);
+}
+
+} // namespace shell
