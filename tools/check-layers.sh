@@ -10,8 +10,7 @@
 #   app      shell/app/, the composition root: everything
 #   cli      the command line: core only
 # Tests, benchmarks and the screenshot tool (it draws the whole window)
-# may include anything; other tools and fuzz targets the core.  One core header is the run-time layer's too: comms/EventWait.h,
-# the link's way of waiting, which the run-time layer implements.
+# may include anything; other tools and fuzz targets the core.
 #
 # Folder circles are counted between folders (the folder a file sits in),
 # or between top-level folders with --top: once as pairs of folders that
@@ -90,8 +89,7 @@ BEGIN {
 NF == 2 {
     from = layer($1); to = layer($2)
     if (from != "tests" && from != "bench" && $1 != "tools/make-screenshot.cpp" &&
-        !((from ":" to) in allowed) &&
-        !(from == "runtime" && $2 == "comms/EventWait.h")) {
+        !((from ":" to) in allowed)) {
         printf "%s (%s) includes %s (%s): that points up the layers\n", $1, from, $2, to
         bad++
     }
