@@ -4,7 +4,7 @@
 // with a screen; without a desktop it runs offscreen.
 #pragma once
 
-#include "shell/runtime/WaitLoop.h"
+#include "shell/window/WindowEventWait.h"
 
 #include <QApplication>
 

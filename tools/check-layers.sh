@@ -1,107 +1,125 @@
 #!/bin/sh
-# Fails when an #include points up the layers or when folders include each
-# other in a circle.  Usage: check-layers.sh [SOURCE_DIR] [--top]
+# Fails when a C++ file sits in no layer, when an #include points up the
+# layers, or when folders include each other in a circle.
+# Usage: check-layers.sh [SOURCE_DIR]
+#
+# It reads every C++ file of the tree (tools/list-sources.sh: the files git
+# tracks, or every one under the tree when there is no git), and both forms
+# of #include: "..." is looked for beside the including file and then in the
+# include folders, <...> in the include folders only, as the compiler does.
+# The include folders are the top of the tree, tools/sim and tests.  An
+# include that names no file of ours (Qt, the standard library, moc files)
+# is not ours to judge.
 #
 # A file's layer is its folder (CONTRIBUTING.md):
-#   runtime  shell/runtime/            knows only Qt
-#   core     a subsystem folder's own files (comms/, device/, editor/,
-#            calibration/, files/, shell/)
+#   runtime  shell/runtime/            Qt only
+#   core     the files directly in a subsystem folder (calibration/,
+#            comms/, device/, editor/, files/, gadget/, shell/): the core
 #   window   a subsystem's window/ folder: core, runtime and other window/
 #   app      shell/app/, the composition root: everything
-#   cli      the command line: core only
-# Tests, benchmarks and the screenshot tool (it draws the whole window)
-# may include anything; other tools and fuzz targets the core.  One core header is the run-time layer's too: comms/EventWait.h,
-# the link's way of waiting, which the run-time layer implements.
+#   cli      cli/, the command line: core only
+#   sim      tools/sim/, the simulated meter: itself
+#   tools    the rest of tools/: the core; tools/make-screenshot.cpp draws
+#            the whole window, so it may include anything
+#   fuzz     fuzz/: the core and the command line
+#   tests, bench: anything (the benchmarks measure the window too)
+# Any other folder, a sub-folder of the program's folders included, is in
+# no layer: give it a row in the table first.
 #
-# Folder circles are counted between folders (the folder a file sits in),
-# or between top-level folders with --top: once as pairs of folders that
-# include each other directly, once as pairs that reach each other through
-# a chain of includes of any length.
+# Circles are counted between the folders of the program's layers (runtime,
+# core, window, app, cli): once as pairs that include each other directly,
+# once as pairs that reach each other through a chain of any length.  Folders
+# rather than top-level folders: every subsystem's window/ folder sits above
+# every subsystem's core, so top-level folders include each other by design,
+# and the core's top-level folders are its folders (it has no sub-folders).
 set -eu
 
-root=.
-granularity=folder
-for arg in "$@"; do
-    case $arg in
-    --top) granularity=top-level-folder ;;
-    *) root=$arg ;;
-    esac
-done
-cd "$root"
+here=$(cd "$(dirname "$0")" && pwd)
+cd "${1:-.}"
 
-# One line per include inside the project: "from-file to-file".  An
-# include is looked for beside the including file, from the top, and in
-# tools/sim (as the compiler does); others (Qt, moc files) are not ours.
-sources=$(find calibration cli comms device editor files gadget shell tools bench fuzz tests \
-    \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
-edges=$(
-    # shellcheck disable=SC2086
-    grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' $sources |
-    awk -v list="$sources" '
-    function tidy(path,    n, parts, out, i, k) {
-        n = split(path, parts, "/"); k = 0
-        for (i = 1; i <= n; i++) {
-            if (parts[i] == ".") continue
-            if (parts[i] == ".." && k > 0) { k--; continue }
-            out[++k] = parts[i]
-        }
-        path = out[1]
-        for (i = 2; i <= k; i++) path = path "/" out[i]
-        return path
+sources=$(sh "$here/list-sources.sh" .)
+if [ -z "$sources" ]; then
+    echo "no C++ files found in $(pwd)" >&2
+    exit 1
+fi
+
+printf '%s\n' "$sources" | awk '
+function tidy(path,    n, parts, out, i, k) {
+    n = split(path, parts, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+        if (parts[i] == "." || parts[i] == "") continue
+        if (parts[i] == ".." && k > 0) { k--; continue }
+        out[++k] = parts[i]
     }
-    BEGIN { n = split(list, f, /[ \n]+/); for (i = 1; i <= n; i++) exists[f[i]] = 1 }
-    {
-        file = $0; sub(/:.*/, "", file)
-        inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
-        dir = file; sub(/\/[^\/]*$/, "", dir)
-        if (tidy(dir "/" inc) in exists) target = tidy(dir "/" inc)
-        else if (tidy(inc) in exists) target = tidy(inc)
-        else if (tidy("tools/sim/" inc) in exists) target = tidy("tools/sim/" inc)
-        else next
-        print file, target
-    }'
-)
-
-echo "$edges" | awk -v granularity="$granularity" '
+    path = out[1]
+    for (i = 2; i <= k; i++) path = path "/" out[i]
+    return path
+}
 function layer(path) {
-    if (path ~ /^shell\/runtime\//) return "runtime"
-    if (path ~ /^shell\/app\//) return "app"
-    if (path ~ /^(calibration|comms|device|editor|files|gadget|shell)\/window\//) return "window"
-    if (path ~ /^(calibration|comms|device|editor|files|gadget|shell)\//) return "core"
-    if (path ~ /^cli\//) return "cli"
+    if (path ~ /^shell\/runtime\/[^\/]+$/) return "runtime"
+    if (path ~ /^shell\/app\/[^\/]+$/) return "app"
+    if (path ~ /^(calibration|comms|device|editor|files|gadget|shell)\/window\/[^\/]+$/) return "window"
+    if (path ~ /^(calibration|comms|device|editor|files|gadget|shell)\/[^\/]+$/) return "core"
+    if (path ~ /^cli\/[^\/]+$/) return "cli"
     if (path ~ /^tools\/sim\//) return "sim"
+    if (path == "tools/make-screenshot.cpp") return "screenshot"
     if (path ~ /^tools\//) return "tools"
-    if (path ~ /^bench\//) return "bench"
     if (path ~ /^fuzz\//) return "fuzz"
     if (path ~ /^tests\//) return "tests"
-    return "other"
+    if (path ~ /^bench\//) return "bench"
+    return ""
 }
-function folder(path,    d) {
-    if (granularity == "top-level-folder") { d = path; sub(/\/.*/, "", d); return d }
-    d = path; sub(/\/[^\/]*$/, "", d); return d
+function folder(path) { sub(/\/[^\/]*$/, "", path); return path }
+# The file an include names, or "" when it names none of ours.
+function resolve(file, quoted, inc,    i, candidate) {
+    if (quoted) {
+        candidate = tidy(folder(file) "/" inc)
+        if (candidate in exists) return candidate
+    }
+    for (i = 1; i <= nincdirs; i++) {
+        candidate = tidy(incdirs[i] "/" inc)
+        if (candidate in exists) return candidate
+    }
+    return ""
 }
 BEGIN {
+    nincdirs = split(". tools/sim tests", incdirs, " ")
     split("runtime:runtime core:core window:core window:runtime window:window " \
-          "app:app app:window app:core app:runtime cli:cli cli:core " \
-          "tools:core tools:tools sim:sim bench:bench bench:core bench:sim " \
-          "fuzz:core fuzz:cli", pairs, " ")
+          "app:app app:window app:core app:runtime cli:cli cli:core sim:sim " \
+          "tools:core tools:tools fuzz:core fuzz:cli fuzz:fuzz", pairs, " ")
     for (i in pairs) allowed[pairs[i]] = 1
+    split("tests bench screenshot", free, " ")
+    for (i in free) anything[free[i]] = 1
 }
-NF == 2 {
-    from = layer($1); to = layer($2)
-    if (from != "tests" && from != "bench" && $1 != "tools/make-screenshot.cpp" &&
-        !((from ":" to) in allowed) &&
-        !(from == "runtime" && $2 == "comms/EventWait.h")) {
-        printf "%s (%s) includes %s (%s): that points up the layers\n", $1, from, $2, to
-        bad++
-    }
-    # Circles among the program'"'"'s folders; tests and tools sit on top.
-    if (from ~ /^(runtime|core|window|app|cli)$/) {
-        a = folder($1); b = folder($2)
-        if (a != b) { reach[a, b] = 1; direct[a, b] = 1; node[a] = 1; node[b] = 1 }
-    }
-}
+{ exists[$0] = 1; files[++nfiles] = $0 }
 END {
+    for (f = 1; f <= nfiles; f++) {
+        file = files[f]; from = layer(file)
+        if (from == "") {
+            printf "%s is in no layer: its folder has no row in the layer table (CONTRIBUTING.md, tools/check-layers.sh)\n", file
+            nolayer++
+            continue
+        }
+        while ((getline line < file) > 0) {
+            if (!match(line, /^[ \t]*#[ \t]*include[ \t]*["<][^">]*[">]/)) continue
+            line = substr(line, RSTART, RLENGTH)
+            sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+            quoted = substr(line, 1, 1) == "\""
+            target = resolve(file, quoted, substr(line, 2, length(line) - 2))
+            if (target == "" || target == file) continue
+            to = layer(target)
+            if (to == "") continue # reported as a file of its own
+            if (!(from in anything) && !((from ":" to) in allowed)) {
+                printf "%s (%s) includes %s (%s): that points up the layers\n", file, from, target, to
+                up++
+            }
+            if (from ~ /^(runtime|core|window|app|cli)$/ && to ~ /^(runtime|core|window|app|cli)$/) {
+                a = folder(file); b = folder(target)
+                if (a != b) { reach[a, b] = 1; direct[a, b] = 1; node[a] = 1; node[b] = 1 }
+            }
+        }
+        close(file)
+    }
     for (i in node) for (j in node)
         if (i < j && (i, j) in direct && (j, i) in direct) mutual++
     # Which folder reaches which, through any chain of includes.
@@ -111,7 +129,7 @@ END {
             printf "folders %s and %s include each other\n", i, j
             circles++
         }
-    printf "%d include(s) pointing up; by %s: %d pair(s) including each other directly, %d through a circle of any length\n", \
-        bad + 0, granularity, mutual + 0, circles + 0
-    exit (bad + circles > 0) ? 1 : 0
+    printf "%d file(s) read: %d in no layer, %d include(s) pointing up; by folder: %d pair(s) including each other directly, %d through a circle of any length\n", \
+        nfiles, nolayer + 0, up + 0, mutual + 0, circles + 0
+    exit (nolayer + up + circles > 0) ? 1 : 0
 }'

@@ -4,12 +4,12 @@
 #include "CommandLine.h"
 #include "ProgramSettings.h"
 #include "shell/runtime/Runtime.h"
-#include "shell/runtime/WaitLoop.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/TrafficLogSwitch.h"
+#include "shell/window/WindowEventWait.h"
 #include "shell/window/WindowLinkSink.h"
 #include "shell/window/WindowState.h"
 

@@ -37,11 +37,6 @@ private:
     detail::InCallback running_;
 };
 
-class LinkWait final : public comms::EventWait {
-public:
-    bool waitFor(double seconds, const std::function<bool()> &ready) override { return WaitWithEvents(seconds, ready); }
-};
-
 } // namespace
 
 namespace detail {
@@ -88,12 +83,6 @@ void DropPendingInput()
         return;
     const WaitScope scope;
     QCoreApplication::processEvents();
-}
-
-comms::EventWait &WindowEventWait()
-{
-    static LinkWait wait;
-    return wait;
 }
 
 } // namespace shell

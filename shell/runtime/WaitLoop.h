@@ -5,8 +5,6 @@
 // (timer tick, idle event, deferred call) starts inside the wait.
 #pragma once
 
-#include "comms/EventWait.h"
-
 #include <functional>
 
 namespace shell {
@@ -18,9 +16,6 @@ bool WaitWithEvents(double seconds, const std::function<bool()> &ready = {});
 // Handles what is pending now (paints, window-system events) and drops the
 // user input among it.
 void DropPendingInput();
-
-// The link's waits, run as above.
-comms::EventWait &WindowEventWait();
 
 namespace detail {
 // True while a wait runs: user input is dropped.

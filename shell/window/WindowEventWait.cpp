@@ -1,0 +1,20 @@
+#include "WindowEventWait.h"
+
+#include "shell/runtime/WaitLoop.h"
+
+namespace shell {
+
+namespace {
+class RuntimeWait final : public comms::EventWait {
+public:
+    bool waitFor(double seconds, const std::function<bool()> &ready) override { return WaitWithEvents(seconds, ready); }
+};
+} // namespace
+
+comms::EventWait &WindowEventWait()
+{
+    static RuntimeWait wait;
+    return wait;
+}
+
+} // namespace shell
