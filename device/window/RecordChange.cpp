@@ -7,6 +7,7 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/window/StatusLine.h"
 
 namespace device {
 
@@ -16,9 +17,12 @@ void RecordChange(const char *operation, const comms::SentCommands &sent, std::v
         return;
     std::string outcome;
     shell::GetCtrlVal(shell::mainPanel, shell::MAIN_STATUS, &outcome);
-    files::AppendChangeRecord(files::RecordFor(operation, comms::programLink().portName(),
-                                               deviceModel != 0 ? meterVersion : 0, sent.commands(), outcome,
-                                               std::move(values)));
+    std::string why;
+    if (!files::AppendChangeRecord(files::RecordFor(operation, comms::programLink().portName(),
+                                                    deviceModel != 0 ? meterVersion : 0, sent.commands(), outcome,
+                                                    std::move(values)),
+                                   {}, &why))
+        shell::ShowStatus(outcome + " Not recorded in the history: " + why + ".", shell::STATUS_PLAIN);
 }
 
 } // namespace device

@@ -4,6 +4,7 @@
 #include "comms/ReplyValues.h"
 #include "device/DeviceState.h"
 #include "device/MeterKind.h"
+#include "files/DurableSave.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -46,7 +47,8 @@ QString changeHtml(const ChangeRecord &r)
     return html;
 }
 
-ReportContent currentContent()
+// `historyProblem`: why the history could not be read, empty when it could.
+ReportContent currentContent(std::string *historyProblem)
 {
     ReportContent c;
     c.printed = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
@@ -60,7 +62,7 @@ ReportContent currentContent()
         GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &line);
         c.summary.push_back(line);
     }
-    c.changes = LastChangeRecords(kReportChanges);
+    c.changes = LastChangeRecords(kReportChanges, {}, historyProblem);
     return c;
 }
 
@@ -97,7 +99,7 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content)
         document.setHtml(QString::fromStdString(ReportHtml(content)));
         document.print(&writer);
     } // the writer finishes the PDF here
-    return file.commit();
+    return CommitDurably(file);
 }
 
 int ConfigReport(int, int, int event, void *, int, int)
@@ -108,10 +110,13 @@ int ConfigReport(int, int, int event, void *, int, int)
     const int chosen = FileSelectPopup(".pdf", "Print Report", true, &path);
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
-    if (WriteReportPdf(path, currentContent()))
+    std::string historyProblem;
+    if (!WriteReportPdf(path, currentContent(&historyProblem)))
+        ShowStatus("Error saving report.", STATUS_PLAIN);
+    else if (historyProblem.empty())
         ShowStatus("Report saved to " + path, STATUS_PLAIN);
     else
-        ShowStatus("Error saving report.", STATUS_PLAIN);
+        ShowStatus("Report saved to " + path + " without the history: " + historyProblem + ".", STATUS_PLAIN);
     return 0;
 }
 

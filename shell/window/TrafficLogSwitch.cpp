@@ -3,11 +3,16 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/window/StatusLine.h"
 
 #include "comms/ProgramLink.h"
+#include "files/DataFileOpen.h"
 #include "files/UserData.h"
 
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace shell {
 
@@ -17,13 +22,32 @@ std::unique_ptr<comms::TrafficLog> &running()
     static std::unique_ptr<comms::TrafficLog> log;
     return log;
 }
+
+int openForAppending(const std::string &path)
+{
+    return files::OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT);
+}
+
+// The log's thread drops what it cannot write; a log file that is no plain
+// file would drop every line, so the user hears of it once, here.
+void tellWhenNotPlain(const std::string &path)
+{
+    std::string why;
+    const int fd = files::OpenDataFile(path, O_RDONLY, &why);
+    if (fd >= 0)
+        ::close(fd);
+    else if (fd == files::kNotAPlainFile)
+        ShowStatus("The traffic log is not written: " + why + ".", STATUS_PLAIN);
+}
 } // namespace
 
 void ApplyTrafficLogSetting()
 {
     auto &log = running();
     if (logToFile != 0 && !log) {
-        log = std::make_unique<comms::TrafficLog>(files::UserDataPath(files::kTrafficLogName));
+        const std::string path = files::UserDataPath(files::kTrafficLogName);
+        tellWhenNotPlain(path);
+        log = std::make_unique<comms::TrafficLog>(path, openForAppending);
         comms::programLink().addObserver(*log);
     } else if (logToFile == 0 && log) {
         comms::programLink().removeObserver(*log);
