@@ -8,6 +8,7 @@
 #include "WindowWaits.h"
 #include "comms/CommandSet.h"
 #include "comms/TrafficLog.h"
+#include "files/DataFileOpen.h"
 
 #include <QTemporaryDir>
 
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -47,7 +50,10 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     std::unique_ptr<comms::TrafficLog> log;
     if (logging) {
-        log = std::make_unique<comms::TrafficLog>(folder.filePath("traffic.log").toStdString());
+        log =
+            std::make_unique<comms::TrafficLog>(folder.filePath("traffic.log").toStdString(), [](const std::string &p) {
+                return files::OpenDataFile(p, O_WRONLY | O_APPEND | O_CREAT);
+            });
         link.addObserver(*log);
         std::printf("traffic log on: %s\n", log->path().c_str());
     }

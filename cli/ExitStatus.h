@@ -12,6 +12,7 @@ enum Status {
     kNoReply = 4,     // no reply, or the port failed
     kNotSaved = 5,    // the meter was read, but its settings could not be saved
     kInterrupted = 6, // SIGINT or SIGTERM cut a meter's run short
+    kOutputLost = 7,  // stdout could not be written: a result is lost
 };
 
 } // namespace cli

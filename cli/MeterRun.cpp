@@ -171,8 +171,11 @@ private:
     {
         if (sent.commands().empty() || report_.lines().empty())
             return;
-        files::AppendChangeRecord(
-            files::RecordFor(operation, device_, version_, sent.commands(), report_.lines().back(), std::move(values)));
+        std::string why;
+        if (!files::AppendChangeRecord(files::RecordFor(operation, device_, version_, sent.commands(),
+                                                        report_.lines().back(), std::move(values)),
+                                       {}, &why))
+            progress("not recorded in the history: " + why);
     }
 
     bool defaults()

@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "StandardOutput.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,7 +19,7 @@ void PrintReport(const Report &report, bool json, bool withPort)
         for (const std::string &line : report.lines())
             std::printf("%s%s\n", withPort ? "  " : "", line.c_str());
     }
-    std::fflush(stdout);
+    CheckStandardOutput();
 }
 
 void PrintRefusal(const std::string &message, int status, bool json)
@@ -25,7 +27,7 @@ void PrintRefusal(const std::string &message, int status, bool json)
     if (json) {
         const QJsonObject o{{"error", QString::fromStdString(message)}, {"status", status}};
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
-        std::fflush(stdout);
+        CheckStandardOutput();
     } else {
         std::fprintf(stderr, "quillspan-cli: %s\n(see quillspan-cli --help)\n", message.c_str());
     }

@@ -45,6 +45,9 @@ Exit status (with several meters, the highest of theirs):
      finished, nothing more was sent, and each meter's report says which
      settings were written and which were not; a second signal ends the
      program at once
+  7  a result could not be written to stdout (a closed pipe, a full disk,
+     a closed descriptor) and is lost; every meter's run was still
+     finished and recorded in the history
 
 Examples:
   quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf

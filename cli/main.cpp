@@ -5,6 +5,7 @@
 #include "MeterRun.h"
 #include "Output.h"
 #include "Rack.h"
+#include "StandardOutput.h"
 #include "Usage.h"
 #include "WindowLabels.h"
 
@@ -20,6 +21,7 @@ using namespace cli;
 
 int main(int argc, char **argv)
 {
+    PrepareStandardStreams();
     CatchInterrupts();
     QCoreApplication app(argc, argv);
 
@@ -27,15 +29,15 @@ int main(int argc, char **argv)
     std::string error;
     if (ParseArguments(QCoreApplication::arguments(), &o, &error) != kOk) {
         PrintRefusal(error, kBadInput, o.json);
-        return kBadInput;
+        return FinishOutput(kBadInput);
     }
     if (o.help) {
         std::fputs(kUsage, stdout);
-        return kOk;
+        return FinishOutput(kOk);
     }
     if (o.version) {
         std::printf("quillspan-cli %s\n", QUILLSPAN_VERSION);
-        return kOk;
+        return FinishOutput(kOk);
     }
 
     // A bad file is refused before any meter is touched.
@@ -44,7 +46,7 @@ int main(int argc, char **argv)
         std::string why;
         if (!files::ReadSettingsFile(o.file, &file, &why)) {
             PrintRefusal(o.file + ": " + (why.empty() ? "not a usable configuration file" : why), kBadInput, o.json);
-            return kBadInput;
+            return FinishOutput(kBadInput);
         }
     }
     const WindowLabels labels = ReadWindowLabels(shell::FindResourceFile("quillspan.ui"));
@@ -57,5 +59,6 @@ int main(int argc, char **argv)
             PrintReport(report, o.json, o.ports.size() > 1);
             worst = std::max(worst, report.status());
         });
-    return worst;
+    // Every meter has been served and recorded whatever became of stdout.
+    return FinishOutput(worst);
 }

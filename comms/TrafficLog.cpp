@@ -7,6 +7,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace comms {
 
 namespace {
@@ -51,8 +54,8 @@ std::string PrintableText(const unsigned char *bytes, int length)
     return text;
 }
 
-TrafficLog::TrafficLog(std::string path, std::int64_t limitBytes)
-    : path_(std::move(path)), limit_(limitBytes), writer_([this] { writeOut(); })
+TrafficLog::TrafficLog(std::string path, Opener open, std::int64_t limitBytes)
+    : path_(std::move(path)), open_(std::move(open)), limit_(limitBytes), writer_([this] { writeOut(); })
 {}
 
 TrafficLog::~TrafficLog()
@@ -125,24 +128,23 @@ void TrafficLog::append(const std::vector<std::string> &lines)
     const fs::path file(path_);
     if (file.has_parent_path())
         fs::create_directories(file.parent_path(), ignored);
-    std::int64_t size = std::int64_t(fs::file_size(file, ignored));
-    if (ignored)
-        size = 0;
-    std::FILE *out = std::fopen(path_.c_str(), "a");
+    int out = open_(path_);
+    struct stat st {};
+    std::int64_t size = out >= 0 && ::fstat(out, &st) == 0 ? std::int64_t(st.st_size) : 0;
     for (const std::string &line : lines) {
-        if (out && size > 0 && size + std::int64_t(line.size()) > limit_) {
-            std::fclose(out);
+        if (out >= 0 && size > 0 && size + std::int64_t(line.size()) > limit_) {
+            ::close(out);
             fs::rename(file, fs::path(path_ + ".1"), ignored);
-            out = std::fopen(path_.c_str(), "a");
+            out = open_(path_);
             size = 0;
         }
-        if (!out)
+        if (out < 0)
             return;
-        std::fwrite(line.data(), 1, line.size(), out);
-        size += std::int64_t(line.size());
+        if (::write(out, line.data(), line.size()) == ssize_t(line.size()))
+            size += std::int64_t(line.size());
     }
-    if (out)
-        std::fclose(out);
+    if (out >= 0)
+        ::close(out);
 }
 
 } // namespace comms

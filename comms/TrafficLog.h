@@ -6,12 +6,17 @@
 // of the log's own writes out, without syncing each line.  When the file
 // would pass its size limit it is renamed to "<file>.1" (replacing the one
 // before) and a new file begun, so the log never holds more than two limits.
+//
+// The file is opened by the caller's opener, which must never wait: a
+// named pipe in the log's place would otherwise hold the log's thread, and
+// whoever waits for it, for good.
 #pragma once
 
 #include "LinkObserver.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,9 +27,11 @@ namespace comms {
 class TrafficLog final : public LinkObserver {
 public:
     static constexpr std::int64_t kDefaultLimit = 4 * 1024 * 1024;
+    // Opens `path` for appending, made when missing: a descriptor, or < 0.
+    using Opener = std::function<int(const std::string &path)>;
 
     // Missing folders are made when the first line is written.
-    explicit TrafficLog(std::string path, std::int64_t limitBytes = kDefaultLimit);
+    TrafficLog(std::string path, Opener open, std::int64_t limitBytes = kDefaultLimit);
     ~TrafficLog() override; // what is queued is written first
     TrafficLog(const TrafficLog &) = delete;
     TrafficLog &operator=(const TrafficLog &) = delete;
@@ -43,6 +50,7 @@ private:
     void append(const std::vector<std::string> &lines);
 
     const std::string path_;
+    const Opener open_;
     const std::int64_t limit_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -1,5 +1,7 @@
 #include "ChangeHistory.h"
 
+#include "DataFileOpen.h"
+#include "LinesFromEnd.h"
 #include "UserData.h"
 
 #include "comms/ReplyValues.h"
@@ -7,15 +9,15 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <deque>
+#include <cctype>
 #include <mutex>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,49 +51,76 @@ QByteArray toLine(const ChangeRecord &r)
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
-ChangeRecord fromJson(const QJsonObject &o)
+// What the report shows of a record is small; a line or a field beyond
+// these (no record this program writes comes near them) is passed over, so
+// a hostile history costs neither time nor memory.  The longest field still
+// holds any path a port may have.
+constexpr size_t kLongestLine = 64 * 1024;
+constexpr qsizetype kLongestField = 4096;
+constexpr qsizetype kMostEntries = 64;
+// How far back from the end a search for records goes.
+constexpr size_t kScanLimit = 4 * 1024 * 1024;
+
+// The text of `v` into `out`; false when it is longer than a field may be.
+bool text(const QJsonValue &v, std::string *out)
 {
-    ChangeRecord r;
-    r.time = o["time"].toString().toStdString();
-    r.operation = o["operation"].toString().toStdString();
-    r.port = o["port"].toString().toStdString();
-    r.meter = o["meter"].toString().toStdString();
-    r.version = o["version"].toString().toStdString();
-    for (const auto &c : o["sent"].toArray())
-        r.sent.push_back(c.toString().toStdString());
-    r.outcome = o["outcome"].toString().toStdString();
-    for (const auto &v : o["values"].toArray()) {
-        const QJsonObject f = v.toObject();
-        r.values.push_back({f["field"].toString().toStdString(), f["before"].toString().toStdString(),
-                            f["after"].toString().toStdString()});
-    }
-    return r;
+    const QString s = v.toString();
+    if (s.size() > kLongestField)
+        return false;
+    *out = s.toStdString();
+    return true;
 }
 
-// The latest `count` of the lines given that are records; others are passed over.
+std::optional<ChangeRecord> fromJson(const QJsonObject &o)
+{
+    ChangeRecord r;
+    const QJsonArray sent = o["sent"].toArray();
+    const QJsonArray values = o["values"].toArray();
+    bool fits = sent.size() <= kMostEntries && values.size() <= kMostEntries && text(o["time"], &r.time) &&
+                text(o["operation"], &r.operation) && text(o["port"], &r.port) && text(o["meter"], &r.meter) &&
+                text(o["version"], &r.version) && text(o["outcome"], &r.outcome);
+    for (qsizetype i = 0; fits && i < sent.size(); ++i)
+        fits = text(sent[i], &r.sent.emplace_back());
+    for (qsizetype i = 0; fits && i < values.size(); ++i) {
+        const QJsonObject f = values[i].toObject();
+        device::FieldValues &v = r.values.emplace_back();
+        fits = text(f["field"], &v.field) && text(f["before"], &v.meter) && text(f["after"], &v.other);
+    }
+    return fits ? std::optional(std::move(r)) : std::nullopt;
+}
+
+// A line of the history as a record, or nothing when it is not one (damaged,
+// or beyond the limits above).
+std::optional<ChangeRecord> decodeLine(std::string_view line)
+{
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.remove_suffix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+        line.remove_prefix(1);
+    // Every record is one object: other lines need no parsing.
+    if (line.size() > kLongestLine || line.size() < 2 || line.front() != '{' || line.back() != '}')
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(line.data(), qsizetype(line.size())));
+    if (!doc.isObject())
+        return std::nullopt;
+    return fromJson(doc.object());
+}
+
+// Collects the latest `count` records from lines handed over newest first.
 class LatestRecords {
 public:
     explicit LatestRecords(int count) : count_(count) {}
-    void take(const QByteArray &line)
+    bool take(std::string_view line)
     {
-        const QJsonDocument doc = QJsonDocument::fromJson(line);
-        if (!doc.isObject())
-            return;
-        last_.push_back(doc.object());
-        if (int(last_.size()) > count_)
-            last_.pop_front();
+        if (auto r = decodeLine(line))
+            newestFirst_.push_back(std::move(*r));
+        return int(newestFirst_.size()) < count_;
     }
-    std::vector<ChangeRecord> records() const
-    {
-        std::vector<ChangeRecord> out;
-        for (const auto &o : last_)
-            out.push_back(fromJson(o));
-        return out;
-    }
+    std::vector<ChangeRecord> records() const { return {newestFirst_.rbegin(), newestFirst_.rend()}; }
 
 private:
     int count_;
-    std::deque<QJsonObject> last_;
+    std::vector<ChangeRecord> newestFirst_;
 };
 
 } // namespace
@@ -129,7 +158,7 @@ std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *bef
     return values;
 }
 
-bool AppendChangeRecord(ChangeRecord record, const std::string &path)
+bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::string *why)
 {
     const std::string file = path.empty() ? HistoryPath() : path;
     if (record.time.empty()) {
@@ -143,23 +172,34 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path)
     // meters served at the same time (threads or processes) never interleave.
     static std::mutex oneAtATime;
     const std::lock_guard lock(oneAtATime);
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = OpenDataFile(file, O_WRONLY | O_APPEND | O_CREAT, why);
     if (fd < 0)
         return false;
     const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+    // The record of a change the meter took must outlast a power cut that
+    // follows the operation's report.
+    const bool synced = ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    return written == line.size() && closed;
+    const bool done = written == line.size() && synced && closed;
+    if (!done && why)
+        *why = file + ": the record could not be written";
+    return done;
 }
 
-std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path)
+std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path, std::string *why)
 {
-    QFile file(q(path.empty() ? HistoryPath() : path));
-    if (count <= 0 || !file.open(QIODevice::ReadOnly))
+    if (count <= 0)
         return {};
-    // Line by line: the file grows for good, and only its end is wanted.
+    const std::string file = path.empty() ? HistoryPath() : path;
+    const int fd = OpenDataFile(file, O_RDONLY, why);
+    if (fd < 0) {
+        if (why && fd == kCannotOpen && !QFileInfo::exists(q(file)))
+            why->clear(); // nothing recorded yet
+        return {};
+    }
     LatestRecords latest(count);
-    while (!file.atEnd())
-        latest.take(file.readLine());
+    ReadLinesFromEnd(fd, kLongestLine, kScanLimit, [&](std::string_view line) { return latest.take(line); });
+    ::close(fd);
     return latest.records();
 }
 
@@ -170,13 +210,10 @@ std::string EncodeChangeRecord(const ChangeRecord &record)
 
 std::vector<ChangeRecord> DecodeChangeRecords(std::string_view text, int count)
 {
+    if (count <= 0)
+        return {};
     LatestRecords latest(count);
-    while (count > 0 && !text.empty()) {
-        const size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        latest.take(QByteArray(line.data(), qsizetype(line.size())));
-    }
+    TextLinesFromEnd(text, kLongestLine, [&](std::string_view line) { return latest.take(line); });
     return latest.records();
 }
 

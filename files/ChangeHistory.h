@@ -42,16 +42,20 @@ std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *bef
                                                size_t commandsSent);
 
 // Appends the record to `path` (default: the history file in the user's
-// data folder) with one write of a whole line; false when it cannot.
-bool AppendChangeRecord(ChangeRecord record, const std::string &path = {});
-// The last `count` records of the file, oldest first; lines that are not
-// records are passed over.
-std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path = {});
+// data folder) with one write of a whole line, synced before it returns;
+// false (and why) when it cannot.  The file must be a plain one: anything
+// else is refused at once, never waited on.
+bool AppendChangeRecord(ChangeRecord record, const std::string &path = {}, std::string *why = nullptr);
+// The last `count` records of the file, oldest first, read from its end;
+// lines that are not records, and records too long for the report, are
+// passed over.  Nothing (and why) when the file cannot be read or is not a
+// plain file; nothing and no why when there is no history yet.
+std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path = {}, std::string *why = nullptr);
 
 std::string HistoryPath();
 
 // A record as its line in the file (with the line end), and the last
-// `count` records of a file's text, oldest first.
+// `count` records of a file's text, oldest first, as the file is read.
 std::string EncodeChangeRecord(const ChangeRecord &record);
 std::vector<ChangeRecord> DecodeChangeRecords(std::string_view text, int count);
 

@@ -1,5 +1,6 @@
 #include "SettingsFileIO.h"
 
+#include "DurableSave.h"
 #include "SettingsFile.h"
 
 #include <QFile>
@@ -88,7 +89,8 @@ bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &val
         file.cancelWriting();
         return fail(problem, why);
     }
-    if (!file.commit())
+    // Reported saved only once the rename is synced with its folder.
+    if (!CommitDurably(file))
         return fail(problem, file.errorString());
     return true;
 }

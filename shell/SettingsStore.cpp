@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "files/DurableSave.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -100,8 +102,11 @@ int writeValue(const char *name, qlonglong value)
     if (key->status() == QSettings::FormatError)
         return kKeyNotParsable;
     key->setValue(name, QVariant::fromValue<qlonglong>(value));
-    key->sync();
-    return key->status() == QSettings::NoError ? 0 : kKeyNotWritable;
+    key->sync(); // a new file renamed over the old one
+    if (key->status() != QSettings::NoError)
+        return kKeyNotWritable;
+    files::SyncFolderOf(SettingsKeyPath());
+    return 0;
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "files/ChangeHistory.h"
+#include "files/DataFileOpen.h"
 #include "files/SettingsFileIO.h"
 #include "files/UserData.h"
 #include "files/window/CompareWithMeter.h"
@@ -24,13 +25,23 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/TrafficLogSwitch.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace shell;
 using Commands = std::vector<std::string>;
@@ -75,6 +86,69 @@ struct SaveAs {
     }
     ~SaveAs() { SetPopupResponder({}); }
 };
+
+// Should the code under test wait on one of the FIFOs `paths`, frees it
+// every `ms` by opening them both ways for a moment, so that a test of
+// never waiting fails instead of hanging.  The test must finish well
+// within `ms`.
+class FifoRescue {
+public:
+    explicit FifoRescue(std::vector<std::string> paths, int ms = 5000)
+        : paths_(std::move(paths)), thread_([this, ms] { watch(ms); })
+    {}
+    ~FifoRescue()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    bool wasNeeded() const { return needed_; }
+
+private:
+    void watch(int ms)
+    {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return done_; })) {
+            needed_ = true;
+            std::vector<int> open;
+            for (const std::string &path : paths_)
+                open.push_back(::open(path.c_str(), O_RDWR | O_NONBLOCK));
+            wake_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; });
+            for (int fd : open)
+                if (fd >= 0)
+                    ::close(fd);
+        }
+    }
+
+    const std::vector<std::string> paths_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> needed_{false};
+    std::thread thread_;
+};
+
+int appendingOpener(const std::string &path)
+{
+    return files::OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT);
+}
+
+// A record's line as the history holds it.
+std::string recordLine(const std::string &port, const std::string &outcome, int commands = 1)
+{
+    return files::EncodeChangeRecord(files::RecordFor(files::kTalkIntervalSet, port, 6.5f,
+                                                      std::vector<std::string>(size_t(commands), "TIS10"), outcome));
+}
+
+bool writeAll(const std::string &path, const std::string &text)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::WriteOnly | QIODevice::Append) &&
+           f.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
 
 } // namespace
 
@@ -249,7 +323,7 @@ private slots:
         const std::string path = data_.filePath("rotating/traffic.log").toStdString();
         constexpr int kLimit = 400;
         {
-            comms::TrafficLog log(path, kLimit);
+            comms::TrafficLog log(path, appendingOpener, kLimit);
             testing::session().link.addObserver(log);
             for (int i = 0; i < 30; ++i) {
                 testing::session().link.SendCommand(comms::CMD_VR, 0);
@@ -434,6 +508,40 @@ private slots:
         QVERIFY(files::DecodeChangeRecords(text, 0).empty());
     }
 
+    // What a hostile history holds beyond what the report shows is passed
+    // over, and only the history's end is read.
+    void hostileHistoryCostsAMoment()
+    {
+        const std::string path = data_.filePath("hostile.jsonl").toStdString();
+        const std::string first = recordLine("/dev/ttyS0", "first"), last = recordLine("/dev/ttyS1", "last");
+        const std::string text = first + recordLine("/dev/ttyS9", std::string(2 * 1024 * 1024, 'x')) +
+                                 recordLine(std::string(5000, 'p'), "long port") +
+                                 recordLine("/dev/ttyS9", "many", 100) +
+                                 recordLine("/dev/ttyS9", std::string(4096, 'y')).substr(0, 100) + "\n" + last;
+        QVERIFY(writeAll(path, text));
+        for (const auto &records : {files::LastChangeRecords(20, path), files::DecodeChangeRecords(text, 20)}) {
+            QCOMPARE(records.size(), size_t(2));
+            QCOMPARE(records[0].outcome, std::string("first"));
+            QCOMPARE(records[1].outcome, std::string("last"));
+        }
+
+        // Gigabytes without a line end (a hole: no disk space) before the
+        // last two records.
+        const std::string sparse = data_.filePath("sparse.jsonl").toStdString();
+        {
+            QFile f(QString::fromStdString(sparse));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(2) << 30));
+        }
+        QVERIFY(writeAll(sparse, "\n" + first + last));
+        QElapsedTimer clock;
+        clock.start();
+        const auto tail = files::LastChangeRecords(20, sparse);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(tail.size(), size_t(2));
+        QCOMPARE(tail[1].outcome, std::string("last"));
+        QFile::remove(QString::fromStdString(sparse));
+    }
+
     // With nowhere to keep the log and the history, the write goes on.
     void unwritableDataFolderChangesNothing()
     {
@@ -448,11 +556,81 @@ private slots:
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
         press(device::InputSet, inputPage, INPUT_SET);
         testing::session().trafficLog->flush();
-        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        // The outcome, then that the history lacks it.
+        QCOMPARE(testing::statusText(),
+                 "Configuration OK! Not recorded in the history: " + files::HistoryPath() + ": Not a directory.");
         QCOMPARE(meter_->received().size(), size_t(9));
         QCOMPARE(popups.calls.size(), size_t(1)); // the question only
         QVERIFY(!files::AppendChangeRecord(files::RecordFor(files::kCalibration, "p", 6.5f, {"TCL"}, "x"),
                                            blocker.fileName().toStdString() + "/history.jsonl"));
+    }
+
+    // A FIFO in place of the history and the traffic log: nothing waits on
+    // it, the write, the report and the log switch go on, and the status
+    // line says why each file was passed over.
+    void namedPipesInTheDataFolder()
+    {
+        startRead();
+        const std::string history = files::HistoryPath();
+        const std::string log = files::UserDataPath(files::kTrafficLogName);
+        QVERIFY(QDir().mkpath(QFileInfo(QString::fromStdString(history)).absolutePath()));
+        QVERIFY(::mkfifo(history.c_str(), 0600) == 0);
+        QVERIFY(::mkfifo(log.c_str(), 0600) == 0);
+        const FifoRescue rescue({history, log});
+        testing::PopupRecorder popups;
+
+        SetCtrlVal(portPage, PORT_LOG, 1);
+        press(LogCheck, portPage, PORT_LOG);
+        QCOMPARE(testing::statusText(), "The traffic log is not written: " + log + " is not a plain file.");
+
+        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
+        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(testing::statusText(),
+                 "Configuration OK! Not recorded in the history: " + history + " is not a plain file.");
+        QCOMPARE(meter_->received().size(), size_t(9));
+
+        const std::string pdf = data_.filePath("fifo report.pdf").toStdString();
+        {
+            const SaveAs answer(pdf);
+            press(files::ConfigReport, configPage, CONFIG_REPORT);
+        }
+        QCOMPARE(testing::statusText(),
+                 "Report saved to " + pdf + " without the history: " + history + " is not a plain file.");
+
+        SetCtrlVal(portPage, PORT_LOG, 0);
+        press(LogCheck, portPage, PORT_LOG); // waits for the log's thread
+        QVERIFY(!testing::session().trafficLog);
+        QVERIFY2(!rescue.wasNeeded(), "waited on a named pipe");
+    }
+
+    // The same on the command line, with a reader on the FIFO or none: the
+    // talk interval is set, the program ends, stderr says why.
+    void commandLineWithAPipeForHistory_data()
+    {
+        QTest::addColumn<bool>("reader");
+        QTest::newRow("nobody reads") << false;
+        QTest::newRow("a reader waits") << true;
+    }
+    void commandLineWithAPipeForHistory()
+    {
+        QFETCH(bool, reader);
+        auto m = testing::startSimMeter();
+        QVERIFY(m);
+        const std::string history = files::HistoryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(QString::fromStdString(history)).absolutePath()));
+        QVERIFY(::mkfifo(history.c_str(), 0600) == 0);
+        const int readEnd = reader ? ::open(history.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        const testing::CliResult r = testing::runCli({"--port", testing::deviceOf(m), "talk", "5"}, 10000);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains(
+                     QString::fromStdString(": not recorded in the history: " + history + " is not a plain file\n")),
+                 qPrintable(r.err));
+        QCOMPARE(m->received(), (Commands{"VR", "TIS10"}));
+        if (readEnd >= 0) {
+            char byte = 0;
+            QCOMPARE(::read(readEnd, &byte, 1), ssize_t(0)); // nothing went into the pipe
+            ::close(readEnd);
+        }
     }
 
     // ---- report -------------------------------------------------------
@@ -489,6 +667,26 @@ private slots:
         QVERIFY(html.contains("Talk time set OK!"));
         QVERIFY(html.contains("/dev/&lt;odd&gt;") && html.contains("a &amp; b"));
         QVERIFY(html.indexOf("a &amp; b") < html.indexOf("Talk time set OK!")); // newest first
+    }
+
+    // A record with a field of 2 MB in the history: the report passes over
+    // it and the window is held for a moment only.
+    void reportOverAHostileHistory()
+    {
+        startRead();
+        QVERIFY(QDir().mkpath(QFileInfo(QString::fromStdString(files::HistoryPath())).absolutePath()));
+        QVERIFY(writeAll(files::HistoryPath(), recordLine("/dev/ttyS0", "kept") +
+                                                   recordLine("/dev/ttyS0", std::string(2 * 1024 * 1024, 'x'))));
+        const std::string path = data_.filePath("hostile.pdf").toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            const SaveAs answer(path);
+            press(files::ConfigReport, configPage, CONFIG_REPORT);
+        }
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(testing::statusText(), "Report saved to " + path);
+        QVERIFY(QFileInfo(QString::fromStdString(path)).size() < 200 * 1024);
     }
 
     void reportToAFolderThatCannotBeWritten()

@@ -21,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace shell;
 using testing::CliResult;
@@ -442,6 +444,41 @@ private slots:
         // The reason, in words.
         QVERIFY2(r.out.contains(QRegularExpression("could not be saved to \\S+: \\S")), qPrintable(r.out));
         QCOMPARE(m->received(), (Commands{"VR", "CK"}));
+    }
+
+    // A result that cannot be written is an error of its own, never a
+    // success; the meter's run is whole, and a closed stdout never becomes
+    // the port (the summary would go to the meter).
+    void lostOutputIsAnError_data()
+    {
+        QTest::addColumn<QString>("stdoutTo");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<Commands>("sent");
+        QTest::newRow("JSON to a full disk")
+            << "/dev/full" << QStringList{"--json", "detect"} << "No space left" << Commands{"VR"};
+        QTest::newRow("read, stdout closed")
+            << "" << QStringList{"read"} << "Bad file descriptor" << Commands{"VR", "CK"};
+        QTest::newRow("help to a full disk") << "/dev/full" << QStringList{"--help"} << "No space left" << Commands{};
+        QTest::newRow("refusal, stdout closed")
+            << "" << QStringList{"--json", "fly"} << "Bad file descriptor" << Commands{};
+    }
+    void lostOutputIsAnError()
+    {
+        QFETCH(QString, stdoutTo);
+        QFETCH(QStringList, args);
+        QFETCH(QString, says);
+        QFETCH(Commands, sent);
+        auto m = meter(650);
+        QVERIFY(m);
+        const int out = stdoutTo.isEmpty() ? -1 : ::open(qPrintable(stdoutTo), O_WRONLY | O_CLOEXEC);
+        QVERIFY(stdoutTo.isEmpty() || out >= 0);
+        const CliResult r = testing::runCliOnStdout(QStringList{"--port", deviceOf(m)} + args, out);
+        if (out >= 0)
+            ::close(out);
+        QCOMPARE(r.status, 7);
+        QVERIFY2(r.err.contains("quillspan-cli: output lost: stdout cannot be written (" + says), qPrintable(r.err));
+        QCOMPARE(m->received(), sent);
     }
 
     void silentMeterTimesOut()

@@ -4,6 +4,7 @@
 #include "support/CliProcess.h"
 
 #include "editor/SettingsArray.h"
+#include "files/ChangeHistory.h"
 #include "files/SettingsFileIO.h"
 
 #include <QFile>
@@ -16,6 +17,9 @@
 #include <csignal>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using testing::CliResult;
 using testing::deviceOf;
@@ -264,6 +268,37 @@ private slots:
             QVERIFY2(r.out.contains(deviceOf(later) + ":\n  error: interrupted before this meter was started"),
                      qPrintable(r.out));
         }
+    }
+
+    // Output closed before the first result (`| head -0`): no meter's write
+    // is cut short, each is recorded, and the status says output was lost.
+    // One meter after the other, the first result's failure comes before
+    // the second meter is touched.
+    void closedPipeCutsNoWriteShort()
+    {
+        Meter a = startSimMeter(), b = startSimMeter(), c = startSimMeter();
+        QVERIFY(a && b && c);
+        const QByteArray data = dir_.filePath("closed-pipe-data").toUtf8();
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data);
+        int ends[2];
+        QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+        ::close(ends[0]); // nobody reads
+        const CliResult r = testing::runCliOnStdout(
+            QStringList{"--jobs", "1"} + portsOf({&a, &b, &c}) + QStringList{"write", file_}, ends[1]);
+        ::close(ends[1]);
+        const auto records = files::LastChangeRecords(10);
+        qputenv("XDG_DATA_HOME", oldData);
+        QVERIFY2(!r.crashed, "killed by SIGPIPE");
+        QCOMPARE(r.status, 7);
+        QVERIFY2(r.err.contains("output lost: stdout cannot be written (Broken pipe)"), qPrintable(r.err));
+        for (Meter *m : {&a, &b, &c}) {
+            QVERIFY(holdsVoltageFile(**m));
+            QCOMPARE((*m)->received().size(), size_t(15)); // VR, CK, 12 settings, the read-back
+        }
+        QCOMPARE(records.size(), size_t(3));
+        for (const auto &record : records)
+            QCOMPARE(record.outcome, std::string("Configuration OK!"));
     }
 
     // A second signal ends it at once, without waiting out the exchange in

@@ -328,6 +328,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'";
         QTest::newRow("two files") << QStringList{"a.qsf", "b.qsf"} << "one FILE.qsf at most";
+        // One argument, named as given, never its letters one by one.
+        QTest::newRow("file name with a dash")
+            << QStringList{"-x.qsf"}
+            << "quillspan: the argument -x.qsf is not an option of quillspan; to open a file whose name starts "
+               "with a dash, put -- before it: quillspan -- -x.qsf\n";
     }
     void wrongArgumentsRefused()
     {
@@ -336,6 +341,14 @@ private slots:
         QByteArray out, err;
         QCOMPARE(runProgram(arguments, true, &out, &err), 1);
         QVERIFY2(err.contains(message.toUtf8()), err.constData());
+    }
+
+    // After "--" a name that starts with a dash is the file to open.
+    void dashedFileNameAfterTheEndOfOptions()
+    {
+        const std::string file = shell::FileToOpen({"quillspan", "--", "-x.qsf"});
+        QVERIFY2(QString::fromStdString(file).endsWith("/-x.qsf"), file.c_str());
+        QVERIFY(QFileInfo(QString::fromStdString(file)).isAbsolute());
     }
 };
 

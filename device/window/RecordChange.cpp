@@ -5,6 +5,7 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/window/StatusLine.h"
 
 namespace device {
 
@@ -15,9 +16,12 @@ void RecordChange(shell::Session &s, const char *operation, const comms::SentCom
         return;
     std::string outcome;
     shell::GetCtrlVal(shell::mainPanel, shell::MAIN_STATUS, &outcome);
-    files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(),
-                                               s.meter.deviceModel != 0 ? s.meter.meterVersion : 0, sent.commands(),
-                                               outcome, std::move(values)));
+    std::string why;
+    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(),
+                                                    s.meter.deviceModel != 0 ? s.meter.meterVersion : 0,
+                                                    sent.commands(), outcome, std::move(values)),
+                                   {}, &why))
+        shell::ShowStatus(outcome + " Not recorded in the history: " + why + ".", shell::STATUS_PLAIN);
 }
 
 } // namespace device

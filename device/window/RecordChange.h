@@ -12,7 +12,8 @@
 namespace device {
 
 // Nothing is recorded when the operation sent nothing (cancelled, or no
-// meter found).
+// meter found).  A record that cannot be written says why on the status
+// line, after the operation's outcome.
 void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
                   std::vector<FieldValues> values = {});
 

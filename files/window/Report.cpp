@@ -2,6 +2,7 @@
 
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
+#include "files/DurableSave.h"
 #include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
@@ -45,7 +46,8 @@ QString changeHtml(const ChangeRecord &r)
     return html;
 }
 
-ReportContent currentContent(shell::Session &s)
+// `historyProblem`: why the history could not be read, empty when it could.
+ReportContent currentContent(shell::Session &s, std::string *historyProblem)
 {
     ReportContent c;
     c.printed = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
@@ -59,7 +61,7 @@ ReportContent currentContent(shell::Session &s)
         GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &line);
         c.summary.push_back(line);
     }
-    c.changes = LastChangeRecords(kReportChanges);
+    c.changes = LastChangeRecords(kReportChanges, {}, historyProblem);
     return c;
 }
 
@@ -96,7 +98,7 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content)
         document.setHtml(QString::fromStdString(ReportHtml(content)));
         document.print(&writer);
     } // the writer finishes the PDF here
-    return file.commit();
+    return CommitDurably(file);
 }
 
 int ConfigReport(int, int, int event, void *callbackData, int, int)
@@ -108,10 +110,13 @@ int ConfigReport(int, int, int event, void *callbackData, int, int)
     const int chosen = FileSelectPopup(".pdf", "Print Report", true, &path);
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
-    if (WriteReportPdf(path, currentContent(s)))
+    std::string historyProblem;
+    if (!WriteReportPdf(path, currentContent(s, &historyProblem)))
+        ShowStatus("Error saving report.", STATUS_PLAIN);
+    else if (historyProblem.empty())
         ShowStatus("Report saved to " + path, STATUS_PLAIN);
     else
-        ShowStatus("Error saving report.", STATUS_PLAIN);
+        ShowStatus("Report saved to " + path + " without the history: " + historyProblem + ".", STATUS_PLAIN);
     return 0;
 }
 

@@ -16,11 +16,29 @@ void describe(QCommandLineParser &parser)
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLSPAN_VERSION));
     parser.setApplicationDescription(
         QStringLiteral("Reads, edits, writes and calibrates a QX-2700 process meter over RS-232."));
+    // "-x.qsf" is one word, never the options x, ., q, s and f.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE.qsf"),
                                  QStringLiteral("A configuration file to load once the meter has been read."),
                                  QStringLiteral("[FILE.qsf]"));
+}
+
+// The argument that holds the first unknown option, or empty.
+QString unknownArgument(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString &a = arguments[i];
+        QString name = a;
+        while (name.startsWith('-'))
+            name.remove(0, 1);
+        name = name.section('=', 0, 0);
+        if (a.startsWith('-') && unknown.contains(name))
+            return a;
+    }
+    return {};
 }
 
 } // namespace
@@ -50,6 +68,12 @@ std::string FileToOpen(const QStringList &arguments)
     describe(parser);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "quillspan: %s\n", qPrintable(parser.errorText()));
+        const QString argument = unknownArgument(parser, arguments);
+        if (!argument.isEmpty())
+            std::fprintf(stderr,
+                         "quillspan: the argument %s is not an option of quillspan; to open a file whose name "
+                         "starts with a dash, put -- before it: quillspan -- %s\n",
+                         qPrintable(argument), qPrintable(argument));
         std::exit(1);
     }
     const QStringList files = parser.positionalArguments();

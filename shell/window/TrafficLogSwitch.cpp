@@ -2,18 +2,44 @@
 
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
+#include "shell/window/StatusLine.h"
 
+#include "files/DataFileOpen.h"
 #include "files/UserData.h"
 
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace shell {
+
+namespace {
+int openForAppending(const std::string &path)
+{
+    return files::OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT);
+}
+
+// The log's thread drops what it cannot write; a log file that is no plain
+// file would drop every line, so the user hears of it once, here.
+void tellWhenNotPlain(const std::string &path)
+{
+    std::string why;
+    const int fd = files::OpenDataFile(path, O_RDONLY, &why);
+    if (fd >= 0)
+        ::close(fd);
+    else if (fd == files::kNotAPlainFile)
+        ShowStatus("The traffic log is not written: " + why + ".", STATUS_PLAIN);
+}
+} // namespace
 
 void ApplyTrafficLogSetting(Session &s)
 {
     auto &log = s.trafficLog;
     if (s.options.logToFile != 0 && !log) {
-        log = std::make_unique<comms::TrafficLog>(files::UserDataPath(files::kTrafficLogName));
+        const std::string path = files::UserDataPath(files::kTrafficLogName);
+        tellWhenNotPlain(path);
+        log = std::make_unique<comms::TrafficLog>(path, openForAppending);
         s.link.addObserver(*log);
     } else if (s.options.logToFile == 0 && log) {
         s.link.removeObserver(*log);

@@ -1,5 +1,6 @@
 #include "WindowState.h"
 
+#include "files/DurableSave.h"
 #include "shell/SettingsStore.h"
 #include "shell/runtime/RuntimeRegistry.h"
 
@@ -27,6 +28,16 @@ std::unique_ptr<QSettings> openFile()
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+// QSettings writes a new file and renames it over the old one; the rename
+// lasts once the folder is synced.
+void keep(QSettings &file, const char *key, const QVariant &value)
+{
+    file.setValue(key, value);
+    file.sync();
+    if (file.status() == QSettings::NoError)
+        files::SyncFolderOf(WindowStateFile());
+}
+
 } // namespace
 
 std::string WindowStateFile()
@@ -48,7 +59,7 @@ void SaveWindowPosition(int panel)
     QWidget *w = detail::panelWidget(panel);
     const auto file = openFile();
     if (w && file)
-        file->setValue(kPosition, w->saveGeometry());
+        keep(*file, kPosition, w->saveGeometry());
 }
 
 std::string LastFolder()
@@ -61,7 +72,7 @@ void RememberFolderOf(const std::string &filePath)
 {
     const auto file = openFile();
     if (file)
-        file->setValue(kFolder, QFileInfo(QString::fromStdString(filePath)).absolutePath());
+        keep(*file, kFolder, QFileInfo(QString::fromStdString(filePath)).absolutePath());
 }
 
 } // namespace shell

@@ -6,6 +6,17 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
 namespace testing {
 
 QList<QJsonObject> CliResult::json() const
@@ -55,6 +66,55 @@ CliResult runCli(const QStringList &args, int timeoutMs, std::atomic<qint64> *pi
         r.out += line.second + "\n";
     r.out += QString::fromUtf8(pending);
     r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+CliResult runCliOnStdout(const QStringList &args, int stdoutFd, int timeoutMs)
+{
+    CliResult r;
+    std::FILE *err = std::tmpfile();
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + "/quillspan-cli");
+    QList<QByteArray> words{program};
+    for (const QString &a : args)
+        words << a.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        std::fclose(err);
+        return r;
+    }
+    int wstatus = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
+        if (clock.elapsed() > timeoutMs) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &wstatus, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    r.crashed = WIFSIGNALED(wstatus);
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    QFile text;
+    std::rewind(err);
+    if (text.open(err, QIODevice::ReadOnly))
+        r.err = QString::fromUtf8(text.readAll());
+    text.close();
+    std::fclose(err);
     return r;
 }
 

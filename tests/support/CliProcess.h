@@ -28,6 +28,11 @@ struct CliResult {
 // its process id while it runs, for a meter's thread to signal it.
 CliResult runCli(const QStringList &args, int timeoutMs = 30000, std::atomic<qint64> *pid = nullptr);
 
+// Runs it with its stdout on `stdoutFd` (-1: stdout closed), to see what
+// becomes of results that cannot be written; only `status`, `crashed` and
+// `err` are filled in.
+CliResult runCliOnStdout(const QStringList &args, int stdoutFd, int timeoutMs = 30000);
+
 // A started simulated meter with its own options, or null.
 std::unique_ptr<sim::MeterSimulator> startSimMeter(int versionTimes100 = 650, sim::Options options = {});
 QString deviceOf(const std::unique_ptr<sim::MeterSimulator> &m);
