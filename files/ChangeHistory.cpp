@@ -1,5 +1,6 @@
 #include "ChangeHistory.h"
 
+#include "HistoryChain.h"
 #include "UserData.h"
 
 #include "comms/ReplyValues.h"
@@ -18,6 +19,7 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace files {
@@ -146,9 +148,13 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path)
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+    // Other programs append too: the last line is read and the record
+    // chained to it under one lock.
+    ::flock(fd, LOCK_EX);
+    const QByteArray chained = ChainedLine(file, line);
+    const ssize_t written = ::write(fd, chained.constData(), size_t(chained.size()));
     const bool closed = ::close(fd) == 0;
-    return written == line.size() && closed;
+    return written == chained.size() && closed;
 }
 
 std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path)

@@ -16,6 +16,7 @@
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "files/ChangeHistory.h"
+#include "files/HistoryChain.h"
 #include "files/SettingsFileIO.h"
 #include "files/UserData.h"
 #include "files/window/CompareWithMeter.h"
@@ -399,6 +400,9 @@ private slots:
         a.join();
         b.join();
         QCOMPARE(fileLines(path).size(), 2 * kEach);
+        QFile whole(QString::fromStdString(path));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QVERIFY(files::CheckHistoryChain(whole.readAll()).whole); // each chained to the one before it
         QCOMPARE(files::LastChangeRecords(10 * kEach, path).size(), size_t(2 * kEach));
         // A damaged line is passed over; the count is of the latest records.
         files::AppendChangeRecord(files::RecordFor(files::kFactoryReset, "/dev/ttyUSB2", 4.2f, {"DEF"}, "done"), path);
