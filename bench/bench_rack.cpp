@@ -1,6 +1,7 @@
-// quillspan-cli writing one file to 1, 4 and 8 simulated meters at once:
-// each time over the time of one meter.  The whole program is timed, from
-// its start to its exit, as a technician waits for it.
+// quillspan-cli writing one file to 1, 4 and 8 simulated meters at once,
+// then a fleet of 1 and 32 applied from a manifest and audited: each time
+// over the time of one meter.  The whole program is timed, from its start
+// to its exit, as a technician waits for it.
 // Usage: bench_rack [runs per count]
 #include "MeterSimulator.h"
 #include "editor/SettingsArray.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,7 +25,7 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     std::vector<std::unique_ptr<sim::MeterSimulator>> meters;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 32; ++i) {
         meters.push_back(std::make_unique<sim::MeterSimulator>()); // panel-mount: the longest write
         std::string error;
         if (!meters.back()->start(&error)) {
@@ -34,6 +36,8 @@ int main(int argc, char **argv)
     // A voltage file: 12 settings, the most a write sends.
     QTemporaryDir dir;
     const QString file = dir.filePath("rack.qsf");
+    // The runs' history records stay out of the user's history.
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
     editor::DeviceSettings s;
     s.inputClass = 1;
     s.unitsCode = 35;
@@ -44,13 +48,9 @@ int main(int argc, char **argv)
     if (!files::WriteSettingsFile(file.toStdString(), editor::SettingsToArray(s)))
         return 1;
 
+    // The median and best time of `runs` runs, or a negative median when a run failed.
     const QString cli = QCoreApplication::applicationDirPath() + "/quillspan-cli";
-    double oneMeter = 0;
-    for (const int count : {1, 4, 8}) {
-        QStringList args;
-        for (int i = 0; i < count; ++i)
-            args << "--port" << QString::fromStdString(meters[i]->devicePath());
-        args << "write" << file;
+    auto timed = [&](const QStringList &args, double *best) {
         std::vector<double> times;
         for (int r = 0; r < runs; ++r) {
             QProcess p;
@@ -60,17 +60,59 @@ int main(int argc, char **argv)
             clock.start();
             p.start(cli, args);
             if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-                std::fprintf(stderr, "quillspan-cli failed with %d meters (status %d)\n", count, p.exitCode());
-                return 1;
+                std::fprintf(stderr, "quillspan-cli %s failed (status %d)\n", qPrintable(args.join(' ')), p.exitCode());
+                return -1.0;
             }
             times.push_back(clock.nsecsElapsed() / 1e6);
         }
         std::sort(times.begin(), times.end());
-        const double median = times[times.size() / 2];
+        *best = times.front();
+        return times[times.size() / 2];
+    };
+
+    double oneMeter = 0, best = 0;
+    for (const int count : {1, 4, 8}) {
+        QStringList args;
+        for (int i = 0; i < count; ++i)
+            args << "--port" << QString::fromStdString(meters[i]->devicePath());
+        args << "write" << file;
+        const double median = timed(args, &best);
+        if (median < 0)
+            return 1;
         if (count == 1)
             oneMeter = median;
         std::printf("%d meter%s: median %.0f ms, best %.0f ms over %d runs; %.2f x one meter's time\n", count,
-                    count == 1 ? " " : "s", median, times.front(), runs, median / oneMeter);
+                    count == 1 ? " " : "s", median, best, runs, median / oneMeter);
+    }
+
+    // A fleet: every meter the same template, each its own alarm high.
+    auto manifest = [&](int count) {
+        const QString path = dir.filePath(QString("fleet%1.csv").arg(count));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write("port,tag,file,alarmHigh\n");
+        for (int i = 0; i < count; ++i)
+            f.write(QString("%1,TT-%2,rack.qsf,%3\n")
+                        .arg(QString::fromStdString(meters[i]->devicePath()))
+                        .arg(100 + i)
+                        .arg(150 + i)
+                        .toUtf8());
+        return path;
+    };
+    const QString one = manifest(1), all = manifest(32);
+    for (const char *action : {"apply", "audit"}) {
+        double single = 0;
+        for (const QString &path : {one, all}) {
+            const double median = timed({"fleet", action, path}, &best);
+            if (median < 0)
+                return 1;
+            if (path == one)
+                single = median;
+            std::printf("fleet %s, %2d meter%s: median %.0f ms, best %.0f ms over %d runs; %.2f x one meter's time "
+                        "(aim: 1.20)\n",
+                        action, path == one ? 1 : 32, path == one ? " " : "s", median, best, runs, median / single);
+        }
     }
     return 0;
 }

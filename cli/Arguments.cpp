@@ -1,9 +1,11 @@
 #include "Arguments.h"
 
+#include "FleetArguments.h"
+#include "MeterAddress.h"
+
 #include "comms/PortNames.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <map>
 
@@ -40,9 +42,12 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
     const QCommandLineOption json("json", "");
     const QCommandLineOption output("o", "", "FILE");
     const QCommandLineOption yes("yes", "");
+    const QCommandLineOption dryRun("dry-run", "");
+    const QCommandLineOption csv("csv", "", "FILE");
+    const QCommandLineOption pdf("pdf", "", "FILE");
     const QCommandLineOption help(QStringList{"h", "help"}, "");
     const QCommandLineOption version("version", "");
-    parser.addOptions({port, com, baud, jobs, json, output, yes, help, version});
+    parser.addOptions({port, com, baud, jobs, json, output, yes, dryRun, csv, pdf, help, version});
 
     const bool parsed = parser.parse(args);
     // Known even when something else is wrong, so the refusal comes as JSON.
@@ -106,11 +111,16 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
     } else if (command == "talk") {
         if (arguments != 1 || !parseInt(words[1], 0, 255, &o->seconds))
             return refuse(error, "talk needs SECONDS from 0 to 255");
+    } else if (command == "fleet" || command == "history") {
+        return ParseFleetArguments(parser, o, error);
     } else {
         return refuse(error, "unknown command " + command);
     }
     if (command != "read" && parser.isSet(output))
         return refuse(error, "-o belongs to read only");
+    for (const char *option : {"dry-run", "csv", "pdf"})
+        if (parser.isSet(option))
+            return refuse(error, "--" + QString(option) + " belongs to fleet only");
     if (o->ports.empty())
         return refuse(error, "no meter given: use --port DEVICE or --com N");
     // Two runs on one meter would fight over its line; a link and its
@@ -118,8 +128,7 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
     std::map<QString, QString> seen; // device behind the name -> name given
     for (const std::string &port : o->ports) {
         const QString name = QString::fromStdString(port);
-        const QString device = QFileInfo(name).canonicalFilePath();
-        const auto [it, added] = seen.emplace(device.isEmpty() ? name : device, name);
+        const auto [it, added] = seen.emplace(SameMeterKey(name), name);
         if (!added)
             return refuse(error, it->second == name ? name + " is given twice"
                                                     : it->second + " and " + name + " are the same meter");

@@ -21,6 +21,13 @@ struct Options {
     std::string file; // write, diff; read -o
     int seconds = -1; // talk
     bool yes = false; // defaults
+    // fleet apply|audit|backup MANIFEST [DIR]; history verify [FILE]
+    std::string action;
+    std::string manifest;
+    std::string dir;     // fleet backup
+    bool dryRun = false; // fleet apply
+    std::string csv;     // fleet audit
+    std::string pdf;     // fleet audit
 };
 
 // kOk, or kBadInput with what is wrong in *error.  With --help or --version

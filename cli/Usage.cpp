@@ -14,6 +14,18 @@ Commands:
   diff FILE.qsf       list, field by field, where the meter differs from the file
   talk SECONDS        set the talk interval (0 to 255 s)
   defaults --yes      restore the meter's factory defaults
+  fleet apply MANIFEST.csv
+                      write each meter in the manifest its template with its
+                      row's fields; --dry-run prints what would be sent
+  fleet audit MANIFEST.csv
+                      read every meter and list each field that differs from
+                      the manifest (--csv FILE, --pdf FILE save the list)
+  fleet backup MANIFEST.csv DIR
+                      save every meter as DIR/<time>/<tag>.qsf with index.json
+                      and a manifest.csv that fleet apply restores them from
+  history verify [FILE]
+                      check the history's chain of hashes (default: the
+                      history the program keeps)
 
 Options:
   --port DEVICE       the meter's serial device, e.g. /dev/ttyUSB0 (also
@@ -26,6 +38,9 @@ Options:
   --json              one JSON object per meter on stdout, one per line
   -o FILE.qsf         with read: where to save the settings (one meter only)
   --yes               with defaults: confirms the factory reset
+  --dry-run           with fleet apply: print each meter's commands, send none
+  --csv FILE          with fleet audit: save tag,field,expected,actual rows
+  --pdf FILE          with fleet audit: save the audit as a PDF report
   -h, --help          this text
   --version           the program's version
 
@@ -37,6 +52,7 @@ before any meter is touched (with --json as a JSON object too).
 Exit status (with several meters, the highest of theirs):
   0  done
   1  the meter differs from the file
+     (fleet audit: a meter drifted; history verify: the chain is broken)
   2  bad file or arguments; no meter was touched
   3  the meter answered, but incompletely
   4  no reply, or a port error
@@ -54,6 +70,7 @@ Examples:
   quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
   quillspan-cli --com 17 diff bench.qsf
   quillspan-cli --port /dev/ttyUSB0 --json detect
+  quillspan-cli fleet audit --pdf audit.pdf plant.csv
 )";
 
 } // namespace cli

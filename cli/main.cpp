@@ -1,6 +1,9 @@
 // quillspan-cli: reads, writes, compares and resets QX-2700 meters without
 // the window, through the same link, commands and files as the window.
+#include "Application.h"
 #include "Arguments.h"
+#include "Fleet.h"
+#include "HistoryVerify.h"
 #include "Interrupt.h"
 #include "MeterRun.h"
 #include "Output.h"
@@ -23,7 +26,7 @@ int main(int argc, char **argv)
 {
     PrepareStandardStreams();
     CatchInterrupts();
-    QCoreApplication app(argc, argv);
+    const auto app = StartApplication(argc, argv);
 
     Options o;
     std::string error;
@@ -39,6 +42,11 @@ int main(int argc, char **argv)
         std::printf("quillspan-cli %s\n", QUILLSPAN_VERSION);
         return FinishOutput(kOk);
     }
+
+    if (o.command == "history")
+        return VerifyHistory(o);
+    if (o.command == "fleet")
+        return RunFleet(o, ReadWindowLabels(shell::FindResourceFile("quillspan.ui")));
 
     // A bad file is refused before any meter is touched.
     editor::SettingsArray file{};

@@ -3,6 +3,7 @@
 #include "comms/ReplyValues.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace device {
 
@@ -50,6 +51,35 @@ double FieldValue(Field f, const DeviceSettings &s)
     case Field::ScaleHigh: return s.scaleHigh;
     }
     return 0;
+}
+
+void SetFieldValue(Field f, double value, DeviceSettings &s)
+{
+    switch (f) {
+    case Field::InputClass: s.inputClass = std::int32_t(value); break;
+    case Field::UnitsCode: s.unitsCode = std::uint8_t(std::int32_t(value)); break;
+    case Field::DecimalPoint: s.decimalPoint = std::int32_t(value); break;
+    case Field::AlarmHigh: s.alarmHigh = float(value); break;
+    case Field::AlarmLow: s.alarmLow = float(value); break;
+    case Field::AlarmLowOn: s.alarmLowOn = std::int32_t(value); break;
+    case Field::AlarmHighOn: s.alarmHighOn = std::int32_t(value); break;
+    case Field::VoltRangeLow: s.voltRangeLow = float(value); break;
+    case Field::VoltRangeHigh: s.voltRangeHigh = float(value); break;
+    case Field::CurrRangeLow: s.currRangeLow = float(value); break;
+    case Field::CurrRangeHigh: s.currRangeHigh = float(value); break;
+    case Field::Deadband: s.deadband = float(value); break;
+    case Field::TcOffset: s.tcOffset = std::int32_t(value); break;
+    case Field::ScaleLow: s.scaleLow = float(value); break;
+    case Field::ScaleHigh: s.scaleHigh = float(value); break;
+    }
+}
+
+std::vector<Field> AllFields()
+{
+    std::vector<Field> all;
+    for (int f = int(Field::InputClass); f <= int(Field::ScaleHigh); ++f)
+        all.push_back(Field(f));
+    return all;
 }
 
 std::string FieldText(Field f, double value)

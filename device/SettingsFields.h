@@ -10,6 +10,7 @@
 #include <QJsonValue>
 
 #include <string>
+#include <vector>
 
 namespace device {
 
@@ -21,6 +22,10 @@ struct FieldInfo {
 
 FieldInfo Describe(Field f);
 double FieldValue(Field f, const editor::DeviceSettings &s);
+// Puts `value` where FieldValue finds it (integer fields truncated).
+void SetFieldValue(Field f, double value, editor::DeviceSettings &s);
+// Every field, in the order of the enum.
+std::vector<Field> AllFields();
 // As the meter keeps it: set points and scaling to thousandths, ranges and
 // the deadband to hundredths, the rest whole.
 std::string FieldText(Field f, double value);

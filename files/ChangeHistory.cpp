@@ -1,6 +1,7 @@
 #include "ChangeHistory.h"
 
 #include "DataFileOpen.h"
+#include "HistoryChain.h"
 #include "LinesFromEnd.h"
 #include "UserData.h"
 
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace files {
@@ -175,12 +177,16 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::strin
     const int fd = OpenDataFile(file, O_WRONLY | O_APPEND | O_CREAT, why);
     if (fd < 0)
         return false;
-    const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+    // Other programs append too: the last line is read and the record
+    // chained to it under one lock.
+    ::flock(fd, LOCK_EX);
+    const QByteArray chained = ChainedLine(file, line);
+    const ssize_t written = ::write(fd, chained.constData(), size_t(chained.size()));
     // The record of a change the meter took must outlast a power cut that
     // follows the operation's report.
     const bool synced = ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    const bool done = written == line.size() && synced && closed;
+    const bool done = written == chained.size() && synced && closed;
     if (!done && why)
         *why = file + ": the record could not be written";
     return done;

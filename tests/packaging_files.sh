@@ -24,7 +24,8 @@ source /usr/share/bash-completion/bash_completion
 source "$src/packaging/bash-completion/quillspan-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-touch "$work/bench.qsf" "$work/notes.txt"
+touch "$work/bench.qsf" "$work/notes.txt" "$work/plant.csv"
+mkdir "$work/backups"
 offers() {
     local line=$1
     shift
@@ -52,4 +53,10 @@ offers "quillspan-cli --port /dev/x read -o $work/" "$work/bench.qsf" "!$work/no
 offers "quillspan-cli --com 17 write $work/b" "$work/bench.qsf"
 offers "quillspan-cli --baud 96" 9600
 offers "quillspan-cli --port /dev/x diff $work/bench.qsf --j" --jobs '!detect'
+offers "quillspan-cli f" fleet
+offers "quillspan-cli fleet " apply audit backup
+offers "quillspan-cli fleet audit $work/" "$work/plant.csv" "!$work/bench.qsf"
+offers "quillspan-cli fleet backup $work/plant.csv $work/" "$work/backups" "!$work/plant.csv"
+offers "quillspan-cli fleet apply --" --dry-run --jobs '!--port='
+offers "quillspan-cli history " verify
 exit $failed

@@ -15,6 +15,7 @@
 #include "editor/SettingsArray.h"
 #include "files/ChangeHistory.h"
 #include "files/DataFileOpen.h"
+#include "files/HistoryChain.h"
 #include "files/SettingsFileIO.h"
 #include "files/UserData.h"
 #include "files/window/CompareWithMeter.h"
@@ -470,6 +471,9 @@ private slots:
         a.join();
         b.join();
         QCOMPARE(fileLines(path).size(), 2 * kEach);
+        QFile whole(QString::fromStdString(path));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QVERIFY(files::CheckHistoryChain(whole.readAll()).whole); // each chained to the one before it
         QCOMPARE(files::LastChangeRecords(10 * kEach, path).size(), size_t(2 * kEach));
         // A damaged line is passed over; the count is of the latest records.
         files::AppendChangeRecord(files::RecordFor(files::kFactoryReset, "/dev/ttyUSB2", 4.2f, {"DEF"}, "done"), path);

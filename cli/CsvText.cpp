@@ -1,0 +1,91 @@
+#include "CsvText.h"
+
+namespace cli {
+
+namespace {
+
+bool blank(const QStringList &cells)
+{
+    for (const QString &c : cells)
+        if (!c.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, std::string *error)
+{
+    CsvRow row{1, {}};
+    QString cell;
+    int line = 1;
+    bool quoted = false;     // inside quotes
+    bool afterQuote = false; // the cell's closing quote was read
+    int quoteLine = 0;
+    auto endCell = [&] {
+        row.cells.append(cell);
+        cell.clear();
+        afterQuote = false;
+    };
+    auto endRow = [&] {
+        endCell();
+        if (!blank(row.cells))
+            rows->push_back(row);
+        row = CsvRow{line, {}};
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+                afterQuote = true;
+            } else {
+                line += c == '\n';
+                cell += c;
+            }
+            continue;
+        }
+        if (c == ',') {
+            endCell();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            ++line;
+            endRow();
+        } else if (afterQuote) {
+            *error = "line " + std::to_string(line) + ": text after a closing quote";
+            return false;
+        } else if (c == '"' && cell.isEmpty()) {
+            quoted = true;
+            quoteLine = line;
+        } else if (c == '"') {
+            *error = "line " + std::to_string(line) + ": a quote inside an unquoted cell";
+            return false;
+        } else {
+            cell += c;
+        }
+    }
+    if (quoted) {
+        *error = "line " + std::to_string(quoteLine) + ": a quote is never closed";
+        return false;
+    }
+    endRow();
+    return true;
+}
+
+QString CsvLine(const QStringList &cells)
+{
+    QStringList out;
+    for (const QString &c : cells) {
+        if (c.contains(',') || c.contains('"') || c.contains('\n') || c.contains('\r'))
+            out.append('"' + QString(c).replace("\"", "\"\"") + '"');
+        else
+            out.append(c);
+    }
+    return out.join(',') + "\r\n";
+}
+
+} // namespace cli

@@ -1,0 +1,27 @@
+// Comma-separated text as spreadsheets write it: cells split by commas,
+// rows by line ends (CRLF or LF); a cell in double quotes may hold commas,
+// line ends and doubled quotes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct CsvRow {
+    int line; // where the row starts, from 1
+    QStringList cells;
+};
+
+// False, and where and why in *error, on a quote left open or text after a
+// closing quote.  Rows with no text in any cell are left out.
+bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, std::string *error);
+
+// One row, with its CRLF; a cell is quoted when it holds a comma, a quote
+// or a line end.
+QString CsvLine(const QStringList &cells);
+
+} // namespace cli

@@ -1,0 +1,106 @@
+// fleet apply: each meter gets its template with its fields through the
+// write that `write` runs (read-back, interrupts, history), all at once.
+#include "Fields.h"
+#include "Fleet.h"
+#include "FleetServe.h"
+#include "MeterRun.h"
+#include "SettingsJson.h"
+
+#include "comms/CommandSet.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+std::string origin(const FleetMeter &meter)
+{
+    return meter.file.empty() ? "from the manifest's fields"
+                              : "from " + QFileInfo(QString::fromStdString(meter.file)).fileName().toStdString() +
+                                    " and the manifest's fields";
+}
+
+// The commands a write would send, as on the wire: to a panel-mount meter,
+// the ones a standard meter does not take marked.
+Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
+{
+    Report report(meter.port, "write");
+    editor::DeviceSettings s;
+    editor::ArrayToSettings(meter.settings, true, s);
+    QJsonArray commands, panelMountOnly;
+    std::string line;
+    for (const device::WriteStep &step : device::WriteSequence(s.inputClass, true)) {
+        std::string command = comms::EncodeCommand(device::StepCommand(step, s), device::StepValue(step, s));
+        command.pop_back(); // the carriage return
+        (step.panelMountOnly ? panelMountOnly : commands).append(QString::fromStdString(command));
+        line += " " + (step.panelMountOnly ? "[" + command + "]" : command);
+    }
+    if (meter.talkInterval) {
+        std::string command = comms::EncodeCommand(comms::CMD_TIS, float(2 * *meter.talkInterval));
+        command.pop_back();
+        commands.append(QString::fromStdString(command));
+        line += " " + command;
+    }
+    report.set("dryRun", true);
+    report.set("commands", commands);
+    report.set("panelMountOnly", panelMountOnly);
+    report.set("settings", SettingsJson(s, true, labels));
+    report.say("would send" + line + " (" + origin(meter) + ")");
+    if (!panelMountOnly.isEmpty())
+        report.say("[ ]: a panel-mount meter only");
+    report.say("nothing sent: dry run");
+    return report;
+}
+
+// The talk interval after a complete write, its lines and status folded
+// into the write's report.
+void setTalkInterval(const Options &o, const FleetMeter &meter, const WindowLabels &labels, Report &report)
+{
+    Options talk = o;
+    talk.command = "talk";
+    talk.seconds = *meter.talkInterval;
+    const Report t = RunOnMeter(Job{talk, meter.settings, labels}, meter.port);
+    const std::string detected = report.lines().empty() ? "" : report.lines().front();
+    for (const std::string &line : t.lines())
+        if (line != detected && !line.starts_with("error: "))
+            report.say(line);
+    report.set("talkInterval", t.json()["talkInterval"]);
+    if (t.status() != kOk)
+        report.fail(t.status(), t.json()["error"].toString().toStdString());
+}
+
+} // namespace
+
+int ApplyFleet(const Options &o, const FleetManifest &manifest, const WindowLabels &labels)
+{
+    if (o.dryRun) {
+        for (const FleetMeter &meter : manifest.meters) {
+            Report report = dryRun(meter, labels);
+            report.set("tag", QString::fromStdString(meter.tag));
+            PrintFleetReport(meter, report, o.json);
+        }
+        return kOk;
+    }
+    int worst = kOk;
+    ServeFleet(
+        manifest, o.jobs,
+        [&](const FleetMeter &meter) {
+            Options write = o;
+            write.command = "write";
+            Report report = RunOnMeter(Job{write, meter.settings, labels}, meter.port);
+            if (meter.talkInterval && report.status() == kOk)
+                setTalkInterval(o, meter, labels, report);
+            return report;
+        },
+        [&](const FleetMeter &meter, const Report &report) {
+            PrintFleetReport(meter, report, o.json);
+            worst = std::max(worst, report.status());
+        });
+    return worst;
+}
+
+} // namespace cli

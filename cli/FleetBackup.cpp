@@ -1,0 +1,139 @@
+// fleet backup: every meter read and saved in a folder of its own time,
+// with an index of what was saved and a manifest that restores it.
+#include "CsvText.h"
+#include "Fleet.h"
+#include "FleetServe.h"
+#include "MeterRun.h"
+#include "Output.h"
+#include "TagFileName.h"
+
+#include "comms/ReplyValues.h"
+#include "device/MeterKind.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace cli {
+
+namespace {
+
+QString now()
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+// DIR/<local time>, made new: a second backup in the same second gets -2.
+QString newFolder(const std::string &dir, std::string *why)
+{
+    QDir parent(QString::fromStdString(dir));
+    if (!parent.mkpath(".")) {
+        *why = "cannot make the folder " + dir;
+        return {};
+    }
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    for (int n = 1; n < 100; ++n) {
+        const QString name = n == 1 ? stamp : stamp + "-" + QString::number(n);
+        if (parent.mkdir(name))
+            return parent.filePath(name);
+    }
+    *why = "cannot make a new folder in " + dir;
+    return {};
+}
+
+bool save(const QString &path, const QByteArray &bytes, std::string *why)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *why = path.toStdString() + ": " + file.errorString().toStdString();
+    return false;
+}
+
+QJsonObject indexEntry(const FleetMeter &meter, const std::string &name, const Report &report)
+{
+    const QJsonObject o = report.json();
+    QJsonObject e{{"tag", QString::fromStdString(meter.tag)},
+                  {"port", QString::fromStdString(meter.port)},
+                  {"file", report.status() == kOk ? QJsonValue(QString::fromStdString(name)) : QJsonValue()},
+                  {"time", o["time"]},
+                  {"outcome", report.status() == kOk ? "saved" : o["error"]},
+                  {"status", report.status()}};
+    if (o.contains("version")) {
+        const float version = float(o["version"].toDouble());
+        e["model"] = device::ClassifyVersion(version).name;
+        e["firmware"] = QString::fromStdString(comms::FixedText(version, 2));
+    }
+    return e;
+}
+
+} // namespace
+
+int BackUpFleet(const Options &o, const FleetManifest &manifest, const WindowLabels &labels)
+{
+    std::map<std::string, std::string> names; // tag -> file name
+    for (const FleetMeter &meter : manifest.meters) {
+        names[meter.tag] = TagFileName(meter.tag);
+        if (names[meter.tag].empty()) {
+            PrintRefusal(manifest.path + ": row " + std::to_string(meter.row) +
+                             ", column tag: too long to name a file in the backup",
+                         kBadInput, o.json);
+            return kBadInput;
+        }
+    }
+    std::string why;
+    const QString folder = newFolder(o.dir, &why);
+    if (folder.isEmpty()) {
+        PrintRefusal(why, kNotSaved, o.json);
+        return kNotSaved;
+    }
+
+    std::map<std::string, QJsonObject> entries; // by tag
+    int worst = kOk;
+    ServeFleet(
+        manifest, o.jobs,
+        [&](const FleetMeter &meter) {
+            Options read = o;
+            read.command = "read";
+            read.file = QDir(folder).filePath(QString::fromStdString(names.at(meter.tag))).toStdString();
+            Report report = RunOnMeter(Job{read, meter.settings, labels}, meter.port);
+            report.set("time", now());
+            return report;
+        },
+        [&](const FleetMeter &meter, const Report &report) {
+            PrintFleetReport(meter, report, o.json);
+            entries[meter.tag] = indexEntry(meter, names.at(meter.tag), report);
+            worst = std::max(worst, report.status());
+        });
+
+    QJsonArray index;
+    QString restore = CsvLine({"port", "tag", "file"});
+    int saved = 0;
+    for (const FleetMeter &meter : manifest.meters) {
+        index.append(entries[meter.tag]);
+        if (entries[meter.tag]["status"].toInt() != kOk)
+            continue;
+        ++saved;
+        restore += CsvLine({QString::fromStdString(meter.port), QString::fromStdString(meter.tag),
+                            QString::fromStdString(names.at(meter.tag))});
+    }
+    if (!save(QDir(folder).filePath("index.json"), QJsonDocument(index).toJson(), &why) ||
+        !save(QDir(folder).filePath("manifest.csv"), restore.toUtf8(), &why)) {
+        std::fprintf(stderr, "quillspan-cli: the backup's index could not be saved: %s\n", why.c_str());
+        worst = std::max(worst, int(kNotSaved));
+    }
+    if (!o.json)
+        std::printf("backed up %d of %zu meters to %s (index.json; fleet apply %s restores them)\n", saved,
+                    manifest.meters.size(), qPrintable(folder), qPrintable(QDir(folder).filePath("manifest.csv")));
+    std::fflush(stdout);
+    return worst;
+}
+
+} // namespace cli

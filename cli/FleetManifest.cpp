@@ -1,0 +1,305 @@
+#include "FleetManifest.h"
+
+#include "CsvText.h"
+#include "Fields.h"
+#include "MeterAddress.h"
+
+#include "files/SettingsFile.h"
+#include "files/SettingsFileIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace cli {
+
+namespace {
+
+constexpr qint64 kLargestManifest = 16 << 20;
+constexpr const char *kTalkInterval = "talkInterval";
+
+// A settings column: the field it sets (none for the talk interval) and
+// its place in the settings array, found by setting the field and seeing
+// which element moves, so the array's layout stays defined in one place.
+struct Column {
+    std::optional<device::Field> field;
+    int index = -1;
+};
+
+int elementOf(const std::function<void(editor::DeviceSettings &)> &set)
+{
+    editor::DeviceSettings s;
+    const editor::SettingsArray before = editor::SettingsToArray(s);
+    set(s);
+    const editor::SettingsArray after = editor::SettingsToArray(s);
+    for (int i = 0; i < editor::kSettingsArraySize; ++i)
+        if (before[i] != after[i])
+            return i;
+    return -1;
+}
+
+const std::map<std::string, Column> &settingsColumns()
+{
+    static const std::map<std::string, Column> columns = [] {
+        std::map<std::string, Column> c;
+        for (device::Field f : device::AllFields())
+            c[Describe(f).key] = {f, elementOf([f](editor::DeviceSettings &s) { device::SetFieldValue(f, 1, s); })};
+        c[kTalkInterval] = {std::nullopt, elementOf([](editor::DeviceSettings &s) { s.talkInterval = 1; })};
+        return c;
+    }();
+    return columns;
+}
+
+// -1: a whole number; -2: on or off; otherwise any number.
+int decimalsOf(const Column &c)
+{
+    return c.field ? Describe(*c.field).decimals : -1;
+}
+
+std::string quoted(const QString &text)
+{
+    return "\"" + text.toStdString() + "\"";
+}
+
+// The cell as the field's number, or why not.
+std::optional<double> parseValue(const QString &cell, const Column &column, std::string *why)
+{
+    const int decimals = decimalsOf(column);
+    const std::string text = cell.toStdString();
+    if (decimals == -2) {
+        const QString word = cell.toLower();
+        if (word == "true" || word == "on" || word == "1")
+            return 1;
+        if (word == "false" || word == "off" || word == "0")
+            return 0;
+        *why = quoted(cell) + " is not on or off (true, false, on, off, 1 or 0)";
+        return std::nullopt;
+    }
+    const char *begin = text.data() + (text.starts_with('+') ? 1 : 0);
+    const char *end = text.data() + text.size();
+    if (decimals == -1) {
+        long long whole = 0;
+        const auto r = std::from_chars(begin, end, whole);
+        if (r.ec != std::errc() || r.ptr != end) {
+            *why = quoted(cell) + " is not a whole number";
+            return std::nullopt;
+        }
+        return double(whole);
+    }
+    double value = 0;
+    const auto r = std::from_chars(begin, end, value);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) {
+        *why = quoted(cell) + " is not a number";
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Whether the settings file could hold the value there: the file's own
+// checks, so the manifest takes exactly what a .qsf may.
+bool fileHolds(editor::SettingsArray settings, int index, double value, const QString &cell, std::string *why)
+{
+    settings[index] = float(value);
+    std::string problem;
+    if (files::DecodeSettingsFile(files::EncodeSettingsFile(settings), &problem))
+        return true;
+    // "value 2 (units code) on line 2 is 300, outside 0 to 255": the last part.
+    const size_t comma = problem.rfind(", ");
+    *why = quoted(cell) + " is " + (comma == std::string::npos ? problem : problem.substr(comma + 2));
+    return false;
+}
+
+class ManifestReader {
+public:
+    ManifestReader(const std::string &path, bool settingsNeeded, FleetManifest *manifest, std::string *error)
+        : path_(path), settingsNeeded_(settingsNeeded), manifest_(manifest), error_(error)
+    {}
+
+    bool read()
+    {
+        QString text;
+        if (!readText(&text))
+            return false;
+        std::vector<CsvRow> rows;
+        std::string why;
+        if (!ParseCsv(text, &rows, &why))
+            return refuse(why);
+        if (rows.empty())
+            return refuse("no header row: it needs at least the columns port and tag");
+        if (!readHeader(rows.front()))
+            return false;
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (!readRow(rows[i]))
+                return false;
+        if (manifest_->meters.empty())
+            return refuse("names no meter: add a row for each under the header");
+        manifest_->path = path_;
+        return true;
+    }
+
+private:
+    bool refuse(const std::string &why)
+    {
+        *error_ = path_ + ": " + why;
+        return false;
+    }
+    bool refuse(int row, const QString &column, const std::string &why)
+    {
+        return refuse("row " + std::to_string(row) + ", column " + column.toStdString() + ": " + why);
+    }
+
+    bool readText(QString *text)
+    {
+        QFile file(QString::fromStdString(path_));
+        if (!QFileInfo(file).isFile())
+            return refuse("no such manifest (a CSV file is needed)");
+        if (file.size() > kLargestManifest)
+            return refuse("far too large for a manifest");
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(file.errorString().toStdString());
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        *text = utf8(file.readAll());
+        if (utf8.hasError())
+            return refuse("not UTF-8 text: save it from the spreadsheet as CSV UTF-8");
+        if (text->startsWith(QChar(0xfeff)))
+            text->remove(0, 1);
+        return true;
+    }
+
+    bool readHeader(const CsvRow &header)
+    {
+        for (int i = 0; i < header.cells.size(); ++i) {
+            const QString name = header.cells[i].trimmed();
+            if (name.isEmpty())
+                return refuse(header.line, QString::number(i + 1), "no name in the header");
+            if (names_.contains(name))
+                return refuse(header.line, name, "named twice in the header");
+            if (name != "port" && name != "tag" && name != "file" && !settingsColumns().contains(name.toStdString())) {
+                std::string keys;
+                for (const std::string &key : ManifestFieldKeys())
+                    keys += ", " + key;
+                return refuse(header.line, name, "not a column a manifest has (port, tag, file" + keys + ")");
+            }
+            names_.append(name);
+        }
+        for (const char *required : {"port", "tag"})
+            if (!names_.contains(required))
+                return refuse(header.line, required, "missing: every manifest needs the columns port and tag");
+        return true;
+    }
+
+    QString cell(const CsvRow &row, const char *name) const
+    {
+        const qsizetype i = names_.indexOf(name);
+        return i >= 0 ? row.cells.value(i).trimmed() : QString();
+    }
+
+    bool readRow(const CsvRow &row)
+    {
+        if (row.cells.size() > names_.size())
+            for (qsizetype i = names_.size(); i < row.cells.size(); ++i)
+                if (!row.cells[i].trimmed().isEmpty())
+                    return refuse(row.line, QString::number(i + 1), "a cell beyond the header's last column");
+        FleetMeter m;
+        m.row = row.line;
+        const QString port = cell(row, "port"), tag = cell(row, "tag");
+        if (port.isEmpty())
+            return refuse(row.line, "port", "empty: every meter needs its port");
+        m.port = DeviceForAddress(port);
+        if (m.port.empty())
+            return refuse(row.line, "port", "no device stands for " + port.toStdString());
+        if (tag.isEmpty())
+            return refuse(row.line, "tag", "empty: every meter needs its tag");
+        m.tag = tag.toStdString();
+        if (const auto seen = tags_.find(tag); seen != tags_.end())
+            return refuse(row.line, "tag", m.tag + " is on row " + std::to_string(seen->second) + " too");
+        const QString meter = SameMeterKey(QString::fromStdString(m.port));
+        if (const auto seen = ports_.find(meter); seen != ports_.end())
+            return refuse(row.line, "port",
+                          port.toStdString() + " is the meter of row " + std::to_string(seen->second) + " too");
+        tags_[tag] = row.line;
+        ports_[meter] = row.line;
+
+        const QString file = cell(row, "file");
+        if (!file.isEmpty()) {
+            m.file = QDir(QFileInfo(QString::fromStdString(path_)).absolutePath()).filePath(file).toStdString();
+            std::string why;
+            if (!files::ReadSettingsFile(m.file, &m.settings, &why))
+                return refuse(row.line, "file", file.toStdString() + ": " + (why.empty() ? "not usable" : why));
+        } else {
+            m.settings = editor::SettingsToArray(editor::DeviceSettings{});
+        }
+        std::vector<std::string> given;
+        for (qsizetype i = 0; i < names_.size(); ++i) {
+            const auto column = settingsColumns().find(names_[i].toStdString());
+            const QString text = row.cells.value(i).trimmed();
+            if (column == settingsColumns().end() || text.isEmpty())
+                continue;
+            std::string why;
+            const std::optional<double> value = parseValue(text, column->second, &why);
+            if (!value || !fileHolds(m.settings, column->second.index, *value, text, &why))
+                return refuse(row.line, names_[i], why);
+            m.settings[column->second.index] = float(*value);
+            if (!column->second.field)
+                m.talkInterval = int(*value);
+            given.push_back(column->first);
+        }
+        if (settingsNeeded_ && m.file.empty() && !lacking(m, given, row))
+            return false;
+        manifest_->meters.push_back(std::move(m));
+        return true;
+    }
+
+    // A row without a template gives every field a write of its class sends
+    // (to a panel-mount meter, which takes the most).
+    bool lacking(const FleetMeter &m, const std::vector<std::string> &given, const CsvRow &row)
+    {
+        auto has = [&](const char *key) { return std::find(given.begin(), given.end(), key) != given.end(); };
+        const char *classKey = Describe(device::Field::InputClass).key;
+        std::string missing;
+        if (!has(classKey)) {
+            missing = classKey;
+        } else {
+            editor::DeviceSettings s;
+            editor::ArrayToSettings(m.settings, true, s);
+            for (const device::WriteStep &step : device::WriteSequence(s.inputClass, true))
+                if (!has(Describe(step.field).key))
+                    missing += (missing.empty() ? "" : ", ") + std::string(Describe(step.field).key);
+        }
+        if (missing.empty())
+            return true;
+        return refuse(row.line, "file",
+                      "no template, and the row lacks " + missing + ": name a .qsf file or give every field");
+    }
+
+    const std::string path_;
+    const bool settingsNeeded_;
+    FleetManifest *manifest_;
+    std::string *error_;
+    QStringList names_;
+    std::map<QString, int> tags_, ports_; // -> the row that has it
+};
+
+} // namespace
+
+bool ReadFleetManifest(const std::string &path, bool settingsNeeded, FleetManifest *manifest, std::string *error)
+{
+    return ManifestReader(path, settingsNeeded, manifest, error).read();
+}
+
+std::vector<std::string> ManifestFieldKeys()
+{
+    std::vector<std::string> keys;
+    for (device::Field f : device::AllFields())
+        keys.push_back(Describe(f).key);
+    keys.push_back(kTalkInterval);
+    return keys;
+}
+
+} // namespace cli

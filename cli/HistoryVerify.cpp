@@ -1,0 +1,50 @@
+#include "HistoryVerify.h"
+
+#include "Output.h"
+
+#include "files/ChangeHistory.h"
+#include "files/HistoryChain.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace cli {
+
+int VerifyHistory(const Options &o)
+{
+    const std::string path = o.file.empty() ? files::HistoryPath() : o.file;
+    QFile file(QString::fromStdString(path));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        PrintRefusal(path + ": no history to verify" +
+                         (QFileInfo(file).exists() ? " (" + file.errorString().toStdString() + ")" : ""),
+                     kBadInput, o.json);
+        return kBadInput;
+    }
+    const files::ChainCheck c = files::CheckHistoryChain(file.readAll());
+    const int status = c.whole ? kOk : kDiffers;
+    if (o.json) {
+        QJsonObject j{{"file", QString::fromStdString(path)},
+                      {"whole", c.whole},
+                      {"lines", c.lines},
+                      {"chained", c.chained},
+                      {"status", status}};
+        if (c.whole)
+            j["lastSha256"] = QString::fromLatin1(c.lastHash);
+        else
+            j["line"] = c.brokenAt, j["problem"] = QString::fromStdString(c.problem);
+        std::printf("%s\n", QJsonDocument(j).toJson(QJsonDocument::Compact).constData());
+    } else if (c.whole) {
+        std::printf("%s: the chain is whole: %d lines, %d of them chained; the last line's SHA-256 is %s\n",
+                    path.c_str(), c.lines, c.chained, c.lastHash.constData());
+    } else {
+        std::printf("%s: the chain is broken at line %d: %s\n", path.c_str(), c.brokenAt, c.problem.c_str());
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+} // namespace cli

@@ -1,0 +1,31 @@
+#include "TagFileName.h"
+
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+constexpr size_t kLongestName = 255; // bytes, as Linux file systems allow
+
+} // namespace
+
+std::string TagFileName(const std::string &tag)
+{
+    std::string name;
+    for (size_t i = 0; i < tag.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(tag[i]);
+        if (c == '/' || c == '\\' || c == '%' || c < 0x20 || c == 0x7f || (i == 0 && c == '.')) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            name += escaped;
+        } else {
+            name += char(c);
+        }
+    }
+    if (name.empty() || name.size() + 4 > kLongestName)
+        return {};
+    return name + ".qsf";
+}
+
+} // namespace cli

@@ -1,0 +1,148 @@
+#include "HistoryChain.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+constexpr qint64 kChunk = 4096;
+
+// The file's last line (without its line end) and whether that line end is
+// missing; read from the end, as the file only grows.
+QByteArray lastLine(int fd, bool *cut)
+{
+    *cut = false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size == 0)
+        return {};
+    char last = 0;
+    if (::pread(fd, &last, 1, st.st_size - 1) != 1)
+        return {};
+    *cut = last != '\n';
+    const qint64 end = *cut ? st.st_size : st.st_size - 1;
+    qint64 start = end;
+    QByteArray chunk;
+    while (start > 0) {
+        const qint64 from = std::max<qint64>(0, start - kChunk);
+        chunk.resize(start - from);
+        if (::pread(fd, chunk.data(), size_t(chunk.size()), from) != chunk.size())
+            return {};
+        const qsizetype newline = chunk.lastIndexOf('\n');
+        if (newline >= 0) {
+            start = from + newline + 1;
+            break;
+        }
+        start = from;
+    }
+    QByteArray line(end - start, Qt::Uninitialized);
+    if (!line.isEmpty() && ::pread(fd, line.data(), size_t(line.size()), start) != line.size())
+        return {};
+    return line;
+}
+
+QByteArray previousOf(const QByteArray &line)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(line);
+    if (!doc.isObject())
+        return {};
+    return doc.object().value(QLatin1String(kPreviousRecordHash)).toString().toLatin1();
+}
+
+std::string lineText(int n)
+{
+    return "line " + std::to_string(n);
+}
+
+} // namespace
+
+QByteArray LineHash(const QByteArray &line)
+{
+    return QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray ChainedLine(const std::string &path, const QByteArray &line)
+{
+    QJsonDocument doc = QJsonDocument::fromJson(line);
+    if (!doc.isObject())
+        return line;
+    bool cut = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray before = fd < 0 ? QByteArray() : lastLine(fd, &cut);
+    if (fd >= 0)
+        ::close(fd);
+    QJsonObject o = doc.object();
+    o[QLatin1String(kPreviousRecordHash)] = QString::fromLatin1(LineHash(before));
+    return (cut ? "\n" : "") + QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+ChainCheck CheckHistoryChain(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    const bool cut = !lines.last().isEmpty(); // no line end after the last line
+    if (!cut)
+        lines.removeLast();
+    ChainCheck c;
+    c.lines = int(lines.size());
+    std::vector<QByteArray> hashes;
+    std::map<QByteArray, int> lineOf; // hash -> the first line that has it
+    for (const QByteArray &line : lines) {
+        hashes.push_back(LineHash(line));
+        lineOf.emplace(hashes.back(), int(hashes.size()));
+    }
+    const QByteArray nothing = LineHash({});
+    auto broken = [&](int at, std::string problem) {
+        c.whole = false;
+        c.brokenAt = at;
+        c.problem = std::move(problem);
+        return c;
+    };
+
+    bool started = false;
+    for (int i = 1; i <= c.lines; ++i) {
+        const QByteArray previous = previousOf(lines[i - 1]);
+        if (i == c.lines && cut)
+            return broken(i, lineText(i) + " is cut short: the history ends in the middle of a record");
+        if (previous.isEmpty()) {
+            if (started && !QJsonDocument::fromJson(lines[i - 1]).isObject())
+                return broken(i, lineText(i) + " is not a whole record: it was cut short or altered");
+            if (started)
+                return broken(i, lineText(i) + " carries no hash of the line before it: it was inserted or altered");
+            continue; // a record from before the chain
+        }
+        ++c.chained;
+        const QByteArray expected = i == 1 ? nothing : hashes[i - 2];
+        if (previous == expected) {
+            started = true;
+            continue;
+        }
+        if (i == 1)
+            return broken(i, "line 1 does not begin the history: records before it were removed");
+        if (previous == nothing)
+            return broken(1, (i == 2 ? "line 1 was" : "lines 1 to " + std::to_string(i - 1) + " were") +
+                                 std::string(" inserted before the history's first record"));
+        if (const auto found = lineOf.find(previous); found != lineOf.end() && found->second < i - 1) {
+            const int first = found->second + 1;
+            return broken(first, first == i - 1 ? lineText(first) + " was inserted"
+                                                : "lines " + std::to_string(first) + " to " + std::to_string(i - 1) +
+                                                      " were inserted");
+        }
+        if (i < c.lines && previousOf(lines[i]) == hashes[i - 2])
+            return broken(i, lineText(i) + " was inserted");
+        return broken(i - 1, lineText(i - 1) + " was altered, or records were removed after it");
+    }
+    c.lastHash = c.lines > 0 ? hashes.back() : nothing;
+    return c;
+}
+
+} // namespace files
