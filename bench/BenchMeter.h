@@ -4,7 +4,6 @@
 
 #include "MeterSimulator.h"
 #include "comms/PortErrors.h"
-#include "comms/QtSerialPort.h"
 #include "comms/SerialLink.h"
 
 #include <cstdio>
@@ -16,9 +15,8 @@ struct BenchMeter {
     };
 
     sim::MeterSimulator meter; // a panel-mount meter: the longest sequences
-    comms::QtSerialPort port;
     PrintingSink sink;
-    comms::Link link{port, sink};
+    comms::Link link{sink};
 
     // False (with the reason printed) when the meter or the port will not start.
     bool start()

@@ -7,7 +7,6 @@
 
 #include "comms/CommandSet.h"
 #include "comms/PortErrors.h"
-#include "comms/QtSerialPort.h"
 #include "comms/ReplyValues.h"
 #include "comms/SentCommands.h"
 #include "comms/SerialLink.h"
@@ -66,7 +65,7 @@ QJsonArray keys(const std::vector<Field> &fields)
 class MeterRun {
 public:
     MeterRun(const Job &job, const std::string &device)
-        : job_(job), o_(job.options), device_(device), report_(device, job.options.command), link_(port_, sink_)
+        : job_(job), o_(job.options), device_(device), report_(device, job.options.command), link_(sink_)
     {}
 
     Report run()
@@ -307,7 +306,6 @@ private:
     const Options &o_;
     const std::string device_;
     Report report_;
-    comms::QtSerialPort port_;
     KeepingSink sink_;
     comms::Link link_;
     bool panelMount_ = false;

@@ -1,7 +1,6 @@
 #include "ProgramLink.h"
 
 #include "PortErrors.h"
-#include "QtSerialPort.h"
 
 #include <cstdio>
 
@@ -18,9 +17,8 @@ public:
 Link &programLink()
 {
     // Lives for the whole run; the operating system releases the port at exit.
-    static QtSerialPort *port = new QtSerialPort;
     static StderrSink *fallback = new StderrSink;
-    static Link *link = new Link(*port, *fallback);
+    static Link *link = new Link(*fallback);
     return *link;
 }
 

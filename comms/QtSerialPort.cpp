@@ -1,6 +1,6 @@
 #include "QtSerialPort.h"
 
-#include "EventWait.h"
+#include "IoDeviceWait.h"
 #include "PortErrors.h"
 
 #include <QFileInfo>
@@ -119,9 +119,7 @@ int QtSerialPort::write(const char *data, int length)
         failure(mapPortError());
         return 0;
     }
-    while (port_->bytesToWrite() > 0)
-        if (!port_->waitForBytesWritten(timeoutMs_))
-            break;
+    DrainWrites(*port_, timeoutMs_);
     const int written = length - static_cast<int>(port_->bytesToWrite());
     if (written != length)
         failure(port_->error() == QSerialPort::TimeoutError ? kPortWriteTimeout : mapPortError());
@@ -132,22 +130,19 @@ int QtSerialPort::write(const char *data, int length)
 // error (left in port_->error()).
 bool QtSerialPort::waitForBytes()
 {
-    if (!wait_)
-        return port_->waitForReadyRead(timeoutMs_);
-    // Bytes already in the driver's queue, or a device already gone, show
-    // at once; otherwise the port's read notifier ends the wait.
-    if (port_->waitForReadyRead(0))
-        return true;
-    if (port_->error() != QSerialPort::TimeoutError)
-        return false;
-    port_->clearError();
-    // A read buffer that once filled stops the port's read notifier; setting
-    // the buffer's size arms it again, so the reply's bytes wake the wait.
-    port_->setReadBufferSize(port_->readBufferSize());
-    wait_->waitFor(timeoutMs_ / 1000.0, [this] {
-        return port_->bytesAvailable() > 0 || port_->error() != QSerialPort::NoError || !port_->isOpen();
-    });
-    return port_->bytesAvailable() > 0;
+    ByteWaitHooks hooks;
+    hooks.broken = [this] {
+        const auto e = port_->error();
+        return e != QSerialPort::NoError && e != QSerialPort::TimeoutError;
+    };
+    hooks.rearm = [this] {
+        port_->clearError();
+        // A read buffer that once filled stops the port's read notifier;
+        // setting the buffer's size arms it again, so the reply's bytes
+        // wake the wait.
+        port_->setReadBufferSize(port_->readBufferSize());
+    };
+    return WaitForBytes(*port_, timeoutMs_, wait_, hooks);
 }
 
 int QtSerialPort::readByte(unsigned char *byte)

@@ -2,6 +2,7 @@
 
 #include "CommandSet.h"
 #include "PortErrors.h"
+#include "PortFactory.h"
 #include "PortNames.h"
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include <thread>
 
 namespace comms {
+
+Link::Link(LinkSink &sink) : owned_(CreatePort({})), port_(owned_.get()), sink_(&sink) {}
+
+Link::~Link() = default;
 
 int Link::OpenPort(int portNumber, int baud)
 {
@@ -28,38 +33,44 @@ void Link::removeObserver(LinkObserver &observer)
 int Link::OpenDevice(const std::string &device, int baud)
 {
     portName_ = device;
-    const int code = port_.open(device, baud);
+    if (owned_) {
+        owned_->close();
+        owned_ = CreatePort(device);
+        port_ = owned_.get();
+        port_->setEventWait(wait_);
+    }
+    const int code = port_->open(device, baud);
     if (code != kPortOk) {
         sink_->portError(code);
         return code;
     }
-    port_.flushInput();
-    port_.flushOutput();
+    port_->flushInput();
+    port_->flushOutput();
     return kPortOk;
 }
 
 void Link::CloseCom()
 {
-    port_.close();
+    port_->close();
 }
 
 int Link::WritePort(const char *bytes, int length)
 {
     writeFailureReported_ = false;
-    port_.setTimeout(timing_.writeTimeout);
-    port_.flushInput(); // what is left of an earlier reply
-    port_.flushOutput();
+    port_->setTimeout(timing_.writeTimeout);
+    port_->flushInput(); // what is left of an earlier reply
+    port_->flushOutput();
     sink_->letEventsRun();
     if (wait_)
         wait_->waitFor(timing_.preWritePause, [] { return false; });
     else
         std::this_thread::sleep_for(std::chrono::duration<double>(timing_.preWritePause));
-    const int written = port_.write(bytes, length);
+    const int written = port_->write(bytes, length);
     for (LinkObserver *o : observers_)
         o->sent(portName_, bytes, length, written == length);
     if (written != length) {
         sink_->restoreCursor();
-        sink_->portError(port_.lastError() != 0 ? port_.lastError() : kPortIoError);
+        sink_->portError(port_->lastError() != 0 ? port_->lastError() : kPortIoError);
         writeFailureReported_ = true;
     }
     return written;
@@ -76,8 +87,8 @@ int Link::SendCommand(int number, float argument)
 
 int Link::ReadFrame(int max)
 {
-    port_.setTimeout(timing_.readTimeout);
-    const FrameResult frame = comms::ReadFrame(port_, reply_, max);
+    port_->setTimeout(timing_.readTimeout);
+    const FrameResult frame = comms::ReadFrame(*port_, reply_, max);
     for (LinkObserver *o : observers_) {
         if (frame.error == 0)
             o->received(portName_, reply_.data(), frame.length);

@@ -9,6 +9,7 @@
 #include "ReplyBuffer.h"
 #include "SerialPort.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,14 @@ constexpr int kFrameLimit = kReplySize; // bytes after the "%", carriage return 
 
 class Link {
 public:
-    Link(SerialPort &port, LinkSink &sink) : port_(port), sink_(&sink) {}
+    // A link that opens each address on the port its transport needs
+    // (CreatePort): the program's links.
+    explicit Link(LinkSink &sink);
+    // A link on a port of the caller's own (tests of the frame reader).
+    Link(SerialPort &port, LinkSink &sink) : port_(&port), sink_(&sink) {}
+    ~Link();
+    Link(const Link &) = delete;
+    Link &operator=(const Link &) = delete;
 
     void setSink(LinkSink &sink) { sink_ = &sink; }
     // Observers hear every write and every reply or failure, in order.
@@ -51,14 +59,14 @@ public:
     void setEventWait(EventWait *wait)
     {
         wait_ = wait;
-        port_.setEventWait(wait);
+        port_->setEventWait(wait);
     }
     LinkTiming &timing() { return timing_; }
 
     // Opens port number `portNumber` (see DeviceForPort) at `baud` and
     // flushes both queues.  0 or a negative code, reported to the sink.
     int OpenPort(int portNumber, int baud);
-    // The same for a device named directly.
+    // The same for a port named by its address.
     int OpenDevice(const std::string &device, int baud);
     void CloseCom();
 
@@ -77,7 +85,8 @@ public:
     const ReplyBuffer &reply() const { return reply_; }
 
 private:
-    SerialPort &port_;
+    std::unique_ptr<SerialPort> owned_; // set when the link makes its own ports
+    SerialPort *port_;
     LinkSink *sink_;
     EventWait *wait_ = nullptr;
     LinkTiming timing_;
