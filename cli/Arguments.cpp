@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include "comms/NetworkAddress.h"
 #include "comms/PortNames.h"
 
 #include <QCommandLineParser>
@@ -63,6 +64,11 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
             const QString device = portValues.value(portsTaken++);
             if (device.isEmpty())
                 return refuse(error, "--port needs a device");
+            std::string why;
+            if (comms::SchemeOf(device.toStdString()) != comms::NetworkScheme::None &&
+                !comms::ParseNetworkAddress(device.toStdString(), nullptr, &why))
+                return refuse(error, "--port " + device + ": " + QString::fromStdString(why) +
+                                         " (rfc2217://HOST:PORT or socket://HOST:PORT)");
             o->ports.push_back(device.toStdString());
         } else if (name == "com") {
             const QString text = comValues.value(comsTaken++);
@@ -118,7 +124,8 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
     std::map<QString, QString> seen; // device behind the name -> name given
     for (const std::string &port : o->ports) {
         const QString name = QString::fromStdString(port);
-        const QString device = QFileInfo(name).canonicalFilePath();
+        const bool network = comms::SchemeOf(port) != comms::NetworkScheme::None;
+        const QString device = network ? QString() : QFileInfo(name).canonicalFilePath();
         const auto [it, added] = seen.emplace(device.isEmpty() ? name : device, name);
         if (!added)
             return refuse(error, it->second == name ? name + " is given twice"

@@ -100,7 +100,9 @@ void FinishStartup()
     DisplayPanel(mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 
-    comms::OpenPort(comPort, baudRate);
+    if (PortAddress().empty())
+        SetPortAddress(RememberedPortAddress());
+    OpenChosenPort();
 
     if (device::DetectDevice()) {
         device::ReadStatus();
@@ -169,6 +171,7 @@ int QuillspanMain(int argc, char **argv)
     QApplication::setOrganizationName("Velmar");
     QApplication::setDesktopFileName("quillspan");
     fileToOpen = FileToOpen(QApplication::arguments());
+    const std::string portForThisRun = PortToUse(argc, argv);
     if (const std::string icon = FindResourceFile("quillspan.png"); !icon.empty())
         QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
@@ -177,6 +180,9 @@ int QuillspanMain(int argc, char **argv)
                                   " could not be loaded. Reinstall Quillspan.");
         return -1;
     }
+
+    if (!portForThisRun.empty())
+        SetPortAddress(portForThisRun);
 
     // Closing the intro's window must not end the program: the main window
     // is still to come.  From then on closing it ends the program.

@@ -2,6 +2,7 @@
 
 #include "ControlNames.h"
 #include "ProgramState.h"
+#include "WindowState.h"
 #include "shell/runtime/Runtime.h"
 
 #include "comms/PortDiscovery.h"
@@ -9,6 +10,10 @@
 #include "device/KnownMeterSettings.h"
 
 namespace shell {
+
+namespace {
+std::string portAddress;
+} // namespace
 
 void ShowPortDevices()
 {
@@ -25,14 +30,56 @@ void ShowPortDevices()
     SetCtrlIndex(portPage, PORT_COM, chosen);
 }
 
-int ComSelect(int panel, int /*control*/, int event, void *, int, int)
+const std::string &PortAddress()
+{
+    return portAddress;
+}
+
+void SetPortAddress(const std::string &address)
+{
+    portAddress = address;
+    SetCtrlVal(portPage, PORT_ADDRESS, address);
+}
+
+void OpenChosenPort()
+{
+    if (portAddress.empty())
+        comms::OpenPort(comPort, baudRate);
+    else
+        comms::programLink().OpenDevice(portAddress, baudRate);
+}
+
+int ComSelect(int panel, int control, int event, void *, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
     comms::CloseCom(comPort);
     GetCtrlVal(panel, PORT_COM, &comPort);
     GetCtrlVal(panel, PORT_BAUD, &baudRate);
-    comms::OpenPort(comPort, baudRate);
+    if (control == PORT_COM && !portAddress.empty()) {
+        // A port chosen from the list replaces the typed one.
+        SetPortAddress({});
+        RememberPortAddress({});
+    }
+    OpenChosenPort();
+    device::ForgetMeterSettings(device::kSincePortChanged);
+    return 0;
+}
+
+int AddressSelect(int panel, int /*control*/, int event, void *, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    std::string address;
+    GetCtrlVal(panel, PORT_ADDRESS, &address);
+    const auto first = address.find_first_not_of(" \t");
+    address =
+        first == std::string::npos ? std::string() : address.substr(first, address.find_last_not_of(" \t") - first + 1);
+    comms::CloseCom(comPort);
+    portAddress = address;
+    RememberPortAddress(address);
+    GetCtrlVal(panel, PORT_BAUD, &baudRate);
+    OpenChosenPort();
     device::ForgetMeterSettings(device::kSincePortChanged);
     return 0;
 }
