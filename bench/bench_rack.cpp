@@ -1,10 +1,13 @@
 // quillspan-cli writing one file to 1, 4 and 8 simulated meters at once:
 // each time over the time of one meter.  The whole program is timed, from
-// its start to its exit, as a technician waits for it.
-// Usage: bench_rack [runs per count]
+// its start to its exit, as a technician waits for it.  With --rfc2217 each
+// meter sits behind a ser2net of its own on loopback, named by its
+// rfc2217:// address.
+// Usage: bench_rack [runs per count] [--rfc2217]
 #include "MeterSimulator.h"
 #include "editor/SettingsArray.h"
 #include "files/SettingsFileIO.h"
+#include "support/DeviceServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,12 +18,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    int runs = 7;
+    bool network = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--rfc2217")
+            network = true;
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
 
     std::vector<std::unique_ptr<sim::MeterSimulator>> meters;
     for (int i = 0; i < 8; ++i) {
@@ -30,6 +41,20 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "simulator: %s\n", error.c_str());
             return 1;
         }
+    }
+    std::vector<std::unique_ptr<testing::DeviceServer>> servers;
+    std::vector<QString> ports;
+    for (const auto &m : meters) {
+        ports.push_back(QString::fromStdString(m->devicePath()));
+        if (!network)
+            continue;
+        servers.push_back(std::make_unique<testing::DeviceServer>());
+        QString why;
+        if (!servers.back()->start(ports.back(), &why)) {
+            std::fprintf(stderr, "ser2net: %s\n", qPrintable(why));
+            return 1;
+        }
+        ports.back() = servers.back()->rfc2217Address();
     }
     // A voltage file: 12 settings, the most a write sends.
     QTemporaryDir dir;
@@ -49,10 +74,12 @@ int main(int argc, char **argv)
     for (const int count : {1, 4, 8}) {
         QStringList args;
         for (int i = 0; i < count; ++i)
-            args << "--port" << QString::fromStdString(meters[i]->devicePath());
+            args << "--port" << ports[i];
         args << "write" << file;
         std::vector<double> times;
         for (int r = 0; r < runs; ++r) {
+            for (const auto &server : servers)
+                server->waitUntilDeviceFree();
             QProcess p;
             p.setStandardOutputFile(QProcess::nullDevice());
             p.setStandardErrorFile(QProcess::nullDevice());

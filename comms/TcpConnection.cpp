@@ -6,6 +6,10 @@
 
 #include <QTcpSocket>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace comms {
 
 namespace {
@@ -20,6 +24,23 @@ int mapSocketError(QAbstractSocket::SocketError error)
     case QAbstractSocket::SocketTimeoutError: return kPortNetConnectTimeout;
     default: return kPortNetError;
     }
+}
+
+// A server that sends a reply in two pieces (ser2net does, as the serial
+// side hands it over) holds the second back, Nagle's way, until the first
+// is acknowledged; a delayed acknowledgement would cost 40 ms an exchange.
+// So we acknowledge at once.  The kernel falls back to delaying now and
+// then, hence again after every read.
+void acknowledgeAtOnce(QTcpSocket &socket)
+{
+#ifdef TCP_QUICKACK
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    const int on = 1;
+    if (fd >= 0)
+        ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#else
+    (void)socket;
+#endif
 }
 
 } // namespace
@@ -43,6 +64,7 @@ int TcpConnection::connect(const NetworkAddress &address, EventWait *wait)
     }
     if (socket_->state() == QAbstractSocket::ConnectedState) {
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        acknowledgeAtOnce(*socket_);
         return kPortOk;
     }
     const bool gaveUp = socket_->state() != QAbstractSocket::UnconnectedState ||
@@ -79,12 +101,14 @@ int TcpConnection::receive(std::string *into, int timeoutMs, EventWait *wait)
     if (socket_->bytesAvailable() == 0) {
         if (!connected())
             return endedCode();
+        acknowledgeAtOnce(*socket_);
         ByteWaitHooks hooks;
         hooks.broken = [this] { return socket_->state() != QAbstractSocket::ConnectedState; };
         if (!WaitForBytes(*socket_, timeoutMs, wait, hooks) && socket_->bytesAvailable() == 0)
             return connected() ? 0 : endedCode();
     }
     into->append(socket_->readAll().toStdString());
+    acknowledgeAtOnce(*socket_);
     return 1;
 }
 

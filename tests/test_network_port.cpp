@@ -427,6 +427,27 @@ private slots:
         }
     }
 
+    // A long reply comes from ser2net in pieces; the second must not wait
+    // for a delayed acknowledgement (40 ms) of the first.
+    void longRepliesComeWithoutDelay()
+    {
+        if (!needServer())
+            QSKIP("ser2net is not installed (Debian package ser2net)");
+        RecordingSink sink;
+        Link link(sink);
+        QCOMPARE(link.OpenDevice(server_.rfc2217Address().toStdString(), 9600), 0);
+        std::vector<double> beyond;
+        for (int i = 0; i < 11; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(link.SendCommand(CMD_CK, 0), 1);
+            QVERIFY(link.ReadReply());
+            beyond.push_back(clock.nsecsElapsed() / 1e6 - link.timing().preWritePause * 1000.0);
+        }
+        std::sort(beyond.begin(), beyond.end());
+        QVERIFY2(beyond[beyond.size() / 2] < 15.0, qPrintable(QString("median %1 ms").arg(beyond[beyond.size() / 2])));
+    }
+
     void serverWithoutComPortOption_data()
     {
         QTest::addColumn<bool>("telnetOnly");
