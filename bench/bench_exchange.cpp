@@ -2,13 +2,16 @@
 // meter on a pty, beyond the 20 ms pause the protocol puts before each
 // command; with blocking waits and with the window's.  With --log every
 // exchange also goes to a traffic log (in a temporary folder), as with
-// "Log to file" on.
-// Usage: bench_exchange [exchanges] [--log]
+// "Log to file" on.  With --rfc2217 the meter sits behind ser2net on
+// loopback (without its character delay) and the link opens its
+// rfc2217:// address.
+// Usage: bench_exchange [exchanges] [--log] [--rfc2217]
 #include "BenchMeter.h"
 #include "WindowWaits.h"
 #include "comms/CommandSet.h"
 #include "comms/TrafficLog.h"
 #include "files/DataFileOpen.h"
+#include "support/DeviceServer.h"
 
 #include <QTemporaryDir>
 
@@ -35,10 +38,12 @@ int main(int argc, char **argv)
 {
     const auto app = makeWindowApplication(argc, argv);
     int runs = 200;
-    bool logging = false;
+    bool logging = false, network = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--log") == 0)
             logging = true;
+        else if (std::strcmp(argv[i], "--rfc2217") == 0)
+            network = true;
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
@@ -47,6 +52,19 @@ int main(int argc, char **argv)
     if (!bench.start())
         return 1;
     comms::Link &link = bench.link;
+    testing::DeviceServer server;
+    if (network) {
+        QString why;
+        if (!server.start(QString::fromStdString(bench.meter.devicePath()), &why)) {
+            std::fprintf(stderr, "ser2net: %s\n", qPrintable(why));
+            return 1;
+        }
+        link.CloseCom();
+        server.waitUntilDeviceFree();
+        if (link.OpenDevice(server.rfc2217Address().toStdString(), 9600) != 0)
+            return 1;
+        std::printf("through ser2net: %s\n", qPrintable(server.rfc2217Address()));
+    }
     QTemporaryDir folder;
     std::unique_ptr<comms::TrafficLog> log;
     if (logging) {

@@ -2,10 +2,14 @@
 // then a fleet of 1 and 32 applied from a manifest and audited: each time
 // over the time of one meter.  The whole program is timed, from its start
 // to its exit, as a technician waits for it.
-// Usage: bench_rack [runs per count]
+// With --rfc2217 each of the first 8 meters sits behind a ser2net of its
+// own on loopback and the rack names them by their rfc2217:// addresses
+// (the fleet stays on the ptys).
+// Usage: bench_rack [runs per count] [--rfc2217]
 #include "MeterSimulator.h"
 #include "editor/SettingsArray.h"
 #include "files/SettingsFileIO.h"
+#include "support/DeviceServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,7 +26,14 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    int runs = 7;
+    bool network = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--rfc2217")
+            network = true;
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
 
     std::vector<std::unique_ptr<sim::MeterSimulator>> meters;
     for (int i = 0; i < 32; ++i) {
@@ -32,6 +43,20 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "simulator: %s\n", error.c_str());
             return 1;
         }
+    }
+    std::vector<std::unique_ptr<testing::DeviceServer>> servers;
+    std::vector<QString> ports;
+    for (int i = 0; i < 8; ++i) {
+        ports.push_back(QString::fromStdString(meters[i]->devicePath()));
+        if (!network)
+            continue;
+        servers.push_back(std::make_unique<testing::DeviceServer>());
+        QString why;
+        if (!servers.back()->start(ports.back(), &why)) {
+            std::fprintf(stderr, "ser2net: %s\n", qPrintable(why));
+            return 1;
+        }
+        ports.back() = servers.back()->rfc2217Address();
     }
     // A voltage file: 12 settings, the most a write sends.
     QTemporaryDir dir;
@@ -53,6 +78,8 @@ int main(int argc, char **argv)
     auto timed = [&](const QStringList &args, double *best) {
         std::vector<double> times;
         for (int r = 0; r < runs; ++r) {
+            for (const auto &server : servers)
+                server->waitUntilDeviceFree();
             QProcess p;
             p.setStandardOutputFile(QProcess::nullDevice());
             p.setStandardErrorFile(QProcess::nullDevice());
@@ -74,7 +101,7 @@ int main(int argc, char **argv)
     for (const int count : {1, 4, 8}) {
         QStringList args;
         for (int i = 0; i < count; ++i)
-            args << "--port" << QString::fromStdString(meters[i]->devicePath());
+            args << "--port" << ports[i];
         args << "write" << file;
         const double median = timed(args, &best);
         if (median < 0)

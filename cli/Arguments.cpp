@@ -3,6 +3,7 @@
 #include "FleetArguments.h"
 #include "MeterAddress.h"
 
+#include "comms/NetworkAddress.h"
 #include "comms/PortNames.h"
 
 #include <QCommandLineParser>
@@ -68,6 +69,11 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
             const QString device = portValues.value(portsTaken++);
             if (device.isEmpty())
                 return refuse(error, "--port needs a device");
+            std::string why;
+            if (comms::SchemeOf(device.toStdString()) != comms::NetworkScheme::None &&
+                !comms::ParseNetworkAddress(device.toStdString(), nullptr, &why))
+                return refuse(error, "--port " + device + ": " + QString::fromStdString(why) +
+                                         " (rfc2217://HOST:PORT or socket://HOST:PORT)");
             o->ports.push_back(device.toStdString());
         } else if (name == "com") {
             const QString text = comValues.value(comsTaken++);

@@ -29,7 +29,9 @@ Commands:
 
 Options:
   --port DEVICE       the meter's serial device, e.g. /dev/ttyUSB0 (also
-                      --port=DEVICE); repeat it for several meters, each once
+                      --port=DEVICE); repeat it for several meters, each once;
+                      behind a device server rfc2217://HOST:PORT (RFC 2217)
+                      or socket://HOST:PORT (raw TCP, the server's settings)
   --com N             port number N as the window numbers it (COM1 = /dev/ttyS0,
                       COM17 = /dev/ttyUSB0, QUILLSPAN_COM<N> overrides); may be
                       repeated and mixed with --port

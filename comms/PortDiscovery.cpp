@@ -1,5 +1,6 @@
 #include "PortDiscovery.h"
 
+#include "NetworkAddress.h"
 #include "PortNames.h"
 
 #include <QDir>
@@ -32,6 +33,12 @@ PortPresence DescribePort(int portNumber)
     p.device = DeviceForPort(portNumber);
     if (p.device.empty())
         return p;
+    if (const NetworkScheme scheme = SchemeOf(p.device); scheme != NetworkScheme::None) {
+        // Nothing to look at on this machine: the connection tells.
+        p.present = p.accessible = true;
+        p.description = scheme == NetworkScheme::Rfc2217 ? "device server, RFC 2217" : "device server, raw TCP";
+        return p;
+    }
     const QString device = QString::fromStdString(p.device);
     p.present = QFileInfo::exists(device);
     p.accessible = p.present && ::faccessat(AT_FDCWD, p.device.c_str(), R_OK | W_OK, AT_EACCESS) == 0;

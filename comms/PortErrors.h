@@ -20,9 +20,43 @@ enum PortError : int {
     kPortWriteTimeout = -98,
     kPortTimeout = -99,  // no byte within the read time-out
     kPortNoFrame = -305, // no frame start or no frame end received
+
+    // A port behind a device server (rfc2217://, socket://).
+    kPortBadAddress = -401,
+    kPortNetRefused = -402,
+    kPortNetNoRoute = -403,
+    kPortNetHostNotFound = -404,
+    kPortNetConnectTimeout = -405,
+    kPortNetClosed = -406,     // the server ended the connection while in use
+    kPortNetTurnedAway = -407, // ... before it was set up: another client holds its port
+    kPortNoComPortOption = -408,
+    kPortNetSettings = -409, // the server did not take the line settings
+    kPortLineOverrun = -410, // errors the server reports on its serial line
+    kPortLineParity = -411,
+    kPortLineFraming = -412,
+    kPortLineBreak = -413,
+    kPortNetError = -414,
 };
 
-// The message shown to the user for a code (any code, known or not).
+// The message shown to the user for a code (any code, known or not).  The
+// texts of the network codes name the address the thread is reporting for
+// (PortAddressScope); without one they speak of "the device server".
 std::string PortErrorText(int code);
+// The same, naming `address` (device paths' texts do not change).
+std::string PortErrorText(int code, const std::string &address);
+
+// While alive, PortErrorText(code) on this thread names `address`: the
+// link sets it around its reports, so every sink's text names the port
+// without the sinks having to know it.
+class PortAddressScope {
+public:
+    explicit PortAddressScope(const std::string &address);
+    ~PortAddressScope();
+    PortAddressScope(const PortAddressScope &) = delete;
+    PortAddressScope &operator=(const PortAddressScope &) = delete;
+
+private:
+    const std::string *previous_;
+};
 
 } // namespace comms

@@ -11,7 +11,9 @@
 namespace comms {
 
 enum class Transport {
-    Local, // a device path: /dev/ttyUSB0, a /dev/serial/by-id link, a pty
+    Local,   // a device path: /dev/ttyUSB0, a /dev/serial/by-id link, a pty
+    Rfc2217, // rfc2217://HOST:PORT, a device server with Telnet Com Port Control
+    Tcp,     // socket://HOST:PORT, a device server passing the data alone
 };
 
 // Which transport an address names.

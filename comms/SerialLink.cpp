@@ -41,6 +41,7 @@ int Link::OpenDevice(const std::string &device, int baud)
     }
     const int code = port_->open(device, baud);
     if (code != kPortOk) {
+        const PortAddressScope naming(portName_);
         sink_->portError(code);
         return code;
     }
@@ -61,6 +62,12 @@ int Link::WritePort(const char *bytes, int length)
     port_->flushInput(); // what is left of an earlier reply
     port_->flushOutput();
     sink_->letEventsRun();
+    // The meter wants this pause between its reply and our next command.
+    // Behind a device server the network may bunch bytes up, but the pause
+    // still holds at the meter's end: it starts only after the previous
+    // reply has reached us (or its wait ended), so the meter sent that reply
+    // at least this long before our command can reach it.  Each command then
+    // leaves in one write with Nagle off, never held back to join another.
     if (wait_)
         wait_->waitFor(timing_.preWritePause, [] { return false; });
     else
@@ -69,6 +76,7 @@ int Link::WritePort(const char *bytes, int length)
     for (LinkObserver *o : observers_)
         o->sent(portName_, bytes, length, written == length);
     if (written != length) {
+        const PortAddressScope naming(portName_);
         sink_->restoreCursor();
         sink_->portError(port_->lastError() != 0 ? port_->lastError() : kPortIoError);
         writeFailureReported_ = true;
@@ -89,6 +97,7 @@ int Link::ReadFrame(int max)
 {
     port_->setTimeout(timing_.readTimeout);
     const FrameResult frame = comms::ReadFrame(*port_, reply_, max);
+    const PortAddressScope naming(portName_);
     for (LinkObserver *o : observers_) {
         if (frame.error == 0)
             o->received(portName_, reply_.data(), frame.length);

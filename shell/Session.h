@@ -37,6 +37,10 @@ struct Session {
     calibration::PointSelection calPoints;
 
     ProgramOptions options;
+    // The address typed on the Port page or given with --port: a device
+    // path, a by-id name or a device server's address.  While it is not
+    // empty it is the port, in place of the COM number.
+    std::string portAddress;
     // The configuration file named on the command line (full path), loaded
     // once start-up has read the meter; empty for none.
     std::string fileToOpen;

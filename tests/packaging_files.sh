@@ -52,6 +52,8 @@ offers "quillspan-cli --port /dev/x defaults --" --yes
 offers "quillspan-cli --port /dev/x read -o $work/" "$work/bench.qsf" "!$work/notes.txt"
 offers "quillspan-cli --com 17 write $work/b" "$work/bench.qsf"
 offers "quillspan-cli --baud 96" 9600
+offers "quillspan-cli --port r" rfc2217:// '!socket://'
+offers "quillspan-cli --port " rfc2217:// socket://
 offers "quillspan-cli --port /dev/x diff $work/bench.qsf --j" --jobs '!detect'
 offers "quillspan-cli f" fleet
 offers "quillspan-cli fleet " apply audit backup

@@ -3,7 +3,7 @@
 # Safe to run again: it installs nothing that is already there.
 set -eu
 
-PACKAGES="g++ cmake make qt6-base-dev libqt6opengl6-dev qt6-serialport-dev qt6-tools-dev \
+PACKAGES="g++ cmake make ser2net qt6-base-dev libqt6opengl6-dev qt6-serialport-dev qt6-tools-dev \
 qt6-multimedia-dev qt6-svg-dev clang-format xvfb xauth locales dpkg-dev clang libclang-rt-14-dev \
 fonts-dejavu-core file lintian appstream desktop-file-utils bash-completion man-db"
 

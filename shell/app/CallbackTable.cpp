@@ -25,6 +25,7 @@ namespace {
 const CallbackEntry kCallbacks[] = {
     {"DoneCallback", DoneCallback},
     {"ComSelect", ComSelect},
+    {"AddressSelect", AddressSelect},
     {"SndCheck", SndCheck},
     {"LogCheck", LogCheck},
     {"Tab", NoAction},

@@ -20,6 +20,10 @@ void describe(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("port"),
+        QStringLiteral("The meter's port for this run: a device path, rfc2217://HOST:PORT or socket://HOST:PORT."),
+        QStringLiteral("ADDRESS")));
     parser.addPositionalArgument(QStringLiteral("FILE.qsf"),
                                  QStringLiteral("A configuration file to load once the meter has been read."),
                                  QStringLiteral("[FILE.qsf]"));
@@ -82,6 +86,22 @@ std::string FileToOpen(const QStringList &arguments)
         std::exit(1);
     }
     return files.isEmpty() ? std::string() : QFileInfo(files[0]).absoluteFilePath().toStdString();
+}
+
+std::string PortToUse(int argc, char **argv)
+{
+    // Read from argv itself: an address need not be text in any encoding.
+    std::string port;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--")
+            break;
+        if (arg == "--port" && i + 1 < argc)
+            port = argv[++i];
+        else if (arg.rfind("--port=", 0) == 0)
+            port = arg.substr(7);
+    }
+    return port;
 }
 
 } // namespace shell

@@ -17,4 +17,8 @@ void AnswerWithoutWindow(int argc, char **argv);
 // unknown option or a second file ends the process with a message (status 1).
 std::string FileToOpen(const QStringList &arguments);
 
+// The port given with --port ADDRESS (the last one), byte for byte as in
+// argv, or empty.  It is this run's port; nothing keeps it.
+std::string PortToUse(int argc, char **argv);
+
 } // namespace shell

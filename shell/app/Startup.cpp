@@ -97,7 +97,9 @@ void FinishStartup(Session &s)
     DisplayPanel(mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 
-    s.link.OpenPort(s.options.comPort, s.options.baudRate);
+    if (s.portAddress.empty())
+        SetPortAddress(s, RememberedPortAddress());
+    OpenChosenPort(s);
 
     if (device::DetectDevice(s)) {
         device::ReadStatus(s);
@@ -168,6 +170,7 @@ int QuillspanMain(int argc, char **argv)
     QApplication::setDesktopFileName("quillspan");
     Session s;
     s.fileToOpen = FileToOpen(QApplication::arguments());
+    const std::string portForThisRun = PortToUse(argc, argv);
     if (const std::string icon = FindResourceFile("quillspan.png"); !icon.empty())
         QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
@@ -176,6 +179,9 @@ int QuillspanMain(int argc, char **argv)
                                   " could not be loaded. Reinstall Quillspan.");
         return -1;
     }
+
+    if (!portForThisRun.empty())
+        SetPortAddress(s, portForThisRun);
 
     // Closing the intro's window must not end the program: the main window
     // is still to come.  From then on closing it ends the program.

@@ -83,6 +83,7 @@ enum class ControlKind {
     X(CONFIG_REPORT, CONFIG_PAGE, Button)          \
     /* port page */                                \
     X(PORT_COM, PORT_PAGE, Ring)                   \
+    X(PORT_ADDRESS, PORT_PAGE, String)             \
     X(PORT_BAUD, PORT_PAGE, Ring)                  \
     X(PORT_NO_SOUND, PORT_PAGE, CheckBox)          \
     X(PORT_LOG, PORT_PAGE, CheckBox)               \

@@ -2,11 +2,11 @@
 
 #include "ControlNames.h"
 #include "ProgramState.h"
+#include "WindowState.h"
 #include "shell/runtime/Runtime.h"
 
 #include "comms/PortDiscovery.h"
 #include "device/KnownMeterSettings.h"
-#include "shell/Session.h"
 
 namespace shell {
 
@@ -25,7 +25,21 @@ void ShowPortDevices()
     SetCtrlIndex(portPage, PORT_COM, chosen);
 }
 
-int ComSelect(int panel, int /*control*/, int event, void *callbackData, int, int)
+void SetPortAddress(Session &s, const std::string &address)
+{
+    s.portAddress = address;
+    SetCtrlVal(portPage, PORT_ADDRESS, address);
+}
+
+void OpenChosenPort(Session &s)
+{
+    if (s.portAddress.empty())
+        s.link.OpenPort(s.options.comPort, s.options.baudRate);
+    else
+        s.link.OpenDevice(s.portAddress, s.options.baudRate);
+}
+
+int ComSelect(int panel, int control, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
@@ -33,7 +47,31 @@ int ComSelect(int panel, int /*control*/, int event, void *callbackData, int, in
     s.link.CloseCom();
     GetCtrlVal(panel, PORT_COM, &s.options.comPort);
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
-    s.link.OpenPort(s.options.comPort, s.options.baudRate);
+    if (control == PORT_COM && !s.portAddress.empty()) {
+        // A port chosen from the list replaces the typed one.
+        SetPortAddress(s, {});
+        RememberPortAddress({});
+    }
+    OpenChosenPort(s);
+    s.known.forget(device::kSincePortChanged);
+    return 0;
+}
+
+int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int, int)
+{
+    if (event != EVENT_COMMIT)
+        return 0;
+    Session &s = SessionOf(callbackData);
+    std::string address;
+    GetCtrlVal(panel, PORT_ADDRESS, &address);
+    const auto first = address.find_first_not_of(" \t");
+    address =
+        first == std::string::npos ? std::string() : address.substr(first, address.find_last_not_of(" \t") - first + 1);
+    s.link.CloseCom();
+    s.portAddress = address;
+    RememberPortAddress(address);
+    GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
+    OpenChosenPort(s);
     s.known.forget(device::kSincePortChanged);
     return 0;
 }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char *kPosition = "MainWindow/geometry";
 constexpr const char *kFolder = "Files/lastFolder";
+constexpr const char *kAddress = "Port/address";
 
 // Only a plain file (or none yet): opening anything else could block.
 std::unique_ptr<QSettings> openFile()
@@ -73,6 +74,19 @@ void RememberFolderOf(const std::string &filePath)
     const auto file = openFile();
     if (file)
         keep(*file, kFolder, QFileInfo(QString::fromStdString(filePath)).absolutePath());
+}
+
+std::string RememberedPortAddress()
+{
+    const auto file = openFile();
+    return file ? file->value(kAddress).toByteArray().toStdString() : std::string();
+}
+
+void RememberPortAddress(const std::string &address)
+{
+    const auto file = openFile();
+    if (file)
+        file->setValue(kAddress, QByteArray::fromStdString(address));
 }
 
 } // namespace shell

@@ -1,5 +1,5 @@
-// The window's own state between runs: where the main window stood and the
-// folder the file dialogs last used.  It lives in a file of its own beside
+// The window's own state between runs: where the main window stood, the
+// folder the file dialogs last used and the port address typed last.  It lives in a file of its own beside
 // the program settings (QuillspanWindow.ini), so the program settings keep
 // exactly their five values.  A missing or unreadable file changes nothing.
 #pragma once
@@ -17,5 +17,10 @@ void SaveWindowPosition(int panel);
 // The folder of the file last loaded or saved; empty before the first.
 std::string LastFolder();
 void RememberFolderOf(const std::string &filePath);
+
+// The address last typed on the Port page (empty: the serial port list),
+// kept byte for byte.
+std::string RememberedPortAddress();
+void RememberPortAddress(const std::string &address);
 
 } // namespace shell

@@ -81,6 +81,8 @@ bool loadWindow(bool freshSettings)
 void closeWindow()
 {
     session().link.CloseCom();
+    // The banner's idle callback holds the session that goes with the window.
+    shell::InstallMainCallback(nullptr, nullptr, 0);
     shell::DiscardPanel(shell::mainPanel);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current() = std::make_unique<shell::Session>();

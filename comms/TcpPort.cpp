@@ -1,0 +1,90 @@
+#include "TcpPort.h"
+
+#include "NetworkAddress.h"
+#include "PortErrors.h"
+
+#include <cmath>
+
+namespace comms {
+
+int TcpPort::failure(int code)
+{
+    lastError_ = code;
+    return code;
+}
+
+int TcpPort::open(const std::string &address, int /*baud: the server's*/)
+{
+    close();
+    lastError_ = kPortOk;
+    NetworkAddress where;
+    if (!ParseNetworkAddress(address, &where) || where.scheme != NetworkScheme::Socket)
+        return failure(kPortBadAddress);
+    if (const int code = connection_.connect(where, wait_); code != kPortOk)
+        return failure(code);
+    ready_ = true;
+    return kPortOk;
+}
+
+void TcpPort::close()
+{
+    connection_.close();
+    data_.clear();
+    taken_ = 0;
+    ready_ = false;
+}
+
+bool TcpPort::isOpen() const
+{
+    return ready_ && connection_.connected();
+}
+
+void TcpPort::setTimeout(double seconds)
+{
+    timeoutMs_ = static_cast<int>(std::lround(seconds * 1000.0));
+}
+
+void TcpPort::flushInput()
+{
+    if (!ready_)
+        return;
+    std::string dropped;
+    connection_.receive(&dropped, 0, nullptr);
+    data_.clear();
+    taken_ = 0;
+}
+
+int TcpPort::write(const char *data, int length)
+{
+    if (!ready_) {
+        failure(kPortNotOpen);
+        return 0;
+    }
+    if (const int code = connection_.send(std::string(data, static_cast<size_t>(length)), timeoutMs_);
+        code != kPortOk) {
+        failure(code);
+        return 0;
+    }
+    return length;
+}
+
+int TcpPort::readByte(unsigned char *byte)
+{
+    if (!ready_)
+        return failure(kPortNotOpen);
+    if (taken_ >= data_.size()) {
+        data_.clear();
+        taken_ = 0;
+        const int got = connection_.receive(&data_, timeoutMs_, wait_);
+        if (got < 0)
+            return failure(got);
+        if (got == 0 || data_.empty()) {
+            failure(kPortTimeout);
+            return 0;
+        }
+    }
+    *byte = static_cast<unsigned char>(data_[taken_++]);
+    return 1;
+}
+
+} // namespace comms

@@ -1,0 +1,38 @@
+// A meter's port behind a device server that passes the data as it is:
+// socket://HOST:PORT.  The line's settings are the server's; the baud rate
+// given to open() changes nothing.
+#pragma once
+
+#include "SerialPort.h"
+#include "TcpConnection.h"
+
+#include <string>
+
+namespace comms {
+
+class TcpPort final : public SerialPort {
+public:
+    int open(const std::string &address, int baud) override;
+    void close() override;
+    bool isOpen() const override;
+    void setTimeout(double seconds) override;
+    void flushInput() override;
+    void flushOutput() override {} // a write leaves at once: nothing waits to go
+    int write(const char *data, int length) override;
+    int readByte(unsigned char *byte) override;
+    int lastError() const override { return lastError_; }
+    void setEventWait(EventWait *wait) override { wait_ = wait; }
+
+private:
+    int failure(int code);
+
+    TcpConnection connection_;
+    std::string data_;
+    size_t taken_ = 0;
+    bool ready_ = false;
+    int timeoutMs_ = 5000;
+    int lastError_ = 0;
+    EventWait *wait_ = nullptr;
+};
+
+} // namespace comms
