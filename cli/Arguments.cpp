@@ -2,6 +2,7 @@
 
 #include "FleetArguments.h"
 #include "MeterAddress.h"
+#include "RawArguments.h"
 
 #include "comms/NetworkAddress.h"
 #include "comms/PortNames.h"
@@ -74,7 +75,7 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
                 !comms::ParseNetworkAddress(device.toStdString(), nullptr, &why))
                 return refuse(error, "--port " + device + ": " + QString::fromStdString(why) +
                                          " (rfc2217://HOST:PORT or socket://HOST:PORT)");
-            o->ports.push_back(device.toStdString());
+            o->ports.push_back(ArgumentBytes(device));
         } else if (name == "com") {
             const QString text = comValues.value(comsTaken++);
             int n = 0;

@@ -17,6 +17,8 @@
 #include "files/ChangeHistory.h"
 #include "files/SettingsFileIO.h"
 
+#include "comms/PortNames.h"
+
 #include <QJsonArray>
 
 #include <cmath>
@@ -111,7 +113,10 @@ public:
     }
 
 private:
-    void progress(const std::string &what) { std::fprintf(stderr, "%s: %s\n", device_.c_str(), what.c_str()); }
+    void progress(const std::string &what)
+    {
+        std::fprintf(stderr, "%s: %s\n", comms::PortDisplayName(device_).c_str(), what.c_str());
+    }
 
     // After the first signal: no further exchange; the report says where.
     bool stopped(const std::string &where)

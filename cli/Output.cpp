@@ -2,6 +2,8 @@
 
 #include "StandardOutput.h"
 
+#include "comms/PortNames.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -15,7 +17,7 @@ void PrintReport(const Report &report, bool json, bool withPort)
         std::printf("%s\n", QJsonDocument(report.json()).toJson(QJsonDocument::Compact).constData());
     } else {
         if (withPort)
-            std::printf("%s:\n", report.port().c_str());
+            std::printf("%s:\n", comms::PortDisplayName(report.port()).c_str());
         for (const std::string &line : report.lines())
             std::printf("%s%s\n", withPort ? "  " : "", line.c_str());
     }

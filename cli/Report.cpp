@@ -1,12 +1,14 @@
 #include "Report.h"
 
+#include "comms/PortNames.h"
+
 #include <algorithm>
 
 namespace cli {
 
 Report::Report(const std::string &port, const std::string &command) : port_(port)
 {
-    json_["port"] = QString::fromStdString(port);
+    json_["port"] = QString::fromStdString(comms::PortDisplayName(port));
     json_["command"] = QString::fromStdString(command);
 }
 

@@ -8,6 +8,7 @@
 #include "MeterRun.h"
 #include "Output.h"
 #include "Rack.h"
+#include "RawArguments.h"
 #include "StandardOutput.h"
 #include "Usage.h"
 #include "WindowLabels.h"
@@ -30,7 +31,9 @@ int main(int argc, char **argv)
 
     Options o;
     std::string error;
-    if (ParseArguments(QCoreApplication::arguments(), &o, &error) != kOk) {
+    // Qt has taken its own options out of argv by now; a port named with
+    // bytes that are not UTF-8 stays as given.
+    if (ParseArguments(RawArguments(argc, argv), &o, &error) != kOk) {
         PrintRefusal(error, kBadInput, o.json);
         return FinishOutput(kBadInput);
     }

@@ -3,12 +3,14 @@
 #include "IoDeviceWait.h"
 #include "PortErrors.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSerialPort>
 
 #include <cmath>
+#include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace comms {
@@ -40,7 +42,7 @@ int QtSerialPort::mapPortError() const
     case QSerialPort::WriteError:
     case QSerialPort::ReadError:
         // An adapter pulled out, or a far end that closed, takes its device with it.
-        return QFileInfo::exists(QString::fromStdString(device_)) ? kPortIoError : kPortHungUp;
+        return ::access(device_.c_str(), F_OK) == 0 ? kPortIoError : kPortHungUp;
     default: return kPortUnknownError;
     }
 }
@@ -54,16 +56,20 @@ int QtSerialPort::open(const std::string &device, int baud)
         return failure(kPortNoDevice);
     if (baud <= 0)
         return failure(kPortBadBaudRate);
-    QString portName = QString::fromStdString(device);
-    if (!QFileInfo::exists(portName))
+    // The name is opened as the bytes it is: a link named with bytes that
+    // are not UTF-8 still leads to its device.
+    struct stat info {};
+    if (::stat(device.c_str(), &info) != 0)
         return failure(kPortNoDevice);
     if (::faccessat(AT_FDCWD, device.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
         return failure(kPortAccessDenied);
     // The lock is named after the device itself, so a /dev/serial/by-id
     // link and the device it points at are one port, not two.
-    portName = QFileInfo(portName).canonicalFilePath();
-    if (portName.isEmpty())
+    char *real = ::realpath(device.c_str(), nullptr);
+    if (!real)
         return failure(kPortNoDevice);
+    const QString portName = QFile::decodeName(real);
+    std::free(real);
     port_->setPortName(portName);
     port_->setBaudRate(baud);
     port_->setDataBits(QSerialPort::Data8);

@@ -206,6 +206,30 @@ private slots:
         QCOMPARE(m->received(), Commands{"VR"});
     }
 
+    // A link named with bytes that are not UTF-8 (0xFF 0xFE) leads to its
+    // meter; the name is shown with those bytes escaped.  The name goes in
+    // through the shell, byte for byte, as a technician's script would.
+    void portNameThatIsNotUtf8()
+    {
+        auto m = meter();
+        QVERIFY(m);
+        QTemporaryDir dir;
+        const QByteArray link = QFile::encodeName(dir.path()) + "/meter-\xff\xfe";
+        QVERIFY(::symlink(m->devicePath().c_str(), link.constData()) == 0);
+        QProcess p;
+        p.setProgram("/bin/sh");
+        p.setArguments({"-c", "exec \"$0\" --json --port \"$1/meter-$(printf '\\377\\376')\" detect",
+                        QCoreApplication::applicationDirPath() + "/quillspan-cli", dir.path()});
+        p.start();
+        QVERIFY(p.waitForFinished(30000));
+        const QByteArray out = p.readAllStandardOutput(), err = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0, err.constData());
+        QCOMPARE(m->received(), Commands{"VR"});
+        const QJsonObject o = QJsonDocument::fromJson(out).object();
+        QCOMPARE(o.value("port").toString(), dir.path() + "/meter-\\xFF\\xFE");
+        QVERIFY2(err.contains("/meter-\\xFF\\xFE: "), err.constData());
+    }
+
     // Read one meter into a file, write it to another, compare: the same.
     void readWriteDiffAcrossMeters()
     {
