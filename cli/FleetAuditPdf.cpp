@@ -2,6 +2,8 @@
 // manifest says, or where they do not.
 #include "FleetAuditSheet.h"
 
+#include "files/DurableSave.h"
+
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -53,7 +55,7 @@ bool WriteAuditPdf(const std::string &path, const AuditSheet &sheet, std::string
         document.setHtml(auditHtml(sheet));
         document.print(&writer);
     } // the writer finishes the PDF here
-    if (!file.commit()) {
+    if (!files::CommitDurably(file)) {
         *why = file.errorString().toStdString();
         return false;
     }
