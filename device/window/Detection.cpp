@@ -10,6 +10,7 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 namespace device {
 
@@ -37,13 +38,13 @@ int DetectDevice(shell::Session &s)
     const ActivePageLock lock;
 
     Delay(0.5);
-    ShowStatus("Detecting QX-2700...", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kDetecting), STATUS_PLAIN);
     Delay(1.0);
 
     MeterIdentity meter;
     switch (QueryMeter(s.link, &meter)) {
-    case QueryResult::NoReply: ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN); break;
-    case QueryResult::BadReply: ShowStatus("Response error from QX-2700", STATUS_PLAIN); break;
+    case QueryResult::NoReply: ShowStatus(texts::Tr(texts::kNotConnected), STATUS_PLAIN); break;
+    case QueryResult::BadReply: ShowStatus(texts::Tr(texts::kResponseError), STATUS_PLAIN); break;
     case QueryResult::Ok:
         s.meter.deviceModel = meter.kind.deviceModel;
         s.meter.panelMount = meter.kind.panelMount;

@@ -6,6 +6,7 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 namespace device {
 
@@ -21,7 +22,7 @@ void RecordChange(shell::Session &s, const char *operation, const comms::SentCom
                                                     s.meter.deviceModel != 0 ? s.meter.meterVersion : 0,
                                                     sent.commands(), outcome, std::move(values)),
                                    {}, &why))
-        shell::ShowStatus(outcome + " Not recorded in the history: " + why + ".", shell::STATUS_PLAIN);
+        shell::ShowStatus(texts::Tr(texts::kNotRecorded, {outcome, why}), shell::STATUS_PLAIN);
 }
 
 } // namespace device

@@ -9,6 +9,7 @@
 #include "editor/window/Summary.h"
 #include "shell/Session.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 namespace device {
 
@@ -35,17 +36,17 @@ int ReadStatus(shell::Session &s)
 {
     if (s.meter.deviceModel == 0 && !DetectDevice(s))
         return 0;
-    ShowStatus("Reading status...", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
     const ActivePageLock lock;
 
     StatusValues values;
     switch (QueryStatus(s.link, s.meter.panelMount != 0, &values)) {
     case QueryResult::NoReply: return 0; // the link has said why
-    case QueryResult::BadReply: ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN); return 0;
+    case QueryResult::BadReply: ShowStatus(texts::Tr(texts::kMisconfigured), STATUS_PLAIN); return 0;
     case QueryResult::Ok: break;
     }
     showStatusValues(s, values);
-    ShowStatus("Status read OK!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
     s.known.remember(s.deviceSettings);
     editor::BuildSummary(s);
     return 1;

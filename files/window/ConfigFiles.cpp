@@ -10,6 +10,7 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/WindowState.h"
+#include "texts/UserTexts.h"
 
 #include <cmath>
 #include <cstdint>
@@ -34,7 +35,7 @@ int LoadConfig(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    if (FileSelectPopup(kConfigExtension, "Load Configuration File", false, &path, LastFolder()) !=
+    if (FileSelectPopup(kConfigExtension, texts::Tr(texts::kLoadFileTitle), false, &path, LastFolder()) !=
         VAL_EXISTING_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);
@@ -46,13 +47,13 @@ void LoadConfigFile(shell::Session &s, const std::string &path)
 {
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
-        ShowStatus("Error loading configuration file", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kLoadError), STATUS_PLAIN);
         return;
     }
     s.settingsArray = values;
     ApplySettingsArray(s);
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus("Configuration file loaded successfully!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kLoaded), STATUS_PLAIN);
 }
 
 void LoadDroppedConfig(shell::Session &s, const std::string &path)
@@ -73,16 +74,16 @@ int SaveConfig(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    const int chosen = FileSelectPopup(kConfigExtension, "Save Configuration File", true, &path, LastFolder());
+    const int chosen = FileSelectPopup(kConfigExtension, texts::Tr(texts::kSaveFileTitle), true, &path, LastFolder());
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);
     if (!WriteSettingsFile(path, s.settingsArray)) {
-        ShowStatus("Error saving configuration file.", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kSaveError), STATUS_PLAIN);
         return 0;
     }
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus("Configuration file saved successfully!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kSaved), STATUS_PLAIN);
     return 0;
 }
 

@@ -2,12 +2,13 @@
 
 #include "StatusLine.h"
 #include "shell/runtime/Runtime.h"
+#include "texts/UserTexts.h"
 
 namespace shell {
 
 void WindowLinkSink::portError(int code)
 {
-    ShowPortError("ERROR", code);
+    ShowPortError(texts::Tr(texts::kErrorTitle), code);
 }
 void WindowLinkSink::letEventsRun()
 {
