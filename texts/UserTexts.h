@@ -186,6 +186,60 @@ inline constexpr UserText kSummaryDegrees{QT_TRANSLATE_NOOP("Quillspan", "%1 deg
 inline constexpr UserText kSummaryType{QT_TRANSLATE_NOOP("Quillspan", "%1 type")};
 inline constexpr UserText kSummarySeconds{QT_TRANSLATE_NOOP("Quillspan", "%1 seconds")};
 
+// The port and the device server.
+inline constexpr UserText kPortServerAt{QT_TRANSLATE_NOOP("Quillspan", "The device server at %1")};
+inline constexpr UserText kPortServer{QT_TRANSLATE_NOOP("Quillspan", "The device server")};
+inline constexpr UserText kPortBadAddressAt{QT_TRANSLATE_NOOP(
+    "Quillspan", "The address %1 is not one this program can use: write rfc2217://HOST:PORT or socket://HOST:PORT.")};
+inline constexpr UserText kPortBadAddressText{QT_TRANSLATE_NOOP(
+    "Quillspan", "The address is not one this program can use: write rfc2217://HOST:PORT or socket://HOST:PORT.")};
+inline constexpr UserText kPortNetRefusedText{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 refused the connection: is it running, and is this its port?")};
+inline constexpr UserText kPortNetNoRouteText{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 cannot be reached: no route to its host.")};
+inline constexpr UserText kPortNetHostNotFoundText{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 cannot be reached: its host name is not known.")};
+inline constexpr UserText kPortNetConnectTimeoutText{QT_TRANSLATE_NOOP("Quillspan", "%1 did not answer within 5 s.")};
+inline constexpr UserText kPortNetClosedText{QT_TRANSLATE_NOOP("Quillspan", "%1 closed the connection.")};
+inline constexpr UserText kPortNetTurnedAwayText{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 closed the connection at once: another client may be using its port.")};
+inline constexpr UserText kPortNoComPortOptionText{QT_TRANSLATE_NOOP(
+    "Quillspan",
+    "%1 does not offer RFC 2217 port control; if it passes the data as it is, name the port socket://HOST:PORT.")};
+inline constexpr UserText kPortNetSettingsText{QT_TRANSLATE_NOOP(
+    "Quillspan", "%1 did not take the line settings (the baud rate, 8 data bits, no parity, 1 stop bit).")};
+inline constexpr UserText kPortLineOverrunText{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 reports an overrun on its serial line.")};
+inline constexpr UserText kPortLineParityText{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 reports a parity error on its serial line.")};
+inline constexpr UserText kPortLineFramingText{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 reports a framing error on its serial line.")};
+inline constexpr UserText kPortLineBreakText{QT_TRANSLATE_NOOP("Quillspan", "%1 reports a break on its serial line.")};
+inline constexpr UserText kPortNetErrorText{QT_TRANSLATE_NOOP("Quillspan", "%1: network error on the connection.")};
+inline constexpr UserText kPortOkText{QT_TRANSLATE_NOOP("Quillspan", "No error.")};
+inline constexpr UserText kPortUnknownErrorText{QT_TRANSLATE_NOOP("Quillspan", "Unknown serial port error.")};
+inline constexpr UserText kPortNoDeviceText{QT_TRANSLATE_NOOP(
+    "Quillspan", "The serial port does not exist: no device stands for this port number, or it was unplugged.")};
+inline constexpr UserText kPortNotOpenText{QT_TRANSLATE_NOOP("Quillspan", "The serial port is not open.")};
+inline constexpr UserText kPortIoErrorText{QT_TRANSLATE_NOOP("Quillspan", "Input/output error on the serial port.")};
+inline constexpr UserText kPortCannotOpenText{QT_TRANSLATE_NOOP("Quillspan", "The serial port cannot be opened.")};
+inline constexpr UserText kPortBadBaudRateText{
+    QT_TRANSLATE_NOOP("Quillspan", "The serial port does not support this baud rate.")};
+inline constexpr UserText kPortAccessDeniedText{
+    QT_TRANSLATE_NOOP("Quillspan", "Permission denied on the serial port. Add your user to the 'dialout' group (sudo "
+                                   "usermod -aG dialout $USER), then log out and in again.")};
+inline constexpr UserText kPortBusyText{
+    QT_TRANSLATE_NOOP("Quillspan", "The serial port is in use by another program.")};
+inline constexpr UserText kPortHungUpText{
+    QT_TRANSLATE_NOOP("Quillspan", "The serial port was disconnected while in use.")};
+inline constexpr UserText kPortWriteTimeoutText{
+    QT_TRANSLATE_NOOP("Quillspan", "Timeout while writing to the serial port.")};
+inline constexpr UserText kPortTimeoutText{
+    QT_TRANSLATE_NOOP("Quillspan", "Timeout: the meter did not answer in time.")};
+inline constexpr UserText kPortNoFrameText{
+    QT_TRANSLATE_NOOP("Quillspan", "No frame start or end received from the meter.")};
+inline constexpr UserText kPortOtherErrorText{QT_TRANSLATE_NOOP("Quillspan", "Serial port error %1.")};
+
 // Start-up, program settings and the traffic log.
 inline constexpr UserText kNoProgramSettings{
     QT_TRANSLATE_NOOP("Quillspan", "Some program information could not be retrieved. Defaults will be used.")};
