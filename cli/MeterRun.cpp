@@ -18,6 +18,7 @@
 #include "files/SettingsFileIO.h"
 
 #include "comms/PortNames.h"
+#include "texts/UserTexts.h"
 
 #include <QJsonArray>
 
@@ -42,7 +43,7 @@ public:
     void clear() { first_.clear(); }
     // Why the last exchange failed: the link's words, or the one failure
     // the link reports no error for.
-    std::string why() const { return first_.empty() ? "The meter sent an empty reply." : first_; }
+    std::string why() const { return first_.empty() ? texts::Tr(texts::kEmptyReply) : first_; }
 
 private:
     std::string first_;
@@ -52,7 +53,7 @@ std::string joined(const std::vector<Field> &fields, bool labels)
 {
     std::string text;
     for (Field f : fields)
-        text += (text.empty() ? "" : ", ") + std::string(labels ? Describe(f).label : Describe(f).key);
+        text += (text.empty() ? "" : ", ") + (labels ? device::FieldLabel(f) : std::string(Describe(f).key));
     return text;
 }
 
@@ -72,9 +73,9 @@ public:
 
     Report run()
     {
-        if (stopped("before this meter was started: nothing was sent"))
+        if (stopped(texts::Tr(texts::kCliBeforeStart)))
             return report_;
-        progress("opening at " + std::to_string(o_.baud) + " baud");
+        progress(texts::Tr(texts::kCliOpening, {std::to_string(o_.baud)}));
         if (link_.OpenDevice(device_, o_.baud) != 0) {
             report_.fail(kNoReply, sink_.why());
             return report_;
@@ -90,9 +91,9 @@ public:
 
         // Every other command starts from what the meter holds now.
         DeviceSettings settings;
-        if (stopped(o_.command == "write" ? "before writing: nothing was written" : "before the settings were read"))
+        if (stopped(texts::Tr(o_.command == "write" ? texts::kCliBeforeWrite : texts::kCliBeforeRead)))
             return report_;
-        progress("reading the settings");
+        progress(texts::Tr(texts::kCliReading));
         if (!readSettings(&settings))
             return report_;
         if (o_.command == "read" || o_.command == "defaults") {
@@ -124,18 +125,18 @@ private:
         if (!Interrupted())
             return false;
         report_.set("interrupted", true);
-        report_.fail(kInterrupted, "interrupted " + where);
+        report_.fail(kInterrupted, texts::Tr(texts::kCliInterruptedWhere, {where}));
         return true;
     }
 
     bool detect()
     {
-        progress("detecting");
+        progress(texts::Tr(texts::kCliDetecting));
         device::MeterIdentity meter;
         sink_.clear();
         switch (device::QueryMeter(link_, &meter)) {
         case device::QueryResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
-        case device::QueryResult::BadReply: report_.fail(kIncomplete, "Response error from QX-2700"); return false;
+        case device::QueryResult::BadReply: report_.fail(kIncomplete, texts::Tr(texts::kResponseError)); return false;
         case device::QueryResult::Ok: break;
         }
         panelMount_ = meter.kind.panelMount != 0;
@@ -147,12 +148,12 @@ private:
         return true;
     }
 
-    bool exchange(int command, float value, const char *expected, const char *failed)
+    bool exchange(int command, float value, const char *expected, texts::UserText failed)
     {
         sink_.clear();
         switch (device::Exchange(link_, command, value, expected)) {
         case device::ExchangeResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
-        case device::ExchangeResult::MissingText: report_.fail(kIncomplete, failed); return false;
+        case device::ExchangeResult::MissingText: report_.fail(kIncomplete, texts::Tr(failed)); return false;
         case device::ExchangeResult::Ok: return true;
         }
         return false;
@@ -160,13 +161,13 @@ private:
 
     void talk()
     {
-        if (stopped("after detection: the talk interval was not sent"))
+        if (stopped(texts::Tr(texts::kCliBeforeTalk)))
             return;
-        progress("setting the talk interval");
+        progress(texts::Tr(texts::kCliSettingTalk));
         report_.set("talkInterval", o_.seconds);
         const comms::SentCommands sent(link_);
-        if (exchange(comms::CMD_TIS, float(2 * o_.seconds), "TIS", "Talk time set incomplete or failed!"))
-            report_.say("Talk time set OK!");
+        if (exchange(comms::CMD_TIS, float(2 * o_.seconds), "TIS", texts::kTalkTimeFailed))
+            report_.say(texts::Tr(texts::kTalkTimeOk));
         record(files::kTalkIntervalSet, sent);
     }
 
@@ -180,18 +181,18 @@ private:
         if (!files::AppendChangeRecord(files::RecordFor(operation, device_, version_, sent.commands(),
                                                         report_.lines().back(), std::move(values)),
                                        {}, &why))
-            progress("not recorded in the history: " + why);
+            progress(texts::Tr(texts::kCliNotInHistory, {why}));
     }
 
     bool defaults()
     {
-        if (stopped("after detection: the reset was not sent"))
+        if (stopped(texts::Tr(texts::kCliBeforeReset)))
             return false;
-        progress("restoring the factory defaults");
+        progress(texts::Tr(texts::kCliResetting));
         const comms::SentCommands sent(link_);
-        const bool reset = exchange(comms::CMD_DEF, 0, "DEF", "Factory defaults process incomplete or failed!");
+        const bool reset = exchange(comms::CMD_DEF, 0, "DEF", texts::kDefaultsFailed);
         if (reset)
-            report_.say("Factory defaults restored OK!");
+            report_.say(texts::Tr(texts::kDefaultsOk));
         record(files::kFactoryReset, sent);
         return reset;
     }
@@ -201,9 +202,7 @@ private:
         sink_.clear();
         switch (device::QuerySettings(link_, panelMount_, settings)) {
         case device::QueryResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
-        case device::QueryResult::BadReply:
-            report_.fail(kIncomplete, "Incorrect Response or miscongigured Unit!");
-            return false;
+        case device::QueryResult::BadReply: report_.fail(kIncomplete, texts::Tr(texts::kMisconfigured)); return false;
         case device::QueryResult::Ok: return true;
         }
         return false;
@@ -226,19 +225,18 @@ private:
         std::string why;
         if (files::WriteSettingsFile(o_.file, editor::SettingsToArray(s), &why)) {
             report_.set("saved", QString::fromStdString(o_.file));
-            report_.say("saved " + o_.file);
+            report_.say(texts::Tr(texts::kCliSavedTo, {o_.file}));
         } else {
-            report_.fail(kNotSaved,
-                         "the meter was read, but its settings could not be saved to " + o_.file + ": " + why);
+            report_.fail(kNotSaved, texts::Tr(texts::kCliNotSaved, {o_.file, why}));
         }
     }
 
     void differences(const std::vector<Difference> &found)
     {
         for (const Difference &d : found)
-            report_.say(device::DifferenceLine(d));
+            report_.say(device::DifferenceLine(d, job_.labels));
         if (found.empty())
-            report_.say(device::kNoDifferences);
+            report_.say(device::NoDifferences());
         else
             report_.raise(kDiffers);
         report_.set("differences", DifferencesJson(found));
@@ -262,9 +260,9 @@ private:
             unconfirmed.push_back(step.field);
             failedCommands += (failedCommands.empty() ? "" : ", ") +
                               std::string(comms::FindCommand(device::StepCommand(step, wanted))->mnemonic) + " (" +
-                              Describe(step.field).label + ")";
+                              device::FieldLabel(step.field) + ")";
         };
-        progress("writing " + std::to_string(steps.size()) + " settings");
+        progress(texts::Tr(texts::kCliWriting, {std::to_string(steps.size())}));
         const comms::SentCommands sent(link_);
         const device::WriteOutcome outcome = device::RunWriteSequence(link_, wanted, panelMount_, hooks);
         for (size_t i = written.size() + unconfirmed.size(); i < steps.size(); ++i)
@@ -274,36 +272,36 @@ private:
         report_.set("unconfirmed", keys(unconfirmed));
         report_.set("notWritten", keys(notSent));
         switch (outcome) {
-        case device::WriteOutcome::Complete: report_.say("Configuration OK!"); break;
+        case device::WriteOutcome::Complete: report_.say(texts::Tr(texts::kConfigurationOk)); break;
         case device::WriteOutcome::Incomplete:
-            report_.fail(kIncomplete, "Configuration incomplete or failed! Not acknowledged: " + failedCommands);
+            report_.fail(kIncomplete, texts::Tr(texts::kCliNotAcknowledged, {failedCommands}));
             break;
         case device::WriteOutcome::NoReply:
-            report_.fail(kNoReply, sink_.why() + " No reply to " + failedCommands + ".");
+            report_.fail(kNoReply, texts::Tr(texts::kCliNoReplyTo, {sink_.why(), failedCommands}));
             break;
         case device::WriteOutcome::Stopped:
             report_.set("interrupted", true);
-            report_.fail(kInterrupted, "interrupted: " + std::to_string(written.size()) + " of " +
-                                           std::to_string(steps.size()) + " settings written, nothing more sent");
+            report_.fail(kInterrupted, texts::Tr(texts::kCliInterrupted,
+                                                 {std::to_string(written.size()), std::to_string(steps.size())}));
             break;
         }
         record(files::kConfigurationWrite, sent,
                files::WrittenValues(&before, wanted, panelMount_, sent.commands().size()));
         if (outcome != device::WriteOutcome::Complete) {
             if (!written.empty())
-                report_.say("written: " + joined(written, true));
+                report_.say(texts::Tr(texts::kCliWritten, {joined(written, true)}));
             if (!unconfirmed.empty())
-                report_.say("sent, not confirmed: " + joined(unconfirmed, true));
+                report_.say(texts::Tr(texts::kCliUnconfirmed, {joined(unconfirmed, true)}));
             if (!notSent.empty())
-                report_.say("not written: " + joined(notSent, true));
+                report_.say(texts::Tr(texts::kCliNotWritten, {joined(notSent, true)}));
         }
         if (outcome == device::WriteOutcome::NoReply || outcome == device::WriteOutcome::Stopped)
             return;
 
         DeviceSettings after = before;
-        if (stopped("before the read-back: every setting was sent, none was read back"))
+        if (stopped(texts::Tr(texts::kCliBeforeReadBack)))
             return;
-        progress("reading back");
+        progress(texts::Tr(texts::kCliReadingBack));
         if (!readSettings(&after))
             return;
         report_.set("settings", SettingsJson(after, panelMount_, job_.labels));

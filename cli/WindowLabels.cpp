@@ -13,6 +13,10 @@ void record(const QString &owner, const QStringList &texts, WindowLabels &labels
 {
     if (owner == QLatin1String("INPUT_CLASS_RING") && !texts.isEmpty())
         labels.classes.push_back(texts[0].toStdString());
+    if (owner == QLatin1String("INPUT_DECIMAL_RING") && !texts.isEmpty())
+        labels.decimals.push_back(texts[0].toStdString());
+    if (owner == QLatin1String("INPUT_TC_TYPE") && !texts.isEmpty())
+        labels.tcTypes.push_back(texts[0].toStdString());
     if ((owner == QLatin1String("INPUT_TC_UNITS_TREE") || owner == QLatin1String("INPUT_UNITS_TREE")) &&
         texts.size() >= 2 && !texts[1].isEmpty()) {
         auto &names = owner == QLatin1String("INPUT_TC_UNITS_TREE") ? labels.tcUnits : labels.otherUnits;
@@ -48,27 +52,6 @@ void readItem(QXmlStreamReader &xml, const QString &owner, WindowLabels &labels)
 
 } // namespace
 
-std::string WindowLabels::className(int inputClass) const
-{
-    if (inputClass >= 0 && inputClass < int(classes.size()))
-        return classes[inputClass];
-    return "class " + std::to_string(inputClass);
-}
-
-std::optional<std::string> WindowLabels::findUnits(int inputClass, int unitsCode) const
-{
-    const auto &names = inputClass == editor::CLASS_THERMOCOUPLE ? tcUnits : otherUnits;
-    const auto it = names.find(unitsCode);
-    if (it == names.end())
-        return std::nullopt;
-    return it->second;
-}
-
-std::string WindowLabels::unitsName(int inputClass, int unitsCode) const
-{
-    return findUnits(inputClass, unitsCode).value_or("units code " + std::to_string(unitsCode));
-}
-
 WindowLabels ReadWindowLabels(const std::string &uiFile)
 {
     WindowLabels labels;
@@ -86,6 +69,9 @@ WindowLabels ReadWindowLabels(const std::string &uiFile)
         else if (xml.name() == QLatin1String("item"))
             readItem(xml, widget, labels);
     }
+    // The window adds the wide decimal choices for voltage and current.
+    labels.decimals.insert(labels.decimals.end(), std::begin(editor::kWideDecimalLabels),
+                           std::end(editor::kWideDecimalLabels));
     return labels;
 }
 

@@ -5,14 +5,16 @@
 #pragma once
 
 #include "editor/DeviceSettings.h"
+#include "texts/UserTexts.h"
 
 #include <string>
 
 namespace device {
 
-constexpr const char *kSinceStartUp = "since start-up";
-constexpr const char *kSincePortChanged = "since the port changed";
-constexpr const char *kSinceIncompleteChange = "since a change that did not complete";
+// In English; translated where they are shown.
+constexpr const char *kSinceStartUp = texts::kSinceStartUp.english;
+constexpr const char *kSincePortChanged = texts::kSincePortChanged.english;
+constexpr const char *kSinceIncompleteChange = texts::kSinceIncompleteChange.english;
 
 struct KnownMeterSettings {
     bool known = false;

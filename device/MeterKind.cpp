@@ -1,6 +1,7 @@
 #include "MeterKind.h"
 
 #include "comms/ReplyValues.h"
+#include "texts/UserTexts.h"
 
 namespace device {
 
@@ -23,7 +24,7 @@ std::optional<float> VersionFromReply(const comms::ReplyBuffer &reply)
 
 std::string DetectionMessage(const MeterKind &kind, float version)
 {
-    return "Found " + std::string(kind.name) + " version " + comms::FixedText(version, 2);
+    return texts::Tr(texts::kFound, {kind.name, comms::FixedText(version, 2)});
 }
 
 } // namespace device

@@ -2,6 +2,8 @@
 
 #include "SettingsFields.h"
 
+#include "texts/UserTexts.h"
+
 namespace device {
 
 std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
@@ -12,15 +14,21 @@ std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, con
         const double m = FieldValue(step.field, meter);
         const double f = FieldValue(step.field, file);
         if (FieldText(step.field, m) != FieldText(step.field, f))
-            differences.push_back({step.field, m, f});
+            differences.push_back({step.field, m, f, meter.inputClass, file.inputClass});
     }
     return differences;
 }
 
-std::string DifferenceLine(const Difference &d)
+std::string DifferenceLine(const Difference &d, const editor::SettingNames &names, const QLocale &locale)
 {
-    return std::string(Describe(d.field).label) + ": meter " + FieldText(d.field, d.meter) + ", file " +
-           FieldText(d.field, d.file);
+    return texts::Tr(texts::kDifference,
+                     {FieldLabel(d.field), FieldWordsText(d.field, d.meter, d.meterClass, names, locale),
+                      FieldWordsText(d.field, d.file, d.fileClass, names, locale)});
+}
+
+std::string NoDifferences()
+{
+    return texts::Tr(texts::kNoDifferences);
 }
 
 std::vector<FieldValues> CompareFields(const editor::DeviceSettings &meter, const editor::DeviceSettings &other,

@@ -8,8 +8,14 @@
 
 #include "editor/DeviceSettings.h"
 
+#include <QLocale>
+
 #include <string>
 #include <vector>
+
+namespace editor {
+struct SettingNames;
+}
 
 namespace device {
 
@@ -17,18 +23,23 @@ struct Difference {
     Field field;
     double meter;
     double file;
+    int meterClass = 0; // the class each side's units code belongs to
+    int fileClass = 0;
 };
 
 // Values are compared as the meter keeps them (FieldText).
 std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
                                         bool panelMount);
 
-// "alarm high: meter 100.000, file 150.500"
-std::string DifferenceLine(const Difference &d);
+// "alarm high: meter 100.000, file 150.500", "units code: meter °C, file °F":
+// codes named as the page names them, numbers in `locale`.
+std::string DifferenceLine(const Difference &d, const editor::SettingNames &names,
+                           const QLocale &locale = QLocale::c());
 // What a comparison without differences says.
-constexpr const char *kNoDifferences = "no differences";
+std::string NoDifferences();
 
-// One field as both sides hold it, as text.
+// One field as both sides hold it, as the meter keeps it (codes as
+// numbers): what the change history stores.
 struct FieldValues {
     std::string field; // the label, "alarm high"
     std::string meter; // "100.000"

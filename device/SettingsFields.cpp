@@ -1,6 +1,11 @@
 #include "SettingsFields.h"
 
 #include "comms/ReplyValues.h"
+#include "editor/SettingNames.h"
+#include "texts/Numbers.h"
+#include "texts/UserTexts.h"
+
+#include <QLocale>
 
 #include <cmath>
 #include <cstdint>
@@ -8,100 +13,140 @@
 namespace device {
 
 using editor::DeviceSettings;
+using namespace texts;
 
-FieldInfo Describe(Field f)
+namespace {
+
+using S = DeviceSettings;
+constexpr int kInteger = -1;
+constexpr int kSwitch = -2;
+
+// In the order of the enum.
+const std::vector<FieldInfo> kFields = {
+    {Field::InputClass, kFieldInputClass.english, "inputClass", kInteger, FieldWords::InputClass, IN_EVERY_CLASS, false,
+     &S::inputClass},
+    {Field::UnitsCode, kFieldUnitsCode.english, "unitsCode", kInteger, FieldWords::Units, IN_EVERY_CLASS, false,
+     &S::unitsCode},
+    {Field::DecimalPoint, kFieldDecimalPoint.english, "decimalPoint", kInteger, FieldWords::DecimalPlaces,
+     IN_EVERY_CLASS, false, &S::decimalPoint},
+    {Field::AlarmHigh, kFieldAlarmHigh.english, "alarmHigh", 3, FieldWords::Number, IN_EVERY_CLASS, false,
+     &S::alarmHigh},
+    {Field::AlarmLow, kFieldAlarmLow.english, "alarmLow", 3, FieldWords::Number, IN_EVERY_CLASS, false, &S::alarmLow},
+    {Field::AlarmLowOn, kFieldAlarmLowOn.english, "alarmLowOn", kSwitch, FieldWords::Switch, IN_EVERY_CLASS, false,
+     &S::alarmLowOn},
+    {Field::AlarmHighOn, kFieldAlarmHighOn.english, "alarmHighOn", kSwitch, FieldWords::Switch, IN_EVERY_CLASS, false,
+     &S::alarmHighOn},
+    {Field::VoltRangeLow, kFieldVoltRangeLow.english, "voltRangeLow", 2, FieldWords::Number, IN_VOLTAGE, false,
+     &S::voltRangeLow},
+    {Field::VoltRangeHigh, kFieldVoltRangeHigh.english, "voltRangeHigh", 2, FieldWords::Number, IN_VOLTAGE, false,
+     &S::voltRangeHigh},
+    {Field::CurrRangeLow, kFieldCurrRangeLow.english, "currRangeLow", 2, FieldWords::Number, IN_CURRENT, false,
+     &S::currRangeLow},
+    {Field::CurrRangeHigh, kFieldCurrRangeHigh.english, "currRangeHigh", 2, FieldWords::Number, IN_CURRENT, false,
+     &S::currRangeHigh},
+    {Field::Deadband, kFieldDeadband.english, "deadband", 2, FieldWords::Number, IN_EVERY_CLASS, true, &S::deadband},
+    {Field::TcOffset, kFieldTcOffset.english, "tcOffset", kInteger, FieldWords::Number, IN_THERMOCOUPLE, true,
+     &S::tcOffset},
+    {Field::ScaleLow, kFieldScaleLow.english, "scaleLow", 3, FieldWords::Number, IN_VOLTAGE | IN_CURRENT, false,
+     &S::scaleLow},
+    {Field::ScaleHigh, kFieldScaleHigh.english, "scaleHigh", 3, FieldWords::Number, IN_VOLTAGE | IN_CURRENT, false,
+     &S::scaleHigh},
+};
+
+// A fixed-point number as the meter keeps it, in `locale`.
+std::string number(const FieldInfo &info, double value, const QLocale &locale)
 {
-    switch (f) {
-    case Field::InputClass: return {"input class", "inputClass", -1};
-    case Field::UnitsCode: return {"units code", "unitsCode", -1};
-    case Field::DecimalPoint: return {"decimal point", "decimalPoint", -1};
-    case Field::AlarmHigh: return {"alarm high", "alarmHigh", 3};
-    case Field::AlarmLow: return {"alarm low", "alarmLow", 3};
-    case Field::AlarmLowOn: return {"alarm low enabled", "alarmLowOn", -2};
-    case Field::AlarmHighOn: return {"alarm high enabled", "alarmHighOn", -2};
-    case Field::VoltRangeLow: return {"voltage range low", "voltRangeLow", 2};
-    case Field::VoltRangeHigh: return {"voltage range high", "voltRangeHigh", 2};
-    case Field::CurrRangeLow: return {"current range low", "currRangeLow", 2};
-    case Field::CurrRangeHigh: return {"current range high", "currRangeHigh", 2};
-    case Field::Deadband: return {"deadband", "deadband", 2};
-    case Field::TcOffset: return {"thermocouple offset", "tcOffset", -1};
-    case Field::ScaleLow: return {"scaling low", "scaleLow", 3};
-    case Field::ScaleHigh: return {"scaling high", "scaleHigh", 3};
-    }
-    return {"?", "?", -1};
+    if (info.decimals == kInteger)
+        return texts::WholeNumberText(static_cast<long long>(value), locale);
+    return texts::NumberText(value, info.decimals, locale);
+}
+
+} // namespace
+
+const std::vector<FieldInfo> &FieldTable()
+{
+    return kFields;
+}
+
+const FieldInfo &Describe(Field f)
+{
+    return kFields.at(size_t(f));
+}
+
+const FieldInfo *FieldByLabel(const std::string &label)
+{
+    for (const FieldInfo &info : kFields)
+        if (label == info.label)
+            return &info;
+    return nullptr;
 }
 
 double FieldValue(Field f, const DeviceSettings &s)
 {
-    switch (f) {
-    case Field::InputClass: return s.inputClass;
-    case Field::UnitsCode: return s.unitsCode;
-    case Field::DecimalPoint: return s.decimalPoint;
-    case Field::AlarmHigh: return s.alarmHigh;
-    case Field::AlarmLow: return s.alarmLow;
-    case Field::AlarmLowOn: return s.alarmLowOn;
-    case Field::AlarmHighOn: return s.alarmHighOn;
-    case Field::VoltRangeLow: return s.voltRangeLow;
-    case Field::VoltRangeHigh: return s.voltRangeHigh;
-    case Field::CurrRangeLow: return s.currRangeLow;
-    case Field::CurrRangeHigh: return s.currRangeHigh;
-    case Field::Deadband: return s.deadband;
-    case Field::TcOffset: return s.tcOffset;
-    case Field::ScaleLow: return s.scaleLow;
-    case Field::ScaleHigh: return s.scaleHigh;
-    }
-    return 0;
+    return std::visit([&s](auto member) { return double(s.*member); }, Describe(f).member);
 }
 
 void SetFieldValue(Field f, double value, DeviceSettings &s)
 {
-    switch (f) {
-    case Field::InputClass: s.inputClass = std::int32_t(value); break;
-    case Field::UnitsCode: s.unitsCode = std::uint8_t(std::int32_t(value)); break;
-    case Field::DecimalPoint: s.decimalPoint = std::int32_t(value); break;
-    case Field::AlarmHigh: s.alarmHigh = float(value); break;
-    case Field::AlarmLow: s.alarmLow = float(value); break;
-    case Field::AlarmLowOn: s.alarmLowOn = std::int32_t(value); break;
-    case Field::AlarmHighOn: s.alarmHighOn = std::int32_t(value); break;
-    case Field::VoltRangeLow: s.voltRangeLow = float(value); break;
-    case Field::VoltRangeHigh: s.voltRangeHigh = float(value); break;
-    case Field::CurrRangeLow: s.currRangeLow = float(value); break;
-    case Field::CurrRangeHigh: s.currRangeHigh = float(value); break;
-    case Field::Deadband: s.deadband = float(value); break;
-    case Field::TcOffset: s.tcOffset = std::int32_t(value); break;
-    case Field::ScaleLow: s.scaleLow = float(value); break;
-    case Field::ScaleHigh: s.scaleHigh = float(value); break;
-    }
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_reference_t<decltype(s.*member)>;
+            if constexpr (std::is_floating_point_v<T>)
+                s.*member = T(value);
+            else
+                s.*member = T(std::int32_t(value)); // an 8-bit code keeps its low 8 bits
+        },
+        Describe(f).member);
 }
 
 std::vector<Field> AllFields()
 {
     std::vector<Field> all;
-    for (int f = int(Field::InputClass); f <= int(Field::ScaleHigh); ++f)
-        all.push_back(Field(f));
+    for (const FieldInfo &info : kFields)
+        all.push_back(info.field);
     return all;
 }
 
 std::string FieldText(Field f, double value)
 {
-    const int decimals = Describe(f).decimals;
-    if (decimals == -2)
+    const FieldInfo &info = Describe(f);
+    if (info.decimals == kSwitch)
         return value != 0 ? "on" : "off";
-    if (decimals == -1)
+    if (info.decimals == kInteger)
         return std::to_string(static_cast<long long>(value));
-    return comms::FixedText(value, decimals);
+    return comms::FixedText(value, info.decimals);
 }
 
 QJsonValue FieldJson(Field f, double value)
 {
     const int decimals = Describe(f).decimals;
-    if (decimals == -2)
+    if (decimals == kSwitch)
         return value != 0;
-    if (decimals == -1)
+    if (decimals == kInteger)
         return static_cast<qint64>(value);
     // 12.345f is 12.3450002670288 as a double: rounded, it prints as 12.345.
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
+}
+
+std::string FieldWordsText(Field f, double value, int inputClass, const editor::SettingNames &names,
+                           const QLocale &locale)
+{
+    const FieldInfo &info = Describe(f);
+    const int code = static_cast<int>(value);
+    switch (info.words) {
+    case FieldWords::Number: return number(info, value, locale);
+    case FieldWords::Switch: return texts::Tr(value != 0 ? kOn : kOff);
+    case FieldWords::InputClass: return names.className(code);
+    case FieldWords::Units: return names.unitsName(inputClass, code);
+    case FieldWords::DecimalPlaces: return names.decimalName(code);
+    }
+    return number(info, value, locale);
+}
+
+std::string FieldLabel(Field f)
+{
+    return texts::Tr({Describe(f).label});
 }
 
 } // namespace device

@@ -11,45 +11,42 @@ using namespace comms;
 
 namespace {
 
+// Which kind of meter carries a field is the field table's to say.
 const WriteStep kCommon[] = {
-    {CMD_IP, 0, Field::InputClass, false},
-    {CMD_EU, 0, Field::UnitsCode, false},
+    {CMD_IP, 0, Field::InputClass},
+    {CMD_EU, 0, Field::UnitsCode},
 };
 
 const WriteStep kThermocouple[] = {
-    {CMD_DPT, 0, Field::DecimalPoint, false},
-    {CMD_ATH, 0, Field::AlarmHigh, false},
-    {CMD_ATL, 0, Field::AlarmLow, false},
-    {CMD_LATE, CMD_LATD, Field::AlarmLowOn, false},
-    {CMD_HATE, CMD_HATD, Field::AlarmHighOn, false},
-    {CMD_AOD, 0, Field::Deadband, true},
-    {CMD_TOF, 0, Field::TcOffset, true},
+    {CMD_DPT, 0, Field::DecimalPoint},       {CMD_ATH, 0, Field::AlarmHigh},           {CMD_ATL, 0, Field::AlarmLow},
+    {CMD_LATE, CMD_LATD, Field::AlarmLowOn}, {CMD_HATE, CMD_HATD, Field::AlarmHighOn}, {CMD_AOD, 0, Field::Deadband},
+    {CMD_TOF, 0, Field::TcOffset},
 };
 
 const WriteStep kVoltage[] = {
-    {CMD_DPV, 0, Field::DecimalPoint, false},
-    {CMD_AVH, 0, Field::AlarmHigh, false},
-    {CMD_AVL, 0, Field::AlarmLow, false},
-    {CMD_LAVE, CMD_LAVD, Field::AlarmLowOn, false},
-    {CMD_HAVE, CMD_HAVD, Field::AlarmHighOn, false},
-    {CMD_R1L, 0, Field::VoltRangeLow, false},
-    {CMD_R1H, 0, Field::VoltRangeHigh, false},
-    {CMD_AOD, 0, Field::Deadband, true},
-    {CMD_RVL, 0, Field::ScaleLow, false},
-    {CMD_RVH, 0, Field::ScaleHigh, false},
+    {CMD_DPV, 0, Field::DecimalPoint},
+    {CMD_AVH, 0, Field::AlarmHigh},
+    {CMD_AVL, 0, Field::AlarmLow},
+    {CMD_LAVE, CMD_LAVD, Field::AlarmLowOn},
+    {CMD_HAVE, CMD_HAVD, Field::AlarmHighOn},
+    {CMD_R1L, 0, Field::VoltRangeLow},
+    {CMD_R1H, 0, Field::VoltRangeHigh},
+    {CMD_AOD, 0, Field::Deadband},
+    {CMD_RVL, 0, Field::ScaleLow},
+    {CMD_RVH, 0, Field::ScaleHigh},
 };
 
 const WriteStep kCurrent[] = {
-    {CMD_DPC, 0, Field::DecimalPoint, false},
-    {CMD_ACH, 0, Field::AlarmHigh, false},
-    {CMD_ACL, 0, Field::AlarmLow, false},
-    {CMD_LACE, CMD_LACD, Field::AlarmLowOn, false},
-    {CMD_HACE, CMD_HACD, Field::AlarmHighOn, false},
-    {CMD_R2L, 0, Field::CurrRangeLow, false},
-    {CMD_R2H, 0, Field::CurrRangeHigh, false},
-    {CMD_AOD, 0, Field::Deadband, true},
-    {CMD_RCL, 0, Field::ScaleLow, false},
-    {CMD_RCH, 0, Field::ScaleHigh, false},
+    {CMD_DPC, 0, Field::DecimalPoint},
+    {CMD_ACH, 0, Field::AlarmHigh},
+    {CMD_ACL, 0, Field::AlarmLow},
+    {CMD_LACE, CMD_LACD, Field::AlarmLowOn},
+    {CMD_HACE, CMD_HACD, Field::AlarmHighOn},
+    {CMD_R2L, 0, Field::CurrRangeLow},
+    {CMD_R2H, 0, Field::CurrRangeHigh},
+    {CMD_AOD, 0, Field::Deadband},
+    {CMD_RCL, 0, Field::ScaleLow},
+    {CMD_RCH, 0, Field::ScaleHigh},
 };
 
 } // namespace
@@ -64,9 +61,11 @@ std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount)
     case editor::CLASS_CURRENT: classSteps = kCurrent; break;
     default: break;
     }
-    for (const WriteStep &step : classSteps)
+    for (WriteStep step : classSteps) {
+        step.panelMountOnly = Describe(step.field).panelMountOnly;
         if (panelMount || !step.panelMountOnly)
             steps.push_back(step);
+    }
     return steps;
 }
 

@@ -36,7 +36,7 @@ struct WriteStep {
     int command;    // sent with the field's value
     int offCommand; // for an alarm switch: sent instead when the field is 0
     Field field;
-    bool panelMountOnly;
+    bool panelMountOnly = false; // from the field's row
 };
 
 // The steps for a class and a kind of meter, panel-mount-only steps left

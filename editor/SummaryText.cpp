@@ -1,55 +1,60 @@
 #include "SummaryText.h"
 
-#include "comms/ReplyValues.h"
+#include "texts/Numbers.h"
+#include "texts/UserTexts.h"
 
 namespace editor {
 
+using namespace texts;
+
 namespace {
-std::string line(const char *name, const std::string &value)
-{
-    return std::string(name) + " = " + value;
-}
-std::string fixed(float v, int decimals)
-{
-    return comms::FixedText(static_cast<double>(v), decimals);
-}
-std::string alarm(float setPoint, std::int32_t on)
-{
-    return fixed(setPoint, 3) + " - Enabled: " + (on != 0 ? "yes" : "no");
-}
+
+struct Lines {
+    const QLocale &locale;
+    std::vector<std::string> out;
+
+    void add(UserText name, const std::string &value) { out.push_back(Tr(kSummaryLine, {Tr(name), value})); }
+    std::string fixed(float v, int decimals) const { return NumberText(static_cast<double>(v), decimals, locale); }
+    std::string whole(long long v) const { return WholeNumberText(v, locale); }
+    std::string alarm(float setPoint, std::int32_t on) const
+    {
+        return Tr(kSummaryAlarm, {fixed(setPoint, 3), Tr(on != 0 ? kYes : kNo)});
+    }
+};
+
 } // namespace
 
 std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount, const std::string &classLabel,
-                                      const std::string &unitsLabel)
+                                      const std::string &unitsLabel, const QLocale &locale)
 {
     static const char *const kTypes[] = {"K", "J", "T", "R"};
-    std::vector<std::string> lines;
-    lines.push_back(line("Input Type", classLabel));
-    lines.push_back(line("Engineering Units", unitsLabel));
-    lines.push_back(line("Decimal Point", std::to_string(s.decimalPoint)));
+    Lines l{locale, {}};
+    l.add(kSummaryInputType, classLabel);
+    l.add(kSummaryUnits, unitsLabel);
+    l.add(kSummaryDecimalPoint, l.whole(s.decimalPoint));
     if (s.inputClass == CLASS_VOLTAGE) {
-        lines.push_back(line("Voltage Range High", fixed(s.voltRangeHigh, 2) + "v"));
-        lines.push_back(line("Voltage Range Low", fixed(s.voltRangeLow, 2) + "v"));
+        l.add(kSummaryVoltHigh, Tr(kSummaryVolts, {l.fixed(s.voltRangeHigh, 2)}));
+        l.add(kSummaryVoltLow, Tr(kSummaryVolts, {l.fixed(s.voltRangeLow, 2)}));
     }
     if (s.inputClass == CLASS_CURRENT) {
-        lines.push_back(line("Current Range High", fixed(s.currRangeHigh, 2) + "mA"));
-        lines.push_back(line("Current Range Low", fixed(s.currRangeLow, 2) + "mA"));
+        l.add(kSummaryCurrHigh, Tr(kSummaryMilliamps, {l.fixed(s.currRangeHigh, 2)}));
+        l.add(kSummaryCurrLow, Tr(kSummaryMilliamps, {l.fixed(s.currRangeLow, 2)}));
     }
-    lines.push_back(line("Alalrm High", alarm(s.alarmHigh, s.alarmHighOn)));
-    lines.push_back(line("Alalrm Low", alarm(s.alarmLow, s.alarmLowOn)));
+    l.add(kSummaryAlarmHigh, l.alarm(s.alarmHigh, s.alarmHighOn));
+    l.add(kSummaryAlarmLow, l.alarm(s.alarmLow, s.alarmLowOn));
     if (s.inputClass != CLASS_THERMOCOUPLE) {
-        lines.push_back(line("Scaling High", fixed(s.scaleHigh, 3)));
-        lines.push_back(line("Scaling Low", fixed(s.scaleLow, 3)));
+        l.add(kSummaryScaleHigh, l.fixed(s.scaleHigh, 3));
+        l.add(kSummaryScaleLow, l.fixed(s.scaleLow, 3));
     }
     if (panelMount)
-        lines.push_back(line("Alarm Deadband", fixed(s.deadband, 2)));
+        l.add(kSummaryDeadband, l.fixed(s.deadband, 2));
     if (s.inputClass == CLASS_THERMOCOUPLE && panelMount) {
-        lines.push_back(line("TC Offset", std::to_string(s.tcOffset) + " degrees"));
+        l.add(kSummaryTcOffset, Tr(kSummaryDegrees, {l.whole(s.tcOffset)}));
         if (s.tcType >= 0 && s.tcType <= 3)
-            lines.push_back(line("TC type", std::string(kTypes[s.tcType]) + " type"));
+            l.add(kSummaryTcType, Tr(kSummaryType, {kTypes[s.tcType]}));
     }
-    lines.push_back(line("Talk Time Interval", std::to_string(s.talkInterval) + " seconds"));
-    return lines;
+    l.add(kSummaryTalkTime, Tr(kSummarySeconds, {l.whole(s.talkInterval)}));
+    return l.out;
 }
 
 } // namespace editor

@@ -1,8 +1,11 @@
 // The lines of the settings summary, from the settings and the two labels
 // the window gives them (the class and the units as the page names them).
+// Numbers in `locale`: the user's on screen, C for the command line.
 #pragma once
 
 #include "DeviceSettings.h"
+
+#include <QLocale>
 
 #include <string>
 #include <vector>
@@ -10,6 +13,6 @@
 namespace editor {
 
 std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount, const std::string &classLabel,
-                                      const std::string &unitsLabel);
+                                      const std::string &unitsLabel, const QLocale &locale = QLocale::c());
 
 } // namespace editor

@@ -13,6 +13,7 @@
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
+#include "editor/window/PageNames.h"
 #include "files/ChangeHistory.h"
 #include "files/DataFileOpen.h"
 #include "files/HistoryChain.h"
@@ -44,7 +45,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace shell;
+using namespace shell::runtime;
+
+using namespace shell::window;
 using namespace shell::runtime;
 using namespace shell::window;
 using Commands = std::vector<std::string>;
@@ -673,6 +676,32 @@ private slots:
         QVERIFY(html.contains("Talk time set OK!"));
         QVERIFY(html.contains("/dev/&lt;odd&gt;") && html.contains("a &amp; b"));
         QVERIFY(html.indexOf("a &amp; b") < html.indexOf("Talk time set OK!")); // newest first
+    }
+
+    // The report's table names codes as the page does and writes numbers in
+    // the reader's locale; the history keeps codes and C numbers.
+    void reportNamesCodes()
+    {
+        QVERIFY(testing::loadWindow());
+        files::window::ReportContent c;
+        c.names = editor::window::PageNames();
+        c.locale = QLocale(QLocale::German, QLocale::Germany);
+        c.changes.push_back(files::RecordFor(files::kConfigurationWrite, "/dev/ttyS0", 6.5f, {"IP2"},
+                                             "Configuration OK!",
+                                             {{"input class", "1", "2"},
+                                              {"units code", "35", "14"},
+                                              {"decimal point", "2", "3"},
+                                              {"alarm high", "100.000", "150.500"},
+                                              {"alarm low enabled", "off", "on"},
+                                              {"talk time", "5", "6"}}));
+        const QString html = QString::fromStdString(files::window::ReportHtml(c));
+        for (const char *row :
+             {"<td>input class</td><td>DC Voltage</td><td>DC Current</td>",
+              "<td>units code</td><td>psi</td><td>mA</td>", "<td>decimal point</td><td>x.xx</td><td>x.xxx</td>",
+              "<td>alarm high</td><td>100,000</td><td>150,500</td>",
+              "<td>alarm low enabled</td><td>off</td><td>on</td>",
+              "<td>talk time</td><td>5</td><td>6</td>"}) // no field of ours: as stored
+            QVERIFY2(html.contains(QString::fromUtf8(row)), qPrintable(html));
     }
 
     // A record with a field of 2 MB in the history: the report passes over

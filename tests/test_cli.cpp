@@ -25,7 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace shell;
+using namespace shell::runtime;
+
+using namespace shell::window;
 using namespace shell::runtime;
 using namespace shell::window;
 using testing::CliResult;
@@ -250,6 +252,55 @@ private slots:
         r = runCli({"--port", deviceOf(b), "diff", file});
         QCOMPARE(r.status, 0);
         QCOMPARE(b->state(), voltageState());
+    }
+
+    // The text names codes as the window does; the JSON keeps the codes.
+    void diffNamesCodes_data()
+    {
+        QTest::addColumn<int>("element"); // of the file, changed from the meter's
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("units") << 1 << 2.0f << "units code: meter psi, file °F"
+                               << "unitsCode";
+        QTest::newRow("decimal places") << 2 << 3.0f << "decimal point: meter x.xx, file x.xxx"
+                                        << "decimalPoint";
+        QTest::newRow("switch") << 10 << 0.0f << "alarm low enabled: meter on, file off"
+                                << "alarmLowOn";
+        QTest::newRow("input class") << 0 << 2.0f << "input class: meter DC Voltage, file DC Current"
+                                     << "inputClass";
+    }
+    void diffNamesCodes()
+    {
+        QFETCH(int, element);
+        QFETCH(float, value);
+        QFETCH(QString, line);
+        QFETCH(QString, key);
+        editor::SettingsArray settings{};
+        QVERIFY(files::ReadSettingsFile(voltageFile().toStdString(), &settings));
+        settings[size_t(element)] = value;
+        const QString file = dir_.filePath("changed.qsf");
+        QVERIFY(files::WriteSettingsFile(file.toStdString(), settings));
+        auto m = meter(650);
+        QVERIFY(m);
+        m->setState(voltageState());
+
+        CliResult r = runCli({"--port", deviceOf(m), "diff", file});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.contains(line + "\n"), qPrintable(r.out));
+
+        r = runCli({"--json", "--port", deviceOf(m), "diff", file});
+        QCOMPARE(r.status, 1);
+        const auto objects = r.json();
+        QCOMPARE(objects.size(), 1);
+        const QJsonArray differences = objects[0]["differences"].toArray();
+        bool found = false;
+        for (const QJsonValue &d : differences)
+            if (d["field"].toString() == key) {
+                found = true;
+                QVERIFY(!d["meter"].isString() && !d["file"].isString());
+            }
+        QVERIFY2(found, qPrintable(r.out));
     }
 
     // Numbers as numbers, names beside codes, the same keys in read, diff

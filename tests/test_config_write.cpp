@@ -22,7 +22,9 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-using namespace shell;
+using namespace shell::runtime;
+
+using namespace shell::window;
 using namespace shell::runtime;
 using namespace shell::window;
 using Commands = std::vector<std::string>;
@@ -760,6 +762,84 @@ private slots:
             QVERIFY(question.find("Changes:") == std::string::npos);
             QVERIFY(question.find("  alarm high: 321.000") != std::string::npos); // what will be sent
         }
+    }
+
+    // The question names codes as the page names them, whatever the class.
+    void previewNamesCodes_data()
+    {
+        QTest::addColumn<int>("inputClass");
+        QTest::addColumn<int>("decimalPoint");
+        QTest::addColumn<int>("unitsCode"); // the marked item's tag
+        QTest::addColumn<Commands>("named");
+        QTest::newRow("thermocouple") << 0 << 0 << 2
+                                      << Commands{"  input class: Thermocouple", "  units code: °F",
+                                                  "  decimal point: x", "  alarm low enabled: off",
+                                                  "  alarm high enabled: on"};
+        QTest::newRow("voltage") << 1 << 2 << 35
+                                 << Commands{"  input class: DC Voltage", "  units code: psi", "  decimal point: x.xx"};
+        QTest::newRow("current") << 2 << 3 << 14
+                                 << Commands{"  input class: DC Current", "  units code: mA", "  decimal point: x.xxx"};
+    }
+    void previewNamesCodes()
+    {
+        QFETCH(int, inputClass);
+        QFETCH(int, decimalPoint);
+        QFETCH(int, unitsCode);
+        QFETCH(Commands, named);
+        setUp(650, inputClass);
+        testing::session().deviceSettings.decimalPoint = decimalPoint;
+        (inputClass == 0 ? testing::session().selection.tcUnitsItem : testing::session().selection.unitsItem) =
+            unitsItemOf(inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE, unitsCode);
+        testing::PopupRecorder popups;
+        popups.confirmAnswer = 0;
+        press(device::window::InputSet, inputPage, INPUT_SET);
+        const std::string question = popups.calls.back().message;
+        const auto lines = linesOf(question);
+        for (const std::string &line : named)
+            QVERIFY2(std::find(lines.begin(), lines.end(), line) != lines.end(), (line + "\n" + question).c_str());
+
+        // Against a known meter, both sides are named.
+        popups.confirmAnswer = 1;
+        press(device::window::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        testing::session().deviceSettings.decimalPoint = 1;
+        (inputClass == 0 ? testing::session().selection.tcUnitsItem : testing::session().selection.unitsItem) =
+            unitsItemOf(inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE, 4);
+        popups.confirmAnswer = 0;
+        press(device::window::InputSet, inputPage, INPUT_SET);
+        const auto changes = section(popups.calls.back().message, "Changes:");
+        QCOMPARE(changes.size(), size_t(2));
+        QCOMPARE(changes[0], "  units code: meter " + named[1].substr(14) + ", new °R");
+        QCOMPARE(changes[1], "  decimal point: meter " + named[2].substr(17) + ", new x.x");
+    }
+
+    // On screen the numbers are the user's ("150,500" in German); on the
+    // wire they stay the meter's.
+    void screenNumbersFollowTheLocale()
+    {
+        setUp(650, 1);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        testing::PopupRecorder popups;
+        const WireBytes wire;
+        press(device::window::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
+        const auto lines = linesOf(popups.calls.back().message);
+        for (const char *line : {"  alarm high: 150,500", "  scaling low: -2,500", "  deadband: 1,25"})
+            QVERIFY2(std::find(lines.begin(), lines.end(), line) != lines.end(), line);
+        QVERIFY2(wire.bytes.find("AVH150.500\r") != std::string::npos, wire.bytes.c_str());
+
+        std::vector<std::string> summary;
+        int count = 0;
+        GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &count);
+        for (int i = 0; i < count; ++i)
+            GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &summary.emplace_back());
+        for (const char *line : {"Voltage Range High = 5,00v", "Alalrm High = 150,500 - Enabled: yes",
+                                 "Scaling High = 99,999", "Alarm Deadband = 1,25"})
+            QVERIFY2(std::find(summary.begin(), summary.end(), line) != summary.end(), line);
+        // What a save writes does not depend on the locale.
+        QCOMPARE(testing::session().settingsArray[7], 150.5f);
     }
 
     void sequenceTableCounts()

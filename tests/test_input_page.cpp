@@ -2,20 +2,28 @@
 // summary, and reading the settings from the simulated meter.
 #include "support/WindowFixture.h"
 
+#include "device/SettingsFields.h"
+#include "device/WriteSequence.h"
 #include "device/window/StatusRead.h"
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
 #include "editor/SummaryText.h"
+#include "editor/window/FieldControls.h"
 #include "editor/window/InputPage.h"
+#include "editor/window/SettingsOnPage.h"
 #include "editor/window/Summary.h"
 #include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
 #include <QTreeWidget>
-#include <QtTest>
 
-using namespace shell;
+#include <QtTest>
+#include <set>
+
+using namespace shell::runtime;
+
+using namespace shell::window;
 using namespace shell::runtime;
 using namespace shell::window;
 
@@ -73,6 +81,56 @@ private slots:
     {
         testing::closeWindow();
         meter_.reset();
+    }
+
+    // Each setting is one row of the field table and one of the page's, and
+    // both agree with the write sequence: a class the table gives a field
+    // sends it, and a control holds the field its row names.
+    void eachFieldHasOneRow()
+    {
+        const auto &fields = device::FieldTable();
+        const auto &controls = editor::window::FieldControls();
+        QCOMPARE(controls.size(), fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            QCOMPARE(int(fields[i].field), int(i)); // a row is found by its place
+            QCOMPARE(int(controls[i].field), int(i));
+        }
+        for (int inputClass : {0, 1, 2})
+            for (bool panelMount : {false, true}) {
+                std::set<int> sent, carried;
+                for (const auto &step : device::WriteSequence(inputClass, panelMount))
+                    QVERIFY(sent.insert(int(step.field)).second); // once each
+                for (const auto &f : fields)
+                    if ((f.classes & (1u << inputClass)) != 0 && (panelMount || !f.panelMountOnly))
+                        carried.insert(int(f.field));
+                QCOMPARE(sent, carried);
+            }
+
+        // From each control into its own field and back onto its control,
+        // each with a value of its own, so two rows mixed up show.
+        using editor::window::HeldAs;
+        const auto valueOf = [](const editor::window::FieldControl &c) {
+            return c.heldAs == HeldAs::Switch ? 1 : 3 + int(c.field);
+        };
+        const auto shown = [](const editor::window::FieldControl &c) {
+            int on = 0;
+            return c.heldAs == HeldAs::Switch ? (GetCtrlVal(inputPage, c.control, &on), on) : int(value(c.control));
+        };
+        editor::DeviceSettings s;
+        for (const auto &c : controls)
+            if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Switch) {
+                SetCtrlVal(inputPage, c.control, valueOf(c));
+                editor::window::ReadFieldFromPage(testing::session().selection, c.field, s);
+            }
+        for (const auto &c : controls)
+            if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Switch) {
+                QCOMPARE(device::FieldValue(c.field, s), double(valueOf(c)));
+                SetCtrlVal(inputPage, c.control, 0);
+            }
+        editor::window::ShowSettingsOnPage(testing::session(), s, s.unitsCode, editor::window::PageContent{});
+        for (const auto &c : controls)
+            if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Switch)
+                QCOMPARE(shown(c), valueOf(c));
     }
 
     void startsFromTheControls()
@@ -339,7 +397,7 @@ private slots:
         int marked = 0;
         GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
-        const std::vector<std::string> expected{
+        std::vector<std::string> expected{
             "Input Type = DC Voltage",
             "Engineering Units = kPa",
             "Decimal Point = 3",
@@ -352,6 +410,9 @@ private slots:
             "Alarm Deadband = 1.25",
             "Talk Time Interval = 10 seconds",
         };
+        // On screen the numbers are the user's: "5,00v" under a German locale.
+        for (std::string &line : expected)
+            line = QString::fromStdString(line).replace('.', QLocale().decimalPoint()).toStdString();
         QCOMPARE(testing::summaryLines(), expected);
         QCOMPARE(testing::session().settingsArray[0], 1.0f);
         QCOMPARE(testing::session().settingsArray[1], 31.0f);

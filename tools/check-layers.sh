@@ -14,7 +14,8 @@
 # A file's layer is its folder (CONTRIBUTING.md):
 #   runtime  shell/runtime/            Qt only
 #   core     the files directly in a subsystem folder (calibration/,
-#            comms/, device/, editor/, files/, gadget/, shell/): the core
+#            comms/, device/, editor/, files/, gadget/, shell/, texts/):
+#            the core
 #   window   a subsystem's window/ folder: core, runtime and other window/
 #   app      shell/app/, the composition root: everything
 #   cli      cli/, the command line: core only
@@ -59,7 +60,7 @@ function layer(path) {
     if (path ~ /^shell\/runtime\/[^\/]+$/) return "runtime"
     if (path ~ /^shell\/app\/[^\/]+$/) return "app"
     if (path ~ /^(calibration|comms|device|editor|files|gadget|shell)\/window\/[^\/]+$/) return "window"
-    if (path ~ /^(calibration|comms|device|editor|files|gadget|shell)\/[^\/]+$/) return "core"
+    if (path ~ /^(calibration|comms|device|editor|files|gadget|shell|texts)\/[^\/]+$/) return "core"
     if (path ~ /^cli\/[^\/]+$/) return "cli"
     if (path ~ /^tools\/sim\//) return "sim"
     if (path == "tools/make-screenshot.cpp") return "screenshot"

@@ -13,10 +13,13 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/Numbers.h"
+#include "texts/UserTexts.h"
 
 namespace calibration::window {
 
 using namespace shell::runtime;
+
 using namespace shell::window;
 
 namespace {
@@ -26,17 +29,17 @@ struct PointButton {
     int list;
     PointList kind;
     int PointSelection::*index; // the list's chosen item
-    const char *successPrefix;
-    const char *failure;
+    texts::UserText success;    // with the value for %1
+    texts::UserText failure;
 };
 
 const PointButton kPointButtons[] = {
-    {CAL_TC_CALIBRATE, CAL_TC_POINTS, PointList::Thermocouple, &PointSelection::tcPointIndex, "TC point Calibrated at",
-     "TC point Calibration incomplete or failed!"},
+    {CAL_TC_CALIBRATE, CAL_TC_POINTS, PointList::Thermocouple, &PointSelection::tcPointIndex, texts::kTcPointCalibrated,
+     texts::kTcPointFailed},
     {CAL_CURR_CALIBRATE, CAL_CURR_POINTS, PointList::Current, &PointSelection::currPointIndex,
-     "Current point Calibrated at", "Current point Calibration incomplete or failed!"},
+     texts::kCurrentPointCalibrated, texts::kCurrentPointFailed},
     {CAL_VOLT_CALIBRATE, CAL_VOLT_POINTS, PointList::Voltage, &PointSelection::voltPointIndex,
-     "Voltage point Calibrated at", "Voltage point Calibration incomplete or failed!"},
+     texts::kVoltagePointCalibrated, texts::kVoltagePointFailed},
 };
 
 // A reading in tenths, as the meter gives the cold junction.
@@ -50,7 +53,7 @@ void calibratePoint(shell::Session &s, const PointButton &b)
     const int index = s.calPoints.*b.index;
     const auto point = CalibrationCommand(b.kind, index, s.meter.panelMount != 0);
     if (!point) {
-        shell::window::ShowStatus(b.failure, STATUS_PLAIN);
+        ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
         return;
     }
     s.link.SendCommand(point->command, 0);
@@ -58,7 +61,7 @@ void calibratePoint(shell::Session &s, const PointButton &b)
         return; // the link has said why
     const auto value = comms::SignedTagValue(s.link.reply(), point->tag);
     if (!value) {
-        shell::window::ShowStatus(b.failure, STATUS_PLAIN);
+        ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
         return;
     }
     int count = 0;
@@ -66,7 +69,7 @@ void calibratePoint(shell::Session &s, const PointButton &b)
     for (int i = 0; i < count; ++i)
         SetTreeItemAttribute(calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
     SetTreeItemAttribute(calPage, b.list, index, ATTR_LABEL_COLOR, VAL_DK_RED);
-    shell::window::ShowStatus(std::string(b.successPrefix) + " " + std::to_string(*value) + "!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(b.success, {std::to_string(*value)}), STATUS_PLAIN);
 }
 
 void calibrateColdJunction(shell::Session &s)
@@ -81,12 +84,12 @@ void calibrateColdJunction(shell::Session &s)
     for (const auto &r : readings) {
         const auto value = comms::SignedTagValue(s.link.reply(), r.tag);
         if (!value) {
-            shell::window::ShowStatus("Cold junction point calibration incomplete or failed!", STATUS_PLAIN);
+            ShowStatus(texts::Tr(texts::kColdJunctionFailed), STATUS_PLAIN);
             return;
         }
         SetCtrlVal(calPage, r.control, tenths(*value));
     }
-    shell::window::ShowStatus("Cold junction point calibrated Ok.", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kColdJunctionOk), STATUS_PLAIN);
 }
 
 void calibrateColdJunctionTemperature(shell::Session &s)
@@ -98,13 +101,13 @@ void calibrateColdJunctionTemperature(shell::Session &s)
         return;
     const auto value = comms::SignedTagValue(s.link.reply(), "TCC:");
     if (!value) {
-        shell::window::ShowStatus("Cold junction Temp_Accue calibration incomplete or failed!", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kColdJunctionTempFailed), STATUS_PLAIN);
         return;
     }
     const double temperature = tenths(*value);
     SetCtrlVal(calPage, CAL_CJ_TEMP, temperature);
-    shell::window::ShowStatus("Cold junction Temp_Accue calibrated at " + comms::FixedText(temperature, 1),
-                              STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kColdJunctionTempOk, {texts::NumberText(temperature, 1, texts::ScreenLocale())}),
+               STATUS_PLAIN);
 }
 
 } // namespace
@@ -135,7 +138,7 @@ int CalRecord(int, int control, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    shell::window::ShowStatus("Calibrating high and low points...", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kCalibratingPoints), STATUS_PLAIN);
     const InputLock lock(calPage);
     const comms::SentCommands sent(s.link);
     for (const PointButton &b : kPointButtons)

@@ -5,7 +5,9 @@
 #include "device/WritePreview.h"
 #include "device/WriteSequence.h"
 
+#include "editor/window/FieldControls.h"
 #include "editor/window/InputPage.h"
+#include "editor/window/PageNames.h"
 #include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
 #include "shell/Session.h"
@@ -14,47 +16,33 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
+
+#include <optional>
 
 namespace device::window {
 
 using namespace shell::runtime;
+
 using namespace shell::window;
 using editor::DeviceSettings;
+using texts::Tr;
 
 namespace {
-
-// The numeric fields a write reads from the page, by the names the user sees.
-struct NumericField {
-    Field field;
-    int control;
-    const char *name;
-};
-const NumericField kNumericFields[] = {
-    {Field::AlarmHigh, INPUT_ALARM_HIGH, "Alarm High"},
-    {Field::AlarmLow, INPUT_ALARM_LOW, "Alarm Low"},
-    {Field::VoltRangeLow, INPUT_VRANGE_LOW, "Voltage Range Low"},
-    {Field::VoltRangeHigh, INPUT_VRANGE_HIGH, "Voltage Range High"},
-    {Field::CurrRangeLow, INPUT_IRANGE_LOW, "Current Range Low"},
-    {Field::CurrRangeHigh, INPUT_IRANGE_HIGH, "Current Range High"},
-    {Field::Deadband, INPUT_DEADBAND, "Alarm Deadband"},
-    {Field::TcOffset, INPUT_TC_OFFSET, "TC Offset"},
-    {Field::ScaleLow, INPUT_SCALE_LOW, "Scaling Low"},
-    {Field::ScaleHigh, INPUT_SCALE_HIGH, "Scaling High"},
-};
 
 // The first field of the write whose control shows a value clipped to its
 // limits (a value from the meter or a file it cannot hold), or null.  Sent as
 // it shows, it would change the meter although nobody edited it.
-const char *clippedField(const shell::Session &session, const DeviceSettings &s)
+std::optional<texts::UserText> clippedField(const shell::Session &session, const DeviceSettings &s)
 {
-    for (const WriteStep &step : WriteSequence(s.inputClass, session.meter.panelMount != 0))
-        for (const NumericField &f : kNumericFields) {
-            int clipped = 0;
-            if (f.field == step.field && GetCtrlAttribute(inputPage, f.control, ATTR_VALUE_CLIPPED, &clipped) == 0 &&
-                clipped)
-                return f.name;
-        }
-    return nullptr;
+    for (const WriteStep &step : WriteSequence(s.inputClass, session.meter.panelMount != 0)) {
+        const editor::window::FieldControl &c = editor::window::ControlOf(step.field);
+        int clipped = 0;
+        if (c.heldAs == editor::window::HeldAs::Value &&
+            GetCtrlAttribute(inputPage, c.control, ATTR_VALUE_CLIPPED, &clipped) == 0 && clipped)
+            return c.pageName;
+    }
+    return std::nullopt;
 }
 
 void unmarkAllUnits()
@@ -95,8 +83,8 @@ std::string confirmation(const shell::Session &s)
     DeviceSettings toSend = s.deviceSettings;
     for (const WriteStep &step : WriteSequence(toSend.inputClass, s.meter.panelMount != 0))
         editor::window::ReadFieldFromPage(s.selection, step.field, toSend);
-    std::string text = "Set the QX-2700 with these settings?\n";
-    for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0))
+    std::string text = Tr(texts::kSetQuestion) + "\n";
+    for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0, editor::window::PageNames()))
         text += "\n" + line;
     return text;
 }
@@ -104,14 +92,13 @@ std::string confirmation(const shell::Session &s)
 void confirmAndWrite(shell::Session &s)
 {
     DeviceSettings &settings = s.deviceSettings;
-    if (const char *field = clippedField(s, settings)) {
-        shell::window::ShowStatus(
-            std::string("Not written: ") + field + " holds a value beyond what its field can show.", STATUS_PLAIN);
+    if (const auto field = clippedField(s, settings)) {
+        ShowStatus(Tr(texts::kClipped, {Tr(*field)}), STATUS_PLAIN);
         return;
     }
     CVI_Beep();
-    if (!ConfirmPopup("Set", confirmation(s))) {
-        shell::window::ShowStatus("Set cancelled!", STATUS_PLAIN);
+    if (!ConfirmPopup(Tr(texts::kSetTitle), confirmation(s))) {
+        ShowStatus(Tr(texts::kSetCancelled), STATUS_PLAIN);
         return;
     }
     const KnownMeterSettings before = s.known;
@@ -125,17 +112,15 @@ void confirmAndWrite(shell::Session &s)
         // The link has said why, except for an empty reply, which it does
         // not report: the meter answered, so the write failed.
         if (s.link.LastReplyEmpty())
-            shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
+            ShowStatus(Tr(texts::kConfigurationFailed), STATUS_PLAIN);
         break;
     case WriteOutcome::Stopped: // the window never asks to stop
         break;
-    case WriteOutcome::Incomplete:
-        shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
-        break;
+    case WriteOutcome::Incomplete: ShowStatus(Tr(texts::kConfigurationFailed), STATUS_PLAIN); break;
     case WriteOutcome::Complete:
         renewMarking(s.selection, settings);
         editor::window::BuildSummary(s);
-        shell::window::ShowStatus("Configuration OK!", STATUS_PLAIN);
+        ShowStatus(Tr(texts::kConfigurationOk), STATUS_PLAIN);
         break;
     }
     if (outcome == WriteOutcome::Complete)
@@ -154,7 +139,7 @@ int InputSet(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    shell::window::ShowStatus("Setting configuration...", STATUS_PLAIN);
+    ShowStatus(Tr(texts::kSettingConfiguration), STATUS_PLAIN);
     const InputLock lock(panel);
 
     if (s.meter.deviceModel != 0 || DetectDevice(s))

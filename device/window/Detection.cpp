@@ -10,6 +10,7 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 namespace device::window {
 
@@ -39,24 +40,20 @@ int DetectDevice(shell::Session &s)
     const ActivePageLock lock;
 
     Delay(0.5);
-    shell::window::ShowStatus("Detecting QX-2700...", shell::window::STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kDetecting), STATUS_PLAIN);
     Delay(1.0);
 
     MeterIdentity meter;
     switch (QueryMeter(s.link, &meter)) {
-    case QueryResult::NoReply:
-        shell::window::ShowStatus("QX-2700 may not be connected!", shell::window::STATUS_PLAIN);
-        break;
-    case QueryResult::BadReply:
-        shell::window::ShowStatus("Response error from QX-2700", shell::window::STATUS_PLAIN);
-        break;
+    case QueryResult::NoReply: ShowStatus(texts::Tr(texts::kNotConnected), STATUS_PLAIN); break;
+    case QueryResult::BadReply: ShowStatus(texts::Tr(texts::kResponseError), STATUS_PLAIN); break;
     case QueryResult::Ok:
         s.meter.deviceModel = meter.kind.deviceModel;
         s.meter.panelMount = meter.kind.panelMount;
         s.meter.meterVersion = meter.version;
         if (!meter.kind.panelMount)
             dimPanelMountFeatures();
-        shell::window::ShowStatus(DetectionMessage(meter.kind, meter.version), shell::window::STATUS_PLAIN);
+        ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
         Delay(1.0);
         result = 1;
         break;

@@ -17,10 +17,12 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 namespace device::window {
 
 using namespace shell::runtime;
+
 using namespace shell::window;
 
 namespace {
@@ -33,11 +35,9 @@ void changeInput(shell::Session &s, int command, float value)
     switch (Exchange(s.link, command, value, "IP")) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
-            shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
+            ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
         return;
-    case ExchangeResult::MissingText:
-        shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
-        return;
+    case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN); return;
     case ExchangeResult::Ok: ReadStatus(s); return;
     }
 }
@@ -49,7 +49,7 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    shell::window::ShowStatus("Changing input type...!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     int newClass = 0;
     GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
     editor::window::ApplyInputClass(s, newClass);
@@ -67,7 +67,7 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    shell::window::ShowStatus("Changing input type...!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
     changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
     return 0;
@@ -79,7 +79,7 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.deviceSettings.talkInterval);
-    shell::window::ShowStatus("Setting talk time...", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         const comms::SentCommands sent(s.link);
@@ -87,13 +87,11 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
         switch (Exchange(s.link, comms::CMD_TIS, float(2 * s.deviceSettings.talkInterval), "TIS")) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                shell::window::ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
+                ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
             break;
-        case ExchangeResult::MissingText:
-            shell::window::ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
-            break;
+        case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN); break;
         case ExchangeResult::Ok:
-            shell::window::ShowStatus("Talk time set OK!", STATUS_PLAIN);
+            ShowStatus(texts::Tr(texts::kTalkTimeOk), STATUS_PLAIN);
             editor::window::BuildSummary(s);
             break;
         }
@@ -108,25 +106,23 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     CVI_Beep();
-    shell::window::ShowStatus("Restoring to factory defaults...", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kRestoringDefaults), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
-        if (!ConfirmPopup("Warning", "Are you sure you want to restore to factory defaults?")) {
-            shell::window::ShowStatus("Factory defaults cancelled!", STATUS_PLAIN);
+        if (!ConfirmPopup(texts::Tr(texts::kWarningTitle), texts::Tr(texts::kDefaultsQuestion))) {
+            ShowStatus(texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
         } else {
             const comms::SentCommands sent(s.link);
             s.known.forget(kSinceIncompleteChange); // until the read-back
             switch (Exchange(s.link, comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply:
                 if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                    shell::window::ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
+                    ShowStatus(texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
                 break;
-            case ExchangeResult::MissingText:
-                shell::window::ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
-                break;
+            case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN); break;
             case ExchangeResult::Ok:
                 if (ReadStatus(s))
-                    shell::window::ShowStatus("Factory defaults restored OK!", STATUS_PLAIN);
+                    ShowStatus(texts::Tr(texts::kDefaultsOk), STATUS_PLAIN);
                 break;
             }
             RecordChange(s, files::kFactoryReset, sent);

@@ -6,6 +6,7 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 using namespace shell::runtime;
 
@@ -23,7 +24,7 @@ void RecordChange(shell::Session &s, const char *operation, const comms::SentCom
                                                     s.meter.deviceModel != 0 ? s.meter.meterVersion : 0,
                                                     sent.commands(), outcome, std::move(values)),
                                    {}, &why))
-        shell::window::ShowStatus(outcome + " Not recorded in the history: " + why + ".", shell::window::STATUS_PLAIN);
+        shell::window::ShowStatus(texts::Tr(texts::kNotRecorded, {outcome, why}), shell::window::STATUS_PLAIN);
 }
 
 } // namespace device::window

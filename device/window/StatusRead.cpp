@@ -9,10 +9,12 @@
 #include "editor/window/Summary.h"
 #include "shell/Session.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 namespace device::window {
 
 using namespace shell::runtime;
+
 using namespace shell::window;
 
 namespace {
@@ -36,19 +38,17 @@ int ReadStatus(shell::Session &s)
 {
     if (s.meter.deviceModel == 0 && !DetectDevice(s))
         return 0;
-    shell::window::ShowStatus("Reading status...", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
     const ActivePageLock lock;
 
     StatusValues values;
     switch (QueryStatus(s.link, s.meter.panelMount != 0, &values)) {
     case QueryResult::NoReply: return 0; // the link has said why
-    case QueryResult::BadReply:
-        shell::window::ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN);
-        return 0;
+    case QueryResult::BadReply: ShowStatus(texts::Tr(texts::kMisconfigured), STATUS_PLAIN); return 0;
     case QueryResult::Ok: break;
     }
     showStatusValues(s, values);
-    shell::window::ShowStatus("Status read OK!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
     s.known.remember(s.deviceSettings);
     editor::window::BuildSummary(s);
     return 1;

@@ -1,5 +1,7 @@
 #include "InputPage.h"
 
+#include "FieldControls.h"
+
 #include "editor/DeviceSettings.h"
 
 #include "shell/runtime/Runtime.h"
@@ -30,7 +32,6 @@ std::uint8_t unitsCodeOf(int tree, int item)
 
 void LoadSettingsFromPage(shell::Session &session)
 {
-    using device::Field;
     DeviceSettings &s = session.deviceSettings;
     PageSelection &selection = session.selection;
     GetCtrlIndex(inputPage, INPUT_VRANGE_TREE, &selection.voltRangeIndex);
@@ -42,36 +43,27 @@ void LoadSettingsFromPage(shell::Session &session)
     GetCtrlIndex(inputPage, INPUT_TC_UNITS_TREE, &selection.tcUnitsItem);
     selection.unitsCodeWithoutItem = false; // the page's own unit stands
     // The alarm switches start off whatever the page shows.
-    for (Field f :
-         {Field::VoltRangeHigh, Field::VoltRangeLow, Field::CurrRangeHigh, Field::CurrRangeLow, Field::AlarmHigh,
-          Field::AlarmLow, Field::ScaleHigh, Field::ScaleLow, Field::TcOffset, Field::Deadband, Field::UnitsCode})
-        ReadFieldFromPage(selection, f, s);
+    for (const FieldControl &c : FieldControls())
+        if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Units)
+            ReadFieldFromPage(selection, c.field, s);
 }
 
 void ReadFieldFromPage(const PageSelection &selection, device::Field field, DeviceSettings &s)
 {
-    using device::Field;
-    switch (field) {
-    case Field::InputClass:
-    case Field::DecimalPoint: break; // kept current by the class ring and the decimal ring
-    case Field::UnitsCode:
+    const FieldControl &c = ControlOf(field);
+    switch (c.heldAs) {
+    case HeldAs::Ring: break; // kept current by the class ring and the decimal ring
+    case HeldAs::Units:
         if (selection.unitsCodeWithoutItem)
             break; // the code the meter (or file) gave, until the user picks a unit
         s.unitsCode = s.inputClass == CLASS_THERMOCOUPLE ? unitsCodeOf(INPUT_TC_UNITS_TREE, selection.tcUnitsItem)
                                                          : unitsCodeOf(INPUT_UNITS_TREE, selection.unitsItem);
         break;
-    case Field::AlarmHigh: GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &s.alarmHigh); break;
-    case Field::AlarmLow: GetCtrlVal(inputPage, INPUT_ALARM_LOW, &s.alarmLow); break;
-    case Field::AlarmLowOn: GetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, &s.alarmLowOn); break;
-    case Field::AlarmHighOn: GetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, &s.alarmHighOn); break;
-    case Field::VoltRangeLow: GetCtrlVal(inputPage, INPUT_VRANGE_LOW, &s.voltRangeLow); break;
-    case Field::VoltRangeHigh: GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &s.voltRangeHigh); break;
-    case Field::CurrRangeLow: GetCtrlVal(inputPage, INPUT_IRANGE_LOW, &s.currRangeLow); break;
-    case Field::CurrRangeHigh: GetCtrlVal(inputPage, INPUT_IRANGE_HIGH, &s.currRangeHigh); break;
-    case Field::Deadband: GetCtrlVal(inputPage, INPUT_DEADBAND, &s.deadband); break;
-    case Field::TcOffset: GetCtrlVal(inputPage, INPUT_TC_OFFSET, &s.tcOffset); break;
-    case Field::ScaleLow: GetCtrlVal(inputPage, INPUT_SCALE_LOW, &s.scaleLow); break;
-    case Field::ScaleHigh: GetCtrlVal(inputPage, INPUT_SCALE_HIGH, &s.scaleHigh); break;
+    case HeldAs::Value:
+    case HeldAs::Switch:
+        std::visit([&](auto member) { GetCtrlVal(inputPage, c.control, &(s.*member)); },
+                   device::Describe(field).member);
+        break;
     }
 }
 

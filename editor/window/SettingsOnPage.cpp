@@ -1,5 +1,6 @@
 #include "SettingsOnPage.h"
 
+#include "FieldControls.h"
 #include "InputPage.h"
 
 #include "shell/runtime/Runtime.h"
@@ -57,6 +58,35 @@ void selectPreset(int tree, int item, int *index)
     SetActiveTreeItem(inputPage, tree, item);
 }
 
+// Whether a source with `content` puts the field on the page.
+bool shown(const FieldControl &c, const PageContent &content, int inputClass)
+{
+    switch (c.shownWhen) {
+    case ShownWhen::Always: return true;
+    case ShownWhen::Thermocouple: return content.thermocouple;
+    case ShownWhen::Scaling: return content.scaling;
+    case ShownWhen::Deadband: return content.deadband;
+    case ShownWhen::Range:
+        return content.everyRange ||
+               (inputClass >= 0 && inputClass < 32 && (device::Describe(c.field).classes & (1u << inputClass)) != 0);
+    }
+    return false;
+}
+
+// Numbers go to the controls as double, switches and whole numbers as int.
+void showValue(int control, float value)
+{
+    SetCtrlVal(inputPage, control, double(value));
+}
+void showValue(int control, std::int32_t value)
+{
+    SetCtrlVal(inputPage, control, int(value));
+}
+void showValue(int control, std::uint8_t value)
+{
+    SetCtrlVal(inputPage, control, int(value));
+}
+
 } // namespace
 
 void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std::int32_t unitsCode,
@@ -73,35 +103,22 @@ void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std
     s.inputClass = next.inputClass;
     markUnits(session.selection, next.inputClass, unitsCode);
 
+    for (const FieldControl &c : FieldControls())
+        if ((c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Switch) && shown(c, content, s.inputClass))
+            std::visit([&](auto member) { showValue(c.control, s.*member); }, device::Describe(c.field).member);
     if (content.thermocouple) {
-        SetCtrlVal(inputPage, INPUT_TC_OFFSET, s.tcOffset);
         SetCtrlVal(inputPage, INPUT_TC_TYPE, s.tcType);
         if (s.inputClass == CLASS_THERMOCOUPLE && session.meter.panelMount) // only a panel mount has them
             for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
                 SetCtrlAttribute(inputPage, c, ATTR_DIMMED, 0);
     }
-    SetCtrlVal(inputPage, INPUT_ALARM_HIGH, double(s.alarmHigh));
-    SetCtrlVal(inputPage, INPUT_ALARM_LOW, double(s.alarmLow));
-    SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, s.alarmHighOn);
-    SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, s.alarmLowOn);
-    if (content.scaling) {
-        SetCtrlVal(inputPage, INPUT_SCALE_LOW, double(s.scaleLow));
-        SetCtrlVal(inputPage, INPUT_SCALE_HIGH, double(s.scaleHigh));
-    }
-    if (content.deadband)
-        SetCtrlVal(inputPage, INPUT_DEADBAND, double(s.deadband));
     SetCtrlVal(portPage, PORT_TALK_INTERVAL, int(s.talkInterval));
 
-    if (content.everyRange || s.inputClass == CLASS_VOLTAGE) {
-        SetCtrlVal(inputPage, INPUT_VRANGE_LOW, double(s.voltRangeLow));
-        SetCtrlVal(inputPage, INPUT_VRANGE_HIGH, double(s.voltRangeHigh));
+    // A shown range is taken to come from its class's usual preset.
+    if (content.everyRange || s.inputClass == CLASS_VOLTAGE)
         selectPreset(INPUT_VRANGE_TREE, kVoltPreset, &session.selection.voltRangeIndex);
-    }
-    if (content.everyRange || s.inputClass == CLASS_CURRENT) {
-        SetCtrlVal(inputPage, INPUT_IRANGE_LOW, double(s.currRangeLow));
-        SetCtrlVal(inputPage, INPUT_IRANGE_HIGH, double(s.currRangeHigh));
+    if (content.everyRange || s.inputClass == CLASS_CURRENT)
         selectPreset(INPUT_IRANGE_TREE, kCurrentPreset, &session.selection.currRangeIndex);
-    }
 }
 
 } // namespace editor::window

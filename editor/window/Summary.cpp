@@ -7,6 +7,8 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "texts/Numbers.h"
+#include "texts/UserTexts.h"
 
 namespace editor::window {
 
@@ -25,7 +27,7 @@ std::string unitsLabel(const PageSelection &selection, const DeviceSettings &s)
     if (GetTreeItemTag(inputPage, tree, item, &tag) == 0 && !tag.empty() &&
         UnitsCodeFromTag(tag.c_str()) == s.unitsCode && GetLabelFromIndex(inputPage, tree, item, &label) == 0)
         return label;
-    return "units code " + std::to_string(s.unitsCode);
+    return texts::Tr(texts::kUnknownUnits, {std::to_string(s.unitsCode)});
 }
 
 } // namespace
@@ -35,7 +37,8 @@ void BuildSummary(shell::Session &session)
     const DeviceSettings &s = session.deviceSettings;
     std::string classLabel;
     GetLabelFromIndex(inputPage, INPUT_CLASS_RING, s.inputClass, &classLabel);
-    const auto lines = SummaryLines(s, session.meter.panelMount != 0, classLabel, unitsLabel(session.selection, s));
+    const auto lines = SummaryLines(s, session.meter.panelMount != 0, classLabel, unitsLabel(session.selection, s),
+                                    texts::ScreenLocale());
     ResetTextBox(configPage, CONFIG_SUMMARY, lines.front());
     for (size_t i = 1; i < lines.size(); ++i)
         InsertTextBoxLine(configPage, CONFIG_SUMMARY, -1, lines[i]);

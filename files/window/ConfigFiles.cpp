@@ -10,6 +10,7 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/WindowState.h"
+#include "texts/UserTexts.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 namespace files::window {
 
 using namespace shell::runtime;
+
 using namespace shell::window;
 
 void ApplySettingsArray(shell::Session &s)
@@ -36,10 +38,10 @@ int LoadConfig(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    if (FileSelectPopup(kConfigExtension, "Load Configuration File", false, &path, shell::window::LastFolder()) !=
+    if (FileSelectPopup(kConfigExtension, texts::Tr(texts::kLoadFileTitle), false, &path, LastFolder()) !=
         VAL_EXISTING_FILE_SELECTED)
         return 0;
-    shell::window::RememberFolderOf(path);
+    RememberFolderOf(path);
     LoadConfigFile(s, path);
     return 0;
 }
@@ -48,13 +50,13 @@ void LoadConfigFile(shell::Session &s, const std::string &path)
 {
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
-        shell::window::ShowStatus("Error loading configuration file", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kLoadError), STATUS_PLAIN);
         return;
     }
     s.settingsArray = values;
     ApplySettingsArray(s);
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    shell::window::ShowStatus("Configuration file loaded successfully!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kLoaded), STATUS_PLAIN);
 }
 
 void LoadDroppedConfig(shell::Session &s, const std::string &path)
@@ -75,17 +77,16 @@ int SaveConfig(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    const int chosen =
-        FileSelectPopup(kConfigExtension, "Save Configuration File", true, &path, shell::window::LastFolder());
+    const int chosen = FileSelectPopup(kConfigExtension, texts::Tr(texts::kSaveFileTitle), true, &path, LastFolder());
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
-    shell::window::RememberFolderOf(path);
+    RememberFolderOf(path);
     if (!WriteSettingsFile(path, s.settingsArray)) {
-        shell::window::ShowStatus("Error saving configuration file.", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kSaveError), STATUS_PLAIN);
         return 0;
     }
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    shell::window::ShowStatus("Configuration file saved successfully!", STATUS_PLAIN);
+    ShowStatus(texts::Tr(texts::kSaved), STATUS_PLAIN);
     return 0;
 }
 

@@ -2,12 +2,16 @@
 
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
+#include "device/SettingsFields.h"
+#include "editor/window/PageNames.h"
 #include "files/DurableSave.h"
 #include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/Numbers.h"
+#include "texts/UserTexts.h"
 
 #include <QDateTime>
 #include <QPageSize>
@@ -18,6 +22,7 @@
 namespace files::window {
 
 using namespace shell::runtime;
+
 using namespace shell::window;
 
 namespace {
@@ -27,21 +32,55 @@ QString esc(const std::string &s)
     return QString::fromStdString(s).toHtmlEscaped();
 }
 
-QString changeHtml(const ChangeRecord &r)
+QString tr(texts::UserText text, std::initializer_list<std::string> args = {})
+{
+    return esc(texts::Tr(text, args));
+}
+
+// A value as the history stores it (as the meter keeps it, codes as
+// numbers), as people read it; what cannot be read stays as stored.
+std::string inWords(const device::FieldInfo *info, const std::string &stored, int inputClass,
+                    const ReportContent &content)
+{
+    if (!info)
+        return stored;
+    if (info->words == device::FieldWords::Switch)
+        return device::FieldWordsText(info->field, stored == "on" ? 1 : 0, inputClass, content.names, content.locale);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(QString::fromStdString(stored), &ok);
+    return ok ? device::FieldWordsText(info->field, value, inputClass, content.names, content.locale) : stored;
+}
+
+// The class a side of a write had, which names its units code.
+int classOf(const ChangeRecord &r, std::string device::FieldValues::*side)
+{
+    for (const auto &v : r.values)
+        if (v.field == device::Describe(device::Field::InputClass).label)
+            return QString::fromStdString(v.*side).toInt();
+    return -1;
+}
+
+QString changeHtml(const ChangeRecord &r, const ReportContent &content)
 {
     QString html = "<h3>" + esc(r.time) + " &ndash; " + esc(r.operation) + "</h3><p>";
     if (!r.meter.empty())
-        html += esc(r.meter) + " version " + esc(r.version) + ", ";
-    html += "port " + esc(r.port) + "<br>Outcome: " + esc(r.outcome) + "<br>Sent:";
+        html += tr(texts::kReportChangeMeter, {r.meter, r.version});
+    html += tr(texts::kReportPort, {r.port}) + "<br>" + tr(texts::kReportOutcome, {r.outcome}) + "<br>" +
+            tr(texts::kReportSent);
     for (const auto &c : r.sent)
         html += " <tt>" + esc(c) + "</tt>";
     html += "</p>";
     if (!r.values.empty()) {
-        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                "<tr><th>field</th><th>before</th><th>after</th></tr>";
-        for (const auto &v : r.values)
-            html += "<tr><td>" + esc(v.field) + "</td><td>" + (v.meter.empty() ? "not read" : esc(v.meter)) +
-                    "</td><td>" + esc(v.other) + "</td></tr>";
+        const int before = classOf(r, &device::FieldValues::meter);
+        const int after = classOf(r, &device::FieldValues::other);
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" + tr(texts::kReportField) +
+                "</th><th>" + tr(texts::kReportBefore) + "</th><th>" + tr(texts::kReportAfter) + "</th></tr>";
+        for (const auto &v : r.values) {
+            const device::FieldInfo *info = device::FieldByLabel(v.field);
+            html += "<tr><td>" + (info ? esc(device::FieldLabel(info->field)) : esc(v.field)) + "</td><td>" +
+                    (v.meter.empty() ? tr(texts::kReportNotRead) : esc(inWords(info, v.meter, before, content))) +
+                    "</td><td>" + esc(inWords(info, v.other, after, content)) + "</td></tr>";
+        }
         html += "</table>";
     }
     return html;
@@ -53,8 +92,8 @@ ReportContent currentContent(shell::Session &s, std::string *historyProblem)
     ReportContent c;
     c.printed = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
     if (s.meter.deviceModel != 0)
-        c.meter = std::string(device::ClassifyVersion(s.meter.meterVersion).name) + " version " +
-                  comms::FixedText(s.meter.meterVersion, 2) + " on " + s.link.portName();
+        c.meter = texts::Tr(texts::kReportMeter, {device::ClassifyVersion(s.meter.meterVersion).name,
+                                                  comms::FixedText(s.meter.meterVersion, 2), s.link.portName()});
     int lines = 0;
     GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &lines);
     for (int i = 0; i < lines; ++i) {
@@ -63,6 +102,8 @@ ReportContent currentContent(shell::Session &s, std::string *historyProblem)
         c.summary.push_back(line);
     }
     c.changes = LastChangeRecords(kReportChanges, {}, historyProblem);
+    c.names = editor::window::PageNames();
+    c.locale = texts::ScreenLocale();
     return c;
 }
 
@@ -70,17 +111,18 @@ ReportContent currentContent(shell::Session &s, std::string *historyProblem)
 
 std::string ReportHtml(const ReportContent &content)
 {
-    QString html = "<html><body><h1>Quillspan report</h1><p>Printed " + esc(content.printed) + "</p>";
-    html += "<h2>Meter</h2><p>" +
-            (content.meter.empty() ? QString("No meter detected in this run.") : esc(content.meter)) + "</p>";
-    html += "<h2>Settings summary</h2><p>";
+    QString html = "<html><body><h1>" + tr(texts::kReportTitle) + "</h1><p>" +
+                   tr(texts::kReportPrinted, {content.printed}) + "</p>";
+    html += "<h2>" + tr(texts::kReportMeterHeading) + "</h2><p>" +
+            (content.meter.empty() ? tr(texts::kReportNoMeter) : esc(content.meter)) + "</p>";
+    html += "<h2>" + tr(texts::kReportSummaryHeading) + "</h2><p>";
     for (const auto &line : content.summary)
         html += esc(line) + "<br>";
-    html += "</p><h2>Latest changes</h2>";
+    html += "</p><h2>" + tr(texts::kReportChangesHeading) + "</h2>";
     if (content.changes.empty())
-        html += "<p>No changes recorded.</p>";
+        html += "<p>" + tr(texts::kReportNoChanges) + "</p>";
     for (auto r = content.changes.rbegin(); r != content.changes.rend(); ++r)
-        html += changeHtml(*r);
+        html += changeHtml(*r, content);
     html += "</body></html>";
     return html.toStdString();
 }
@@ -93,7 +135,7 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content)
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle("Quillspan report");
+        writer.setTitle(QString::fromStdString(texts::Tr(texts::kReportTitle)));
         writer.setCreator("Quillspan");
         QTextDocument document;
         document.setHtml(QString::fromStdString(ReportHtml(content)));
@@ -108,17 +150,16 @@ int ConfigReport(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    const int chosen = FileSelectPopup(".pdf", "Print Report", true, &path);
+    const int chosen = FileSelectPopup(".pdf", texts::Tr(texts::kPrintReportTitle), true, &path);
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     std::string historyProblem;
     if (!WriteReportPdf(path, currentContent(s, &historyProblem)))
-        shell::window::ShowStatus("Error saving report.", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kReportError), STATUS_PLAIN);
     else if (historyProblem.empty())
-        shell::window::ShowStatus("Report saved to " + path, STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kReportSaved, {path}), STATUS_PLAIN);
     else
-        shell::window::ShowStatus("Report saved to " + path + " without the history: " + historyProblem + ".",
-                                  STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kReportSavedNoHistory, {path, historyProblem}), STATUS_PLAIN);
     return 0;
 }
 

@@ -3,7 +3,10 @@
 // a technician to attach to a work order.
 #pragma once
 
+#include "editor/SettingNames.h"
 #include "files/ChangeHistory.h"
+
+#include <QLocale>
 
 #include <string>
 #include <vector>
@@ -15,6 +18,9 @@ struct ReportContent {
     std::string meter;                 // "QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0"
     std::vector<std::string> summary;  // the summary's lines
     std::vector<ChangeRecord> changes; // oldest first
+    // How the change table names codes and writes numbers.
+    editor::SettingNames names;
+    QLocale locale = QLocale::c();
 };
 
 // How many of the latest records a report shows.

@@ -1,6 +1,7 @@
 #include "Banner.h"
 
 #include "shell/runtime/Runtime.h"
+#include "texts/UserTexts.h"
 
 namespace gadget::window {
 
@@ -12,7 +13,7 @@ constexpr int kReentry = 400;
 
 std::string BannerText(const std::string &version)
 {
-    return "Quillspan\u2122  Version " + version + "  -  Velmar: process meters set up right, every time";
+    return texts::Tr(texts::kBanner, {version});
 }
 
 int NextBannerPosition(int position, int textWidth)

@@ -5,6 +5,7 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +58,7 @@ void LoadProgramSettings(ProgramOptions &options)
 {
     int count = 0;
     if (RegQueryInfoOnKey(&count) < 0 || count != kValueCount) {
-        ShowError("ERROR", "Some program information could not be retrieved. Defaults will be used.", STATUS_PLAIN);
+        ShowError(texts::Tr(texts::kErrorTitle), texts::Tr(texts::kNoProgramSettings), STATUS_PLAIN);
         return;
     }
     int com = options.comPort;
@@ -78,8 +79,8 @@ void SaveProgramSettings(const ProgramOptions &options)
     };
     for (int code : results)
         if (code < 0) {
-            ShowError("ERROR", GetGeneralErrorString(code) + ". Some program information could not be saved.",
-                      STATUS_PLAIN);
+            ShowError(texts::Tr(texts::kErrorTitle),
+                      texts::Tr(texts::kProgramSettingsNotSaved, {GetGeneralErrorString(code)}), STATUS_PLAIN);
             return;
         }
 }

@@ -24,6 +24,7 @@
 #include "gadget/window/Sound.h"
 #include "shell/ResourceFiles.h"
 #include "shell/Session.h"
+#include "texts/UserTexts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -108,7 +109,7 @@ void FinishStartup(Session &s)
         device::window::ReadStatus(s);
     } else {
         Delay(1.0);
-        ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kNotConnected), STATUS_PLAIN);
     }
 
     // Only now, so that the meter's settings do not overwrite the file's.
@@ -178,8 +179,7 @@ int QuillspanMain(int argc, char **argv)
         QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
     if (LoadMainWindow(s) < 0) {
-        MessagePopup("ERROR", "The window definition " + std::string(kWindowFile) +
-                                  " could not be loaded. Reinstall Quillspan.");
+        MessagePopup(texts::Tr(texts::kErrorTitle), texts::Tr(texts::kNoWindowDefinition, {kWindowFile}));
         return -1;
     }
 

@@ -3,6 +3,7 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/StatusLine.h"
+#include "texts/UserTexts.h"
 
 #include "files/DataFileOpen.h"
 #include "files/UserData.h"
@@ -31,7 +32,7 @@ void tellWhenNotPlain(const std::string &path)
     if (fd >= 0)
         ::close(fd);
     else if (fd == files::kNotAPlainFile)
-        ShowStatus("The traffic log is not written: " + why + ".", STATUS_PLAIN);
+        ShowStatus(texts::Tr(texts::kTrafficLogNotWritten, {why}), STATUS_PLAIN);
 }
 } // namespace
 

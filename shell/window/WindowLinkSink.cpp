@@ -2,6 +2,7 @@
 
 #include "StatusLine.h"
 #include "shell/runtime/Runtime.h"
+#include "texts/UserTexts.h"
 
 using namespace shell::runtime;
 
@@ -9,7 +10,7 @@ namespace shell::window {
 
 void WindowLinkSink::portError(int code)
 {
-    ShowPortError("ERROR", code);
+    ShowPortError(texts::Tr(texts::kErrorTitle), code);
 }
 void WindowLinkSink::letEventsRun()
 {

@@ -1,0 +1,42 @@
+// Which control of the Input page shows each setting of the field table,
+// and how it holds it.  The page's start-up read, the write's read of each
+// field and the showing of read or loaded settings all go through this one
+// table; a new setting is one row here.
+#pragma once
+
+#include "device/SettingsFields.h"
+#include "texts/UserTexts.h"
+
+#include <vector>
+
+namespace editor::window {
+
+enum class HeldAs {
+    Value,  // the control's value is the field's
+    Switch, // an on/off control; the page's start-up state is not taken
+    Units,  // the marked item of the class's units tree, by its tag
+    Ring,   // the ring's index, kept current by the ring's own callback
+};
+
+// When a source of settings (PageContent) puts the field on the page.
+enum class ShownWhen {
+    Always,
+    Thermocouple, // the source has the thermocouple group
+    Scaling,
+    Deadband,
+    Range, // the source has every range, or the field is of the class shown
+};
+
+struct FieldControl {
+    device::Field field;
+    int control; // on the Input page
+    HeldAs heldAs;
+    ShownWhen shownWhen;
+    texts::UserText pageName; // what a message calls it; empty for none
+};
+
+// Every field, in the order of the field table.
+const std::vector<FieldControl> &FieldControls();
+const FieldControl &ControlOf(device::Field field);
+
+} // namespace editor::window

@@ -1,0 +1,65 @@
+#include "PageNames.h"
+
+#include "editor/DeviceSettings.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+
+namespace editor::window {
+
+using namespace shell::runtime;
+
+using namespace shell::window;
+
+namespace {
+
+std::vector<std::string> ringLabels(int ring, int count)
+{
+    std::vector<std::string> labels;
+    for (int i = 0; i < count; ++i) {
+        std::string label;
+        if (GetLabelFromIndex(inputPage, ring, i, &label) != 0)
+            break;
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+std::vector<std::string> ringLabels(int ring)
+{
+    int count = 0;
+    GetNumListItems(inputPage, ring, &count);
+    return ringLabels(ring, count);
+}
+
+// Unit items carry their code as tag; group headings carry none.
+std::map<int, std::string> unitsOf(int tree)
+{
+    std::map<int, std::string> names;
+    int count = 0;
+    GetNumListItems(inputPage, tree, &count);
+    for (int i = 0; i < count; ++i) {
+        std::string tag, label;
+        if (GetTreeItemTag(inputPage, tree, i, &tag) == 0 && !tag.empty() &&
+            GetLabelFromIndex(inputPage, tree, i, &label) == 0)
+            names.emplace(int(UnitsCodeFromTag(tag.c_str())), label);
+    }
+    return names;
+}
+
+} // namespace
+
+SettingNames PageNames()
+{
+    SettingNames names;
+    names.classes = ringLabels(INPUT_CLASS_RING);
+    names.tcTypes = ringLabels(INPUT_TC_TYPE);
+    // The ring holds the wide choices only while it shows voltage or current.
+    names.decimals = ringLabels(INPUT_DECIMAL_RING, 2);
+    names.decimals.insert(names.decimals.end(), std::begin(kWideDecimalLabels), std::end(kWideDecimalLabels));
+    names.tcUnits = unitsOf(INPUT_TC_UNITS_TREE);
+    names.otherUnits = unitsOf(INPUT_UNITS_TREE);
+    return names;
+}
+
+} // namespace editor::window
