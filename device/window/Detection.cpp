@@ -36,9 +36,9 @@ int DetectDevice(shell::Session &s)
     int result = 0;
     const ActivePageLock lock;
 
-    Delay(0.5);
+    Delay(s.detectionPauses.beforeMessage);
     ShowStatus("Detecting QX-2700...", STATUS_PLAIN);
-    Delay(1.0);
+    Delay(s.detectionPauses.beforeQuery);
 
     MeterIdentity meter;
     switch (QueryMeter(s.link, &meter)) {
@@ -51,7 +51,7 @@ int DetectDevice(shell::Session &s)
         if (!meter.kind.panelMount)
             dimPanelMountFeatures();
         ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
-        Delay(1.0);
+        Delay(s.detectionPauses.afterFound);
         result = 1;
         break;
     }

@@ -104,7 +104,7 @@ void FinishStartup(Session &s)
     if (device::DetectDevice(s)) {
         device::ReadStatus(s);
     } else {
-        Delay(1.0);
+        Delay(s.detectionPauses.noMeter);
         ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
     }
 
