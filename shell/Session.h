@@ -10,6 +10,7 @@
 #include "comms/SerialLink.h"
 #include "comms/StderrSink.h"
 #include "comms/TrafficLog.h"
+#include "device/DetectionPauses.h"
 #include "device/DeviceState.h"
 #include "device/KnownMeterSettings.h"
 #include "editor/DeviceSettings.h"
@@ -30,6 +31,8 @@ struct Session {
     std::unique_ptr<comms::TrafficLog> trafficLog; // while "Log to file" is on
 
     device::DeviceState meter;
+    // The program keeps the real ones; tests that are not about them skip them.
+    device::DetectionPauses detectionPauses;
     device::KnownMeterSettings known;
     editor::DeviceSettings deviceSettings;
     editor::SettingsArray settingsArray{}; // rebuilt with the summary; what a save writes

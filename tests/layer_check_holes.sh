@@ -8,7 +8,8 @@
 # Usage: layer_check_holes.sh SOURCE_DIR [CHECKERS_DIR]
 # CHECKERS_DIR holds the check-layers.sh and check-format.sh to try
 # (SOURCE_DIR/tools when not given): point it at older ones to see what
-# they let through.
+# they let through.  With HOLES_CHECK=layers or format only that check's
+# cases run, so the two halves can run side by side.
 set -eu
 
 src=$(cd "$1" && pwd)
@@ -50,6 +51,9 @@ missed=0
 tried=0
 try() {
     what=$1 check=$2 mode=$3 expect=$4 shown=$5 edit=$6
+    if [ -n "${HOLES_CHECK:-}" ] && [ "$HOLES_CHECK" != "$check" ]; then
+        return
+    fi
     if [ "$mode" != plain ] && ! command -v git >/dev/null 2>&1; then
         echo "skipped, no git here: check-$check ($mode): $what"
         return
@@ -110,4 +114,4 @@ try 'a file in a new folder laid out badly' format plain fail meter/Probe.cpp "m
 try 'clang-format of another major version' format other-version fail 'version 15' ':'
 
 echo "$tried cases, $missed missed"
-[ "$missed" -eq 0 ]
+[ "$missed" -eq 0 ] && [ "$tried" -gt 0 ] # a misspelt HOLES_CHECK tries nothing

@@ -7,7 +7,11 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
+
+#include <map>
 
 using namespace shell;
 using namespace shell::runtime;
@@ -48,6 +52,8 @@ class DetectionTest : public QObject {
     }
 
 private slots:
+    // Detection's pauses are part of what is tested here.
+    void initTestCase() { testing::keepDetectionPauses(); }
     void cleanup()
     {
         testing::closeWindow();
@@ -153,6 +159,49 @@ private slots:
         QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
         QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 3);
         verifyEverythingUnlocked();
+    }
+
+    // Detection lets each of its messages stand: 0.5 s before "Detecting
+    // QX-2700...", 1 s before the version is asked for and 1 s after the
+    // version is shown; a start-up that found no meter waits 1 s more.
+    void pausesLetEachMessageStand_data()
+    {
+        QTest::addColumn<bool>("meterThere");
+        QTest::addColumn<QString>("lastMessage");
+        QTest::newRow("meter found") << true << "Found QX-2700 (Panel Mount) version 6.50";
+        QTest::newRow("start-up without a meter") << false << "QX-2700 may not be connected!";
+    }
+    void pausesLetEachMessageStand()
+    {
+        QFETCH(bool, meterThere);
+        QFETCH(QString, lastMessage);
+        startWith(650);
+        if (!meterThere) {
+            qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
+            testing::session().link.CloseCom();
+        }
+        testing::PopupRecorder popups;
+        // When each text first stood on the status line, in seconds from the start.
+        QElapsedTimer clock;
+        std::map<std::string, double> firstShown;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout,
+                         [&] { firstShown.emplace(testing::statusText(), clock.elapsed() / 1000.0); });
+        sampler.start(5);
+        clock.start();
+        if (meterThere)
+            QCOMPARE(device::DetectDevice(testing::session()), 1);
+        else
+            FinishStartup(testing::session());
+        const double end = clock.elapsed() / 1000.0;
+        sampler.stop();
+        QVERIFY(firstShown.count("Detecting QX-2700...") && firstShown.count(lastMessage.toStdString()));
+        const double detecting = firstShown["Detecting QX-2700..."];
+        const double last = firstShown[lastMessage.toStdString()];
+        // The sampler notes a text up to a few milliseconds late.
+        QVERIFY2(detecting >= 0.5, qPrintable(QString::number(detecting)));
+        QVERIFY2(last - detecting >= 0.98, qPrintable(QString::number(last - detecting)));
+        QVERIFY2(end - last >= 0.98, qPrintable(QString::number(end - last)));
     }
 
     void emptyReplyShowsNoPopup()

@@ -123,6 +123,8 @@ class WaitsTest : public QObject {
     }
 
 private slots:
+    // What the window does during detection's real pauses is tested here.
+    void initTestCase() { testing::keepDetectionPauses(); }
     void cleanup()
     {
         onCommand_ = {};

@@ -39,9 +39,9 @@ int DetectDevice(shell::Session &s)
     int result = 0;
     const ActivePageLock lock;
 
-    Delay(0.5);
+    Delay(s.detectionPauses.beforeMessage);
     ShowStatus(texts::Tr(texts::kDetecting), STATUS_PLAIN);
-    Delay(1.0);
+    Delay(s.detectionPauses.beforeQuery);
 
     MeterIdentity meter;
     switch (QueryMeter(s.link, &meter)) {
@@ -54,7 +54,7 @@ int DetectDevice(shell::Session &s)
         if (!meter.kind.panelMount)
             dimPanelMountFeatures();
         ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
-        Delay(1.0);
+        Delay(s.detectionPauses.afterFound);
         result = 1;
         break;
     }

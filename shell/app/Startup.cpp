@@ -108,7 +108,7 @@ void FinishStartup(Session &s)
     if (device::window::DetectDevice(s)) {
         device::window::ReadStatus(s);
     } else {
-        Delay(1.0);
+        Delay(s.detectionPauses.noMeter);
         ShowStatus(texts::Tr(texts::kNotConnected), STATUS_PLAIN);
     }
 

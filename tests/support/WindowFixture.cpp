@@ -47,12 +47,19 @@ std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100)
 }
 
 namespace {
+bool realDetectionPauses = false;
+
 std::unique_ptr<shell::Session> &current()
 {
     static std::unique_ptr<shell::Session> s = std::make_unique<shell::Session>();
     return s;
 }
 } // namespace
+
+void keepDetectionPauses()
+{
+    realDetectionPauses = true;
+}
 
 shell::Session &session()
 {
@@ -75,6 +82,8 @@ bool loadWindow(bool freshSettings)
     }
     ::setenv("QUILLSPAN_SETTINGS", settingsFile().c_str(), 1);
     current() = std::make_unique<shell::Session>();
+    if (!realDetectionPauses)
+        session().detectionPauses = {0, 0, 0, 0};
     return shell::app::LoadMainWindow(session()) == 0;
 }
 

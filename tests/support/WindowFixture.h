@@ -32,6 +32,11 @@ std::unique_ptr<sim::MeterSimulator> startMeter(int versionTimes100);
 // from a fresh file of the test's own holding the usual five values (port 1,
 // 9600 baud).
 bool loadWindow(bool freshSettings = true);
+// Detection's pauses (2.5 s for each meter found, 1 s more at a start-up
+// without one) let the technician read its messages.  Sessions made here
+// skip them (detection still asks the meter and acts on its answer), unless
+// a suite about them asks for the real ones first.
+void keepDetectionPauses();
 // The session of the window loaded last: its link, meter and settings.
 shell::Session &session();
 // The settings file the fixture points QUILLSPAN_SETTINGS at.
