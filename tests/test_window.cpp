@@ -95,6 +95,7 @@ private slots:
 
     void definitionHoldsEveryControl()
     {
+        qputenv("QUILLSPAN_AUTOMATION_IDS", "1"); // descriptions are control names
         QVERIFY(testing::loadWindow());
         const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
         QVERIFY(password > 0);
@@ -121,6 +122,7 @@ private slots:
         }
         DiscardPanel(password);
         DiscardPanel(intro);
+        qunsetenv("QUILLSPAN_AUTOMATION_IDS");
     }
 
     void everyCallbackNamedIsOneTheProgramHas()

@@ -11,6 +11,8 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
+#include <string>
+
 namespace device {
 
 namespace {
@@ -33,29 +35,33 @@ void dimPanelMountFeatures()
 int DetectDevice(shell::Session &s)
 {
     using namespace shell;
-    int result = 0;
-    const ActivePageLock lock;
+    std::string failure;
+    {
+        const ActivePageLock lock;
 
-    Delay(0.5);
-    ShowStatus("Detecting QX-2700...", STATUS_PLAIN);
-    Delay(1.0);
-
-    MeterIdentity meter;
-    switch (QueryMeter(s.link, &meter)) {
-    case QueryResult::NoReply: ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN); break;
-    case QueryResult::BadReply: ShowStatus("Response error from QX-2700", STATUS_PLAIN); break;
-    case QueryResult::Ok:
-        s.meter.deviceModel = meter.kind.deviceModel;
-        s.meter.panelMount = meter.kind.panelMount;
-        s.meter.meterVersion = meter.version;
-        if (!meter.kind.panelMount)
-            dimPanelMountFeatures();
-        ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
+        Delay(0.5);
+        ShowStatus("Detecting QX-2700...", STATUS_PLAIN);
         Delay(1.0);
-        result = 1;
-        break;
+
+        MeterIdentity meter;
+        switch (QueryMeter(s.link, &meter)) {
+        case QueryResult::NoReply: failure = "QX-2700 may not be connected!"; break;
+        case QueryResult::BadReply: failure = "Response error from QX-2700"; break;
+        case QueryResult::Ok:
+            s.meter.deviceModel = meter.kind.deviceModel;
+            s.meter.panelMount = meter.kind.panelMount;
+            s.meter.meterVersion = meter.version;
+            if (!meter.kind.panelMount)
+                dimPanelMountFeatures();
+            ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
+            Delay(1.0);
+            return 1;
+        }
     }
-    return result;
+    // A failure's words end the operation: input is back before they show,
+    // so whatever the user does on reading them is taken.
+    ShowStatus(failure, STATUS_PLAIN);
+    return 0;
 }
 
 } // namespace device

@@ -5,6 +5,7 @@
 #include "ProgramSettings.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
+#include "shell/window/KeyShortcuts.h"
 #include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
@@ -34,6 +35,8 @@
 namespace shell {
 
 namespace {
+constexpr const char *kNotConnected = "QX-2700 may not be connected!";
+
 WindowLinkSink &windowSink()
 {
     static WindowLinkSink sink;
@@ -56,6 +59,9 @@ int LoadMainWindow(Session &s)
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 2, &configPage);
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 3, &portPage);
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 4, &helpPage);
+
+    SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_ANNOUNCED, 1);
+    InstallKeyShortcuts();
 
     // The calibration page opens only after the calibration password.
     SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 1);
@@ -103,9 +109,11 @@ void FinishStartup(Session &s)
 
     if (device::DetectDevice(s)) {
         device::ReadStatus(s);
-    } else {
+    } else if (StatusText() != kNotConnected) {
+        // The pause leads up to these words; when detection has said them
+        // already, waiting would only hold the user's input back.
         Delay(1.0);
-        ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
+        ShowStatus(kNotConnected, STATUS_PLAIN);
     }
 
     // Only now, so that the meter's settings do not overwrite the file's.
