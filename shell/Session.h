@@ -38,6 +38,8 @@ struct Session {
     editor::SettingsArray settingsArray{}; // rebuilt with the summary; what a save writes
     editor::PageSelection selection;
     calibration::PointSelection calPoints;
+    // The message line made on the password dialog shown now (0: none).
+    int passwordMessage = 0;
 
     ProgramOptions options;
     // The address typed on the Port page or given with --port: a device

@@ -29,7 +29,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-using namespace shell;
+using namespace shell::runtime;
+
+using namespace shell::window;
 using namespace shell::runtime;
 using namespace shell::window;
 
@@ -97,6 +99,7 @@ private slots:
 
     void definitionHoldsEveryControl()
     {
+        qputenv("QUILLSPAN_AUTOMATION_IDS", "1"); // descriptions are control names
         QVERIFY(testing::loadWindow());
         const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
         QVERIFY(password > 0);
@@ -123,6 +126,7 @@ private slots:
         }
         DiscardPanel(password);
         DiscardPanel(intro);
+        qunsetenv("QUILLSPAN_AUTOMATION_IDS");
     }
 
     void everyCallbackNamedIsOneTheProgramHas()

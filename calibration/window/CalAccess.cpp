@@ -7,6 +7,7 @@
 #include "shell/runtime/PasswordControl.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
+#include "shell/window/ControlWords.h"
 #include "shell/window/ProgramState.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int kCalPageIndex = 0;
 constexpr int kPasswordLength = 6;
+// Below the dialog's buttons.
+constexpr int kMessageTop = 108;
+constexpr int kMessageLeft = 14;
 
 void dimCalPage(int dimmed)
 {
@@ -56,11 +60,16 @@ int CalCheck(int, int, int event, void *callbackData, int, int)
         return 0;
     PasswordCtrl_ConvertFromString(dialog, PASSWORD_TEXT);
     PasswordCtrl_SetAttribute(dialog, PASSWORD_TEXT, ATTR_PASSWORD_MAX_LENGTH, kPasswordLength);
+    SetPanelAttribute(dialog, ATTR_ENTER_CONTROL, PASSWORD_OK);
+    SetPanelAttribute(dialog, ATTR_ESCAPE_CONTROL, PASSWORD_CANCEL);
+    // Empty until a refusal: then it says so, and a screen reader speaks it.
+    s.passwordMessage = NewCtrl(dialog, CTRL_TEXT_MSG, "PASSWORD_MESSAGE", "", kMessageTop, kMessageLeft);
+    SetCtrlAttribute(dialog, s.passwordMessage, ATTR_ANNOUNCED, 1);
     InstallPopup(dialog);
     return 0;
 }
 
-int PassOkCB(int panel, int, int event, void *, int, int)
+int PassOkCB(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
@@ -72,6 +81,8 @@ int PassOkCB(int panel, int, int event, void *, int, int)
     if (right) {
         dimCalPage(0);
         DiscardPanel(panel);
+    } else {
+        SetCtrlVal(panel, shell::SessionOf(callbackData).passwordMessage, kWrongPasswordText);
     }
     return 0;
 }

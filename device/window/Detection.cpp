@@ -12,6 +12,8 @@
 #include "shell/window/StatusLine.h"
 #include "texts/UserTexts.h"
 
+#include <string>
+
 namespace device::window {
 
 namespace {
@@ -36,29 +38,33 @@ int DetectDevice(shell::Session &s)
 {
     using namespace shell::runtime;
     using namespace shell::window;
-    int result = 0;
-    const ActivePageLock lock;
+    std::string failure;
+    {
+        const ActivePageLock lock;
 
-    Delay(s.detectionPauses.beforeMessage);
-    ShowStatus(texts::Tr(texts::kDetecting), STATUS_PLAIN);
-    Delay(s.detectionPauses.beforeQuery);
+        Delay(s.detectionPauses.beforeMessage);
+        ShowStatus(texts::Tr(texts::kDetecting), STATUS_PLAIN);
+        Delay(s.detectionPauses.beforeQuery);
 
-    MeterIdentity meter;
-    switch (QueryMeter(s.link, &meter)) {
-    case QueryResult::NoReply: ShowStatus(texts::Tr(texts::kNotConnected), STATUS_PLAIN); break;
-    case QueryResult::BadReply: ShowStatus(texts::Tr(texts::kResponseError), STATUS_PLAIN); break;
-    case QueryResult::Ok:
-        s.meter.deviceModel = meter.kind.deviceModel;
-        s.meter.panelMount = meter.kind.panelMount;
-        s.meter.meterVersion = meter.version;
-        if (!meter.kind.panelMount)
-            dimPanelMountFeatures();
-        ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
-        Delay(s.detectionPauses.afterFound);
-        result = 1;
-        break;
+        MeterIdentity meter;
+        switch (QueryMeter(s.link, &meter)) {
+        case QueryResult::NoReply: failure = texts::Tr(texts::kNotConnected); break;
+        case QueryResult::BadReply: failure = texts::Tr(texts::kResponseError); break;
+        case QueryResult::Ok:
+            s.meter.deviceModel = meter.kind.deviceModel;
+            s.meter.panelMount = meter.kind.panelMount;
+            s.meter.meterVersion = meter.version;
+            if (!meter.kind.panelMount)
+                dimPanelMountFeatures();
+            ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
+            Delay(s.detectionPauses.afterFound);
+            return 1;
+        }
     }
-    return result;
+    // A failure's words end the operation: input is back before they show,
+    // so whatever the user does on reading them is taken.
+    ShowStatus(failure, STATUS_PLAIN);
+    return 0;
 }
 
 } // namespace device::window

@@ -1,4 +1,5 @@
 #include "CallbackTable.h"
+#include "shell/window/ControlWords.h"
 
 #include "ShellCallbacks.h"
 #include "shell/window/TrafficLogSwitch.h"
@@ -84,6 +85,7 @@ void RegisterProgramNames(Session &session)
     const CallbackEntry *callbacks = callbackTable(&count);
     RegisterCallbacks(callbacks, count, &session);
     SetFileFinder(FindResourceFile);
+    RegisterWindowWords();
 }
 
 } // namespace shell::app

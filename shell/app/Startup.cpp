@@ -5,6 +5,7 @@
 #include "ProgramSettings.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
+#include "shell/window/KeyShortcuts.h"
 #include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
@@ -61,6 +62,9 @@ int LoadMainWindow(Session &s)
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 3, &portPage);
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 4, &helpPage);
 
+    SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_ANNOUNCED, 1);
+    InstallKeyShortcuts();
+
     // The calibration page opens only after the calibration password.
     SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 1);
 
@@ -107,7 +111,9 @@ void FinishStartup(Session &s)
 
     if (device::window::DetectDevice(s)) {
         device::window::ReadStatus(s);
-    } else {
+    } else if (StatusText() != texts::Tr(texts::kNotConnected)) {
+        // The pause leads up to these words; when detection has said them
+        // already, waiting would only hold the user's input back.
         Delay(s.detectionPauses.noMeter);
         ShowStatus(texts::Tr(texts::kNotConnected), STATUS_PLAIN);
     }

@@ -1,4 +1,5 @@
 // Control values, indexes and attributes.
+#include "AccessibleWords.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 
@@ -167,9 +168,11 @@ int SetCtrlVal(int panel, int control, const std::string &value)
     const QString text = QString::fromStdString(value);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(w))
+    else if (auto *l = qobject_cast<QLabel *>(w)) {
         l->setText(text);
-    else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        if (l->property("qs_announced").toBool())
+            detail::announce(l);
+    } else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
         t->setPlainText(text);
     else
         return UIE_BAD_VALUE;
@@ -228,6 +231,11 @@ int SetCtrlAttribute(int panel, int control, Attribute attr, int value)
         w->setAutoFillBackground(value != VAL_TRANSPARENT);
         w->setProperty("qs_textBgColor", value);
         applyColours(w);
+        return 0;
+    case ATTR_ANNOUNCED:
+        if (!qobject_cast<QLabel *>(w))
+            return UIE_BAD_VALUE;
+        w->setProperty("qs_announced", value != 0);
         return 0;
     case ATTR_ENABLED:
         if (auto *timer = w->findChild<QTimer *>("qs_timer", Qt::FindDirectChildrenOnly)) {

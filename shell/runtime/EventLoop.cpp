@@ -68,6 +68,16 @@ protected:
 } // namespace
 
 namespace detail {
+bool inputHeld(const QWidget *widget)
+{
+    if (waitRunning())
+        return true;
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (locks().contains(w))
+            return true;
+    return false;
+}
+
 void installInputFilter()
 {
     static InputLockFilter *filter = nullptr;

@@ -1,14 +1,20 @@
 // Panels and controls that code makes (the banner), the main callback with
 // its idle events, and deferred calls.
+#include "AccessibleWords.h"
 #include "CallbackDepth.h"
+#include "KeyboardAccess.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace shell::runtime {
@@ -92,6 +98,8 @@ int SetPanelAttribute(int panel, Attribute attr, int value)
         w->setAutoFillBackground(true);
         return 0;
     }
+    case ATTR_ENTER_CONTROL:
+    case ATTR_ESCAPE_CONTROL: return detail::setDialogKey(w, attr, value);
     case ATTR_TITLEBAR_VISIBLE:
     case ATTR_SIZABLE:
     case ATTR_MOVABLE:
@@ -110,9 +118,22 @@ int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::s
         return UIE_BAD_VALUE;
     auto *text = new QLabel(QString::fromStdString(label), parent);
     text->setObjectName(QString::fromStdString(name));
-    text->setAccessibleDescription(QString::fromStdString(name));
+    detail::describeControl(text, parent);
     text->adjustSize();
-    text->move(left, top);
+    if (auto *grid = qobject_cast<QGridLayout *>(parent->layout()))
+        grid->addWidget(text, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (auto *form = qobject_cast<QFormLayout *>(parent->layout()))
+        form->addRow(text);
+    else if (auto *box = qobject_cast<QBoxLayout *>(parent->layout()))
+        box->addWidget(text);
+    else {
+        text->move(left, top);
+        if (label.empty()) // a message line, filled later: as wide as the panel
+            text->resize(std::max(text->width(), parent->width() - 2 * left), text->height());
+        // A dialog grows to hold a line put below its controls.
+        if (parent->isWindow() && top + text->height() > parent->height())
+            parent->resize(parent->width(), top + text->height() + left);
+    }
     const int id = nextDynamicId++;
     text->setProperty("qs_controlId", id);
     text->show();

@@ -1,6 +1,8 @@
 // Panels and tab pages: loading from Qt Designer files, handles, display,
 // and the binding of each widget's "callback" property to its function.
+#include "AccessibleWords.h"
 #include "CallbackDepth.h"
+#include "ReadableColours.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -35,8 +38,13 @@ void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0
     CtrlCallback fn = LookupCallback(callbackName.toStdString());
     if (!fn)
         return;
-    detail::InCallback running;
     const bool isPanel = source->property("qs_panelHandle").isValid();
+    // A commit that comes while the control's input is held back (a screen
+    // reader's or switch tool's press, a shortcut) is dropped as a click
+    // would be: it must not start inside a running operation.
+    if (!isPanel && detail::inputHeld(source))
+        return;
+    detail::InCallback running;
     const int panel =
         isPanel ? source->property("qs_panelHandle").toInt() : detail::owningPanel(source->parentWidget());
     const int control = isPanel ? 0 : detail::controlIdFromName(source->objectName());
@@ -64,18 +72,52 @@ void prepareRing(QComboBox *ring)
         ring->setItemData(i, i < values.size() ? values[i].trimmed().toInt() : i);
 }
 
-// A dimmed tree draws every label dimmed, whatever colour it was given.
-class DimmedLabels : public QStyledItemDelegate {
+// Tree labels: a dimmed tree draws every label dimmed, whatever colour it
+// was given; every label colour (the dark-red marks included) and the tick
+// beside it keep a readable contrast on their background on light and dark
+// desktops; and the item the keyboard is on is framed while the tree has
+// the focus, since no selection highlight shows it.
+class TreeLabels : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        if (!view || !view->hasFocus() || view->currentIndex() != index)
+            return;
+        painter->save();
+        const QColor background = index.data(Qt::BackgroundRole).isValid()
+                                      ? index.data(Qt::BackgroundRole).value<QBrush>().color()
+                                      : option.palette.color(QPalette::Base);
+        painter->setPen(QPen(detail::readableOn(option.palette.color(QPalette::Highlight), background, 3.0), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!(option->state & QStyle::State_Enabled)) {
-            const QPalette normal = option->widget ? option->widget->palette() : QApplication::palette();
-            option->palette.setBrush(QPalette::Text, normal.brush(QPalette::Disabled, QPalette::Text));
+        const QPalette normal = option->widget ? option->widget->palette() : QApplication::palette();
+        const QVariant ownBackground = index.data(Qt::BackgroundRole);
+        const QColor background =
+            ownBackground.isValid() ? ownBackground.value<QBrush>().color() : normal.color(QPalette::Base);
+        QColor text = option->palette.color(QPalette::Text);
+        if (!(option->state & QStyle::State_Enabled))
+            text = normal.color(QPalette::Disabled, QPalette::Text);
+        // On a row of its own colour the tick is drawn in a shade darker
+        // than the text: the text keeps enough in hand for the tick too.
+        text = detail::readableOn(text, background, ownBackground.isValid() ? 7.0 : 4.5);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            option->palette.setColor(group, QPalette::Text, text);
+            option->palette.setColor(group, QPalette::WindowText, text);
+            // The tick's box takes the label's background, so the tick
+            // stands out from the row as the label does.
+            if (ownBackground.isValid())
+                option->palette.setColor(group, QPalette::Base, background);
         }
     }
 };
@@ -83,7 +125,7 @@ protected:
 // Trees show column 0; column 1 holds each item's tag and is never shown.
 void prepareTree(QTreeWidget *tree)
 {
-    tree->setItemDelegate(new DimmedLabels(tree));
+    tree->setItemDelegate(new TreeLabels(tree));
     tree->setHeaderHidden(true);
     if (tree->columnCount() < 2)
         tree->setColumnCount(2);
@@ -213,6 +255,7 @@ void preparePanel(QWidget *panel, int handle)
             prepareTimer(w);
         bindCallback(w);
     }
+    detail::describeControls(panel);
 }
 
 QTabWidget *tabControl(int panel, int control)
@@ -224,6 +267,7 @@ QTabWidget *tabControl(int panel, int control)
 
 int LoadPanel(int parent, const char *fileName, int panelId)
 {
+    detail::installRingAccessible(); // before any ring is made
     const std::string path = detail::findPanelFile(fileName);
     if (path.empty())
         return UIE_FILE;

@@ -1,5 +1,6 @@
 // Modal popups, all through one seam that a responder (tests, tools) can
 // answer instead of the screen.
+#include "AccessibleWords.h"
 #include "PopupDialogs.h"
 #include "RuntimeRegistry.h"
 
@@ -115,7 +116,10 @@ QMessageBox *NewPopupBox(const PopupCall &call)
                                                            : QMessageBox::Information;
     auto *box = new QMessageBox(icon, QString::fromStdString(call.title), QString::fromStdString(call.message),
                                 confirm ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, PopupParent());
-    box->setAccessibleDescription(confirm ? "CONFIRM_POPUP" : "MESSAGE_POPUP");
+    // A screen reader reads the whole message, not only the title.
+    box->setAccessibleName(QString::fromStdString(call.title));
+    box->setAccessibleDescription(
+        detail::popupDescription(confirm ? "CONFIRM_POPUP" : "MESSAGE_POPUP", QString::fromStdString(call.message)));
     if (confirm) {
         // Every confirmation changes the meter: Enter or Escape must not.
         box->setDefaultButton(QMessageBox::No);

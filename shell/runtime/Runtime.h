@@ -66,6 +66,11 @@ enum Attribute {
     ATTR_TITLEBAR_VISIBLE,
     ATTR_SIZABLE,
     ATTR_MOVABLE,
+    // labels: 1 = screen readers speak each new text (the status line)
+    ATTR_ANNOUNCED,
+    // dialogs shown by InstallPopup: the button Enter or Escape presses
+    ATTR_ENTER_CONTROL,
+    ATTR_ESCAPE_CONTROL,
 };
 
 // Control styles that code can make.
@@ -241,6 +246,29 @@ void RegisterCallbacks(const CallbackName *callbacks, int count, void *callbackD
 // Without a finder, the name is taken as a path.
 using FileFinder = std::string (*)(const char *fileName);
 void SetFileFinder(FileFinder finder);
+
+// What a screen reader says of a control, keyed by its control name: `name`
+// for one with no text or label of its own (nullptr: its own text or its
+// label's), and `description`.  Both are translation sources of `context`.
+// With QUILLSPAN_AUTOMATION_IDS=1 in the environment the description is the
+// control name instead, for tools that drive the window by name.  Panels
+// loaded later get the words.
+struct ControlWords {
+    const char *control;
+    const char *name;
+    const char *description;
+};
+void RegisterControlWords(const char *context, const ControlWords *words, int count);
+
+// Each text an announcing label (ATTR_ANNOUNCED) is given goes to screen
+// readers, and to this watcher too (tests see what a screen reader would).
+using AnnouncementWatcher = std::function<void(const std::string &text)>;
+void SetAnnouncementWatcher(AnnouncementWatcher watcher);
+
+// A key sequence ("Ctrl+O", "F5") anywhere in the control's window shows the
+// page the control is on, then does what a click on it does; for a tab page
+// it shows the page.  Held back during an operation as a click is.
+int SetCtrlShortcut(int panel, int control, const std::string &keys);
 
 // Control ids made at run time by code (NewCtrl) start here.
 constexpr int FIRST_DYNAMIC_CONTROL = 1000;

@@ -31,6 +31,10 @@ int controlIdFromName(const QString &name);
 // The full path of a panel file through the registered finder.
 std::string findPanelFile(const char *fileName);
 
+// True while the user's input to `widget` is held back: a procedure waits,
+// or an operation has locked the widget or a panel it sits on.
+bool inputHeld(const QWidget *widget);
+
 // Colours: 0xRRGGBB to QColor and back.
 QColor toColor(int rgb);
 int fromColor(const QColor &colour);

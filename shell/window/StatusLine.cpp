@@ -18,6 +18,13 @@ void ShowStatus(const std::string &text, int kind)
     ProcessDrawEvents(); // seen now, whatever the program does next
 }
 
+std::string StatusText()
+{
+    std::string text;
+    GetCtrlVal(mainPanel, MAIN_STATUS, &text);
+    return text;
+}
+
 void ShowError(const std::string &title, const std::string &message, int kind)
 {
     CVI_Beep();

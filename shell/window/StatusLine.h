@@ -13,6 +13,8 @@ enum StatusKind : int {
 
 // The one-line status message, in the colour of its kind.
 void ShowStatus(const std::string &text, int kind);
+// What the status line says now.
+std::string StatusText();
 // Beep, a modal popup, then the same text on the status line.
 void ShowError(const std::string &title, const std::string &message, int kind);
 // A serial-port error: the same, with the link's text for the code.
