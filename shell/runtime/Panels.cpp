@@ -23,7 +23,7 @@
 #include <QTreeWidget>
 #include <QUiLoader>
 
-namespace shell {
+namespace shell::runtime {
 
 using detail::controlWidget;
 using detail::panelWidget;
@@ -383,4 +383,4 @@ int PanelOfControl(int control)
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::runtime

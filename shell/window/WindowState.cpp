@@ -11,7 +11,9 @@
 
 #include <memory>
 
-namespace shell {
+using namespace shell::runtime;
+
+namespace shell::window {
 
 namespace {
 
@@ -49,7 +51,7 @@ std::string WindowStateFile()
 
 void RestoreWindowPosition(int panel)
 {
-    QWidget *w = detail::panelWidget(panel);
+    QWidget *w = shell::runtime::detail::panelWidget(panel);
     const auto file = openFile();
     if (w && file)
         w->restoreGeometry(file->value(kPosition).toByteArray());
@@ -57,7 +59,7 @@ void RestoreWindowPosition(int panel)
 
 void SaveWindowPosition(int panel)
 {
-    QWidget *w = detail::panelWidget(panel);
+    QWidget *w = shell::runtime::detail::panelWidget(panel);
     const auto file = openFile();
     if (w && file)
         keep(*file, kPosition, w->saveGeometry());
@@ -89,4 +91,4 @@ void RememberPortAddress(const std::string &address)
         file->setValue(kAddress, QByteArray::fromStdString(address));
 }
 
-} // namespace shell
+} // namespace shell::window
