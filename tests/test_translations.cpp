@@ -28,6 +28,8 @@
 #include <memory>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -187,7 +189,7 @@ private slots:
         Session &s = testing::session();
         s.deviceSettings.alarmHigh = 150.5f;
         s.deviceSettings.scaleLow = -0.25f;
-        editor::BuildSummary(s);
+        editor::window::BuildSummary(s);
         const QString path = dir.filePath("kept.qsf");
         testing::PopupRecorder popups;
         SetPopupResponder([&popups, path](const PopupCall &call) {
@@ -197,7 +199,7 @@ private slots:
             *call.path = path.toStdString();
             return VAL_NEW_FILE_SELECTED;
         });
-        files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &s, 0, 0);
+        files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &s, 0, 0);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
@@ -207,7 +209,7 @@ private slots:
         QVERIFY2(values.contains("150.5") && values.contains("-0.25") && !bytes.contains(','), bytes.constData());
 
         s.options.baudRate = 19200;
-        SaveProgramSettings(s.options);
+        app::SaveProgramSettings(s.options);
         QFile settings(QString::fromStdString(testing::settingsFile()));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray kept = settings.readAll();
