@@ -15,6 +15,7 @@
 
 #include "files/SettingsFileIO.h"
 #include "shell/ResourceFiles.h"
+#include "shell/Translations.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     PrepareStandardStreams();
     CatchInterrupts();
     const auto app = StartApplication(argc, argv);
+    const shell::Translations translations;
 
     Options o;
     std::string error;

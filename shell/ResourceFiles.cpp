@@ -10,21 +10,22 @@
 
 namespace shell {
 
+QStringList ResourceFolders()
+{
+    const QByteArray override = qgetenv("QUILLSPAN_DATA_DIR");
+    if (!override.isEmpty())
+        return {QString::fromLocal8Bit(override)}; // the only place looked at
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QStringList folders{appDir, appDir + "/ui", appDir + "/../share/quillspan"};
+    if (const QString installed = QString::fromUtf8(QUILLSPAN_INSTALL_DATADIR); !installed.isEmpty())
+        folders << installed;
+    return folders;
+}
+
 std::string FindResourceFile(const char *fileName)
 {
     const QString name = QString::fromUtf8(fileName);
-    QStringList folders;
-    const QByteArray override = qgetenv("QUILLSPAN_DATA_DIR");
-    if (!override.isEmpty())
-        folders << QString::fromLocal8Bit(override); // the only place looked at
-    const QString appDir = QCoreApplication::applicationDirPath();
-    folders << appDir << appDir + "/ui" << appDir + "/../share/quillspan"
-            << QString::fromUtf8(QUILLSPAN_INSTALL_DATADIR);
-    if (!override.isEmpty())
-        folders.resize(1);
-    for (const QString &folder : folders) {
-        if (folder.isEmpty())
-            continue;
+    for (const QString &folder : ResourceFolders()) {
         const QString path = QDir(folder).filePath(name);
         if (QFile::exists(path))
             return QDir::cleanPath(path).toStdString();

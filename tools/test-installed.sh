@@ -48,6 +48,11 @@ for ui in "$share"/quillspan/*.ui; do
     done
 done
 [ -f "$share/quillspan/get ready.wav" ] || fail "no intro sound"
+# The translations, beside the window definitions that use them.
+for ts in "$(dirname "$0")"/../translations/*.ts; do
+    qm=$(basename "$ts" .ts).qm
+    [ -f "$share/quillspan/$qm" ] || fail "no translation $qm"
+done
 [ -f "$share/doc/quillspan/copyright" ] || fail "no copyright file"
 
 # --help and --version answer without a desktop.

@@ -25,6 +25,7 @@
 #include "gadget/window/Sound.h"
 #include "shell/ResourceFiles.h"
 #include "shell/Session.h"
+#include "shell/Translations.h"
 #include "texts/UserTexts.h"
 
 #include <QApplication>
@@ -178,6 +179,7 @@ int QuillspanMain(int argc, char **argv)
     QApplication::setApplicationName("Quillspan");
     QApplication::setOrganizationName("Velmar");
     QApplication::setDesktopFileName("quillspan");
+    const Translations translations; // before the window's texts are made
     Session s;
     s.fileToOpen = FileToOpen(QApplication::arguments());
     const std::string portForThisRun = PortToUse(argc, argv);

@@ -38,6 +38,13 @@ bool headless()
            QGuiApplication::platformName() == QLatin1String("minimal");
 }
 
+QString filterFor(const QString &extension)
+{
+    const char *kind = extension == ".pdf" ? QT_TRANSLATE_NOOP("FileDialog", "PDF documents")
+                                           : QT_TRANSLATE_NOOP("FileDialog", "Configuration files");
+    return QString("%1 (*%2)").arg(QCoreApplication::translate("FileDialog", kind), extension);
+}
+
 // A save dialog whose names always end in the extension: the dialog's
 // default suffix covers a name without one ("keep"), and a name with another
 // ("keep.v2") gets it added here, both before the dialog looks for a file
@@ -45,10 +52,7 @@ bool headless()
 class ConfigFileDialog : public QFileDialog {
 public:
     ConfigFileDialog(QWidget *parent, const QString &title, const QString &directory, const QString &extension)
-        : QFileDialog(
-              parent, title, directory,
-              QString("%1 (*%2)").arg(extension == ".pdf" ? "PDF documents" : "Configuration files", extension)),
-          extension_(extension)
+        : QFileDialog(parent, title, directory, filterFor(extension)), extension_(extension)
     {}
 
     void accept() override

@@ -1,0 +1,1727 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+    <message>
+        <source>Configuration files</source>
+        <translation>Konfigurationsdateien</translation>
+    </message>
+</context>
+<context>
+    <name>QUILLSPAN_PANELS</name>
+    <message>
+        <source>Quillspan</source>
+        <translation>Quillspan</translation>
+    </message>
+    <message>
+        <source>INTRO_PANEL</source>
+        <translation>INTRO_PANEL</translation>
+    </message>
+    <message>
+        <source>Quillspan intro animation</source>
+        <translation>Quillspan-Introanimation</translation>
+    </message>
+    <message>
+        <source>INTRO_ANIMATION</source>
+        <translation>INTRO_ANIMATION</translation>
+    </message>
+    <message>
+        <source>Intro timer</source>
+        <translation>Intro-Zeitgeber</translation>
+    </message>
+    <message>
+        <source>INTRO_TIMER</source>
+        <translation>INTRO_TIMER</translation>
+    </message>
+    <message>
+        <source>IntroTimer</source>
+        <translation>IntroTimer</translation>
+    </message>
+    <message>
+        <source>Quillspan panels</source>
+        <translation>Quillspan-Fenster</translation>
+    </message>
+    <message>
+        <source>MAIN_PANEL</source>
+        <translation>MAIN_PANEL</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>MAIN_TAB</source>
+        <translation>MAIN_TAB</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>CAL_PAGE</source>
+        <translation>CAL_PAGE</translation>
+    </message>
+    <message>
+        <source>CalTabSelect</source>
+        <translation>CalTabSelect</translation>
+    </message>
+    <message>
+        <source>Apply the reference signal to the meter, pick the point, then press Calibrate.</source>
+        <translation>Legen Sie das Referenzsignal an das Gerät an, wählen Sie den Punkt und drücken Sie dann „Kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>Thermocouple</source>
+        <translation>Thermoelement</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>CalSliders</source>
+        <translation>CalSliders</translation>
+    </message>
+    <message>
+        <source>Thermocouple calibration points</source>
+        <translation>Kalibrierpunkte Thermoelement</translation>
+    </message>
+    <message>
+        <source>CAL_TC_POINTS</source>
+        <translation>CAL_TC_POINTS</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Low point</source>
+        <translation>Unterer Punkt</translation>
+    </message>
+    <message>
+        <source>Middle point</source>
+        <translation>Mittlerer Punkt</translation>
+    </message>
+    <message>
+        <source>High point</source>
+        <translation>Oberer Punkt</translation>
+    </message>
+    <message>
+        <source>CalRecord</source>
+        <translation>CalRecord</translation>
+    </message>
+    <message>
+        <source>CAL_TC_CALIBRATE</source>
+        <translation>CAL_TC_CALIBRATE</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Current calibration points</source>
+        <translation>Kalibrierpunkte Strom</translation>
+    </message>
+    <message>
+        <source>CAL_CURR_POINTS</source>
+        <translation>CAL_CURR_POINTS</translation>
+    </message>
+    <message>
+        <source>CAL_CURR_CALIBRATE</source>
+        <translation>CAL_CURR_CALIBRATE</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Voltage calibration points</source>
+        <translation>Kalibrierpunkte Spannung</translation>
+    </message>
+    <message>
+        <source>CAL_VOLT_POINTS</source>
+        <translation>CAL_VOLT_POINTS</translation>
+    </message>
+    <message>
+        <source>CAL_VOLT_CALIBRATE</source>
+        <translation>CAL_VOLT_CALIBRATE</translation>
+    </message>
+    <message>
+        <source>Cold junction (panel-mount meters)</source>
+        <translation>Vergleichsstelle (Schalttafelgeräte)</translation>
+    </message>
+    <message>
+        <source>Reference temperature (°C)</source>
+        <translation>Referenztemperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Reference temperature in °C</source>
+        <translation>Referenztemperatur in °C</translation>
+    </message>
+    <message>
+        <source>CAL_CJ_TEMP</source>
+        <translation>CAL_CJ_TEMP</translation>
+    </message>
+    <message>
+        <source>CAL_CJ_TEMP_CALIBRATE</source>
+        <translation>CAL_CJ_TEMP_CALIBRATE</translation>
+    </message>
+    <message>
+        <source>Calibrate the cold junction at the reference temperature above</source>
+        <translation>Vergleichsstelle bei der oben eingegebenen Referenztemperatur kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrate at temperature</source>
+        <translation>Bei Temperatur kalibrieren</translation>
+    </message>
+    <message>
+        <source>CAL_CJ_CALIBRATE</source>
+        <translation>CAL_CJ_CALIBRATE</translation>
+    </message>
+    <message>
+        <source>Calibrate the cold junction by the meter&apos;s own reading</source>
+        <translation>Vergleichsstelle anhand der eigenen Messung des Geräts kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrate cold junction</source>
+        <translation>Vergleichsstelle kalibrieren</translation>
+    </message>
+    <message>
+        <source>Meter TCJ value</source>
+        <translation>TCJ-Wert des Geräts</translation>
+    </message>
+    <message>
+        <source>CAL_TCJ_VALUE</source>
+        <translation>CAL_TCJ_VALUE</translation>
+    </message>
+    <message>
+        <source>Meter TCD value</source>
+        <translation>TCD-Wert des Geräts</translation>
+    </message>
+    <message>
+        <source>CAL_TCD_VALUE</source>
+        <translation>CAL_TCD_VALUE</translation>
+    </message>
+    <message>
+        <source>The last point calibrated in each list is shown in dark red. This page opens after Enable calibration is ticked on the Port page and the password is given.</source>
+        <translation>Der zuletzt kalibrierte Punkt jeder Liste ist dunkelrot markiert. Diese Seite öffnet sich, sobald auf der Seite „Schnittstelle“ „Kalibrierung freigeben“ angekreuzt und das Passwort eingegeben ist.</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>INPUT_PAGE</source>
+        <translation>INPUT_PAGE</translation>
+    </message>
+    <message>
+        <source>InputTabSelect</source>
+        <translation>InputTabSelect</translation>
+    </message>
+    <message>
+        <source>Engineering units</source>
+        <translation>Anzeigeeinheit</translation>
+    </message>
+    <message>
+        <source>InputTree</source>
+        <translation>InputTree</translation>
+    </message>
+    <message>
+        <source>INPUT_UNITS_TREE</source>
+        <translation>INPUT_UNITS_TREE</translation>
+    </message>
+    <message>
+        <source>Units shown by the meter. Picking a group picks its first unit.</source>
+        <translation>Vom Gerät angezeigte Einheit. Die Wahl einer Gruppe wählt deren erste Einheit.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Elektrisch</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>kV</source>
+        <translation>kV</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>µA</source>
+        <translation>µA</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>MW</source>
+        <translation>MW</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>kΩ</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>33</source>
+        <translation>33</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>34</source>
+        <translation>34</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>inH2O</source>
+        <translation>inH2O</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>mmHg</source>
+        <translation>mmHg</translation>
+    </message>
+    <message>
+        <source>37</source>
+        <translation>37</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>L/s</source>
+        <translation>L/s</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>L/min</source>
+        <translation>L/min</translation>
+    </message>
+    <message>
+        <source>51</source>
+        <translation>51</translation>
+    </message>
+    <message>
+        <source>L/h</source>
+        <translation>L/h</translation>
+    </message>
+    <message>
+        <source>52</source>
+        <translation>52</translation>
+    </message>
+    <message>
+        <source>m³/h</source>
+        <translation>m³/h</translation>
+    </message>
+    <message>
+        <source>53</source>
+        <translation>53</translation>
+    </message>
+    <message>
+        <source>GPM</source>
+        <translation>GPM</translation>
+    </message>
+    <message>
+        <source>54</source>
+        <translation>54</translation>
+    </message>
+    <message>
+        <source>CFM</source>
+        <translation>CFM</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>kg/h</source>
+        <translation>kg/h</translation>
+    </message>
+    <message>
+        <source>56</source>
+        <translation>56</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Füllstand</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>71</source>
+        <translation>71</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>72</source>
+        <translation>72</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>73</source>
+        <translation>73</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>74</source>
+        <translation>74</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>81</source>
+        <translation>81</translation>
+    </message>
+    <message>
+        <source>ft/min</source>
+        <translation>ft/min</translation>
+    </message>
+    <message>
+        <source>82</source>
+        <translation>82</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>83</source>
+        <translation>83</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>91</source>
+        <translation>91</translation>
+    </message>
+    <message>
+        <source>%O2</source>
+        <translation>%O2</translation>
+    </message>
+    <message>
+        <source>92</source>
+        <translation>92</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>93</source>
+        <translation>93</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>94</source>
+        <translation>94</translation>
+    </message>
+    <message>
+        <source>InputTree2</source>
+        <translation>InputTree2</translation>
+    </message>
+    <message>
+        <source>Thermocouple engineering units</source>
+        <translation>Anzeigeeinheit Thermoelement</translation>
+    </message>
+    <message>
+        <source>INPUT_TC_UNITS_TREE</source>
+        <translation>INPUT_TC_UNITS_TREE</translation>
+    </message>
+    <message>
+        <source>Temperature units shown by the meter</source>
+        <translation>Vom Gerät angezeigte Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Input type</source>
+        <translation>Eingangsart</translation>
+    </message>
+    <message>
+        <source>TypeRing</source>
+        <translation>TypeRing</translation>
+    </message>
+    <message>
+        <source>INPUT_CLASS_RING</source>
+        <translation>INPUT_CLASS_RING</translation>
+    </message>
+    <message>
+        <source>Changing the input type is sent to the meter at once</source>
+        <translation>Eine geänderte Eingangsart wird sofort an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>0,1,2</source>
+        <translation>0,1,2</translation>
+    </message>
+    <message>
+        <source>DC Voltage</source>
+        <translation>Gleichspannung</translation>
+    </message>
+    <message>
+        <source>DC Current</source>
+        <translation>Gleichstrom</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>DecimalSlide</source>
+        <translation>DecimalSlide</translation>
+    </message>
+    <message>
+        <source>INPUT_DECIMAL_RING</source>
+        <translation>INPUT_DECIMAL_RING</translation>
+    </message>
+    <message>
+        <source>0,1</source>
+        <translation>0,1</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>x.x</source>
+        <translation>x.x</translation>
+    </message>
+    <message>
+        <source>TC type</source>
+        <translation>TE-Typ</translation>
+    </message>
+    <message>
+        <source>TcRing</source>
+        <translation>TcRing</translation>
+    </message>
+    <message>
+        <source>Thermocouple type</source>
+        <translation>Thermoelementtyp</translation>
+    </message>
+    <message>
+        <source>INPUT_TC_TYPE</source>
+        <translation>INPUT_TC_TYPE</translation>
+    </message>
+    <message>
+        <source>Changing the thermocouple type is sent to the meter at once</source>
+        <translation>Ein geänderter Thermoelementtyp wird sofort an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>0,1,2,3</source>
+        <translation>0,1,2,3</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>TC offset (°)</source>
+        <translation>TE-Offset (°)</translation>
+    </message>
+    <message>
+        <source>Thermocouple offset in degrees</source>
+        <translation>Thermoelement-Offset in Grad</translation>
+    </message>
+    <message>
+        <source>INPUT_TC_OFFSET</source>
+        <translation>INPUT_TC_OFFSET</translation>
+    </message>
+    <message>
+        <source>INPUT_TC_EXTRA</source>
+        <translation>INPUT_TC_EXTRA</translation>
+    </message>
+    <message>
+        <source>Thermocouple type and offset: panel-mount meters only</source>
+        <translation>Thermoelementtyp und Offset: nur Schalttafelgeräte</translation>
+    </message>
+    <message>
+        <source>Deadband</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>Alarm deadband</source>
+        <translation>Alarmhysterese</translation>
+    </message>
+    <message>
+        <source>INPUT_DEADBAND</source>
+        <translation>INPUT_DEADBAND</translation>
+    </message>
+    <message>
+        <source>Alarm deadband (panel-mount meters only)</source>
+        <translation>Alarmhysterese (nur Schalttafelgeräte)</translation>
+    </message>
+    <message>
+        <source>Voltage range</source>
+        <translation>Spannungsbereich</translation>
+    </message>
+    <message>
+        <source>VoltageRange</source>
+        <translation>VoltageRange</translation>
+    </message>
+    <message>
+        <source>Voltage range presets</source>
+        <translation>Vorgaben Spannungsbereich</translation>
+    </message>
+    <message>
+        <source>INPUT_VRANGE_TREE</source>
+        <translation>INPUT_VRANGE_TREE</translation>
+    </message>
+    <message>
+        <source>Picking a preset fills in the low and high values</source>
+        <translation>Die Wahl einer Vorgabe trägt Anfangs- und Endwert ein</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>0 to 1 V</source>
+        <translation>0 bis 1 V</translation>
+    </message>
+    <message>
+        <source>0 to 5 V</source>
+        <translation>0 bis 5 V</translation>
+    </message>
+    <message>
+        <source>0 to 10 V</source>
+        <translation>0 bis 10 V</translation>
+    </message>
+    <message>
+        <source>Low (V)</source>
+        <translation>Anfang (V)</translation>
+    </message>
+    <message>
+        <source>Voltage range low in volts</source>
+        <translation>Spannungsbereich Anfang in Volt</translation>
+    </message>
+    <message>
+        <source>INPUT_VRANGE_LOW</source>
+        <translation>INPUT_VRANGE_LOW</translation>
+    </message>
+    <message>
+        <source>High (V)</source>
+        <translation>Ende (V)</translation>
+    </message>
+    <message>
+        <source>Voltage range high in volts</source>
+        <translation>Spannungsbereich Ende in Volt</translation>
+    </message>
+    <message>
+        <source>INPUT_VRANGE_HIGH</source>
+        <translation>INPUT_VRANGE_HIGH</translation>
+    </message>
+    <message>
+        <source>Current range</source>
+        <translation>Strombereich</translation>
+    </message>
+    <message>
+        <source>CurrentRange</source>
+        <translation>CurrentRange</translation>
+    </message>
+    <message>
+        <source>Current range presets</source>
+        <translation>Vorgaben Strombereich</translation>
+    </message>
+    <message>
+        <source>INPUT_IRANGE_TREE</source>
+        <translation>INPUT_IRANGE_TREE</translation>
+    </message>
+    <message>
+        <source>0 to 20 mA</source>
+        <translation>0 bis 20 mA</translation>
+    </message>
+    <message>
+        <source>4 to 20 mA</source>
+        <translation>4 bis 20 mA</translation>
+    </message>
+    <message>
+        <source>Low (mA)</source>
+        <translation>Anfang (mA)</translation>
+    </message>
+    <message>
+        <source>Current range low in milliamperes</source>
+        <translation>Strombereich Anfang in Milliampere</translation>
+    </message>
+    <message>
+        <source>INPUT_IRANGE_LOW</source>
+        <translation>INPUT_IRANGE_LOW</translation>
+    </message>
+    <message>
+        <source>High (mA)</source>
+        <translation>Ende (mA)</translation>
+    </message>
+    <message>
+        <source>Current range high in milliamperes</source>
+        <translation>Strombereich Ende in Milliampere</translation>
+    </message>
+    <message>
+        <source>INPUT_IRANGE_HIGH</source>
+        <translation>INPUT_IRANGE_HIGH</translation>
+    </message>
+    <message>
+        <source>Scale low</source>
+        <translation>Skalierung Anfang</translation>
+    </message>
+    <message>
+        <source>INPUT_SCALE_LOW</source>
+        <translation>INPUT_SCALE_LOW</translation>
+    </message>
+    <message>
+        <source>Reading shown at the low end of the input range</source>
+        <translation>Angezeigter Wert am Anfang des Eingangsbereichs</translation>
+    </message>
+    <message>
+        <source>Scale high</source>
+        <translation>Skalierung Ende</translation>
+    </message>
+    <message>
+        <source>INPUT_SCALE_HIGH</source>
+        <translation>INPUT_SCALE_HIGH</translation>
+    </message>
+    <message>
+        <source>Reading shown at the high end of the input range</source>
+        <translation>Angezeigter Wert am Ende des Eingangsbereichs</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Oberer Alarm</translation>
+    </message>
+    <message>
+        <source>High alarm set point</source>
+        <translation>Schaltpunkt oberer Alarm</translation>
+    </message>
+    <message>
+        <source>INPUT_ALARM_HIGH</source>
+        <translation>INPUT_ALARM_HIGH</translation>
+    </message>
+    <message>
+        <source>INPUT_HIGH_ALARM_ON</source>
+        <translation>INPUT_HIGH_ALARM_ON</translation>
+    </message>
+    <message>
+        <source>High alarm on</source>
+        <translation>Oberer Alarm ein</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Unterer Alarm</translation>
+    </message>
+    <message>
+        <source>Low alarm set point</source>
+        <translation>Schaltpunkt unterer Alarm</translation>
+    </message>
+    <message>
+        <source>INPUT_ALARM_LOW</source>
+        <translation>INPUT_ALARM_LOW</translation>
+    </message>
+    <message>
+        <source>INPUT_LOW_ALARM_ON</source>
+        <translation>INPUT_LOW_ALARM_ON</translation>
+    </message>
+    <message>
+        <source>Low alarm on</source>
+        <translation>Unterer Alarm ein</translation>
+    </message>
+    <message>
+        <source>InputGet</source>
+        <translation>InputGet</translation>
+    </message>
+    <message>
+        <source>INPUT_GET</source>
+        <translation>INPUT_GET</translation>
+    </message>
+    <message>
+        <source>Read all settings from the meter</source>
+        <translation>Alle Einstellungen aus dem Gerät lesen</translation>
+    </message>
+    <message>
+        <source>Read from meter</source>
+        <translation>Vom Gerät lesen</translation>
+    </message>
+    <message>
+        <source>InputSet</source>
+        <translation>InputSet</translation>
+    </message>
+    <message>
+        <source>INPUT_SET</source>
+        <translation>INPUT_SET</translation>
+    </message>
+    <message>
+        <source>Write the settings on this page to the meter (asks first)</source>
+        <translation>Die Einstellungen dieser Seite in das Gerät schreiben (mit Rückfrage)</translation>
+    </message>
+    <message>
+        <source>Write to meter</source>
+        <translation>Ins Gerät schreiben</translation>
+    </message>
+    <message>
+        <source>FactoryDefaults</source>
+        <translation>FactoryDefaults</translation>
+    </message>
+    <message>
+        <source>INPUT_DEFAULTS</source>
+        <translation>INPUT_DEFAULTS</translation>
+    </message>
+    <message>
+        <source>Restore the meter&apos;s factory settings (asks first)</source>
+        <translation>Die Werkseinstellungen des Geräts wiederherstellen (mit Rückfrage)</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>CONFIG_PAGE</source>
+        <translation>CONFIG_PAGE</translation>
+    </message>
+    <message>
+        <source>ConfigTabSelect</source>
+        <translation>ConfigTabSelect</translation>
+    </message>
+    <message>
+        <source>Settings summary</source>
+        <translation>Übersicht der Einstellungen</translation>
+    </message>
+    <message>
+        <source>CONFIG_SUMMARY</source>
+        <translation>CONFIG_SUMMARY</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>CONFIG_FILE_NAME</source>
+        <translation>CONFIG_FILE_NAME</translation>
+    </message>
+    <message>
+        <source>LoadConfig</source>
+        <translation>LoadConfig</translation>
+    </message>
+    <message>
+        <source>CONFIG_LOAD</source>
+        <translation>CONFIG_LOAD</translation>
+    </message>
+    <message>
+        <source>Load settings from a .qsf file (nothing is sent to the meter)</source>
+        <translation>Einstellungen aus einer .qsf-Datei laden (an das Gerät wird nichts gesendet)</translation>
+    </message>
+    <message>
+        <source>Load file...</source>
+        <translation>Datei laden...</translation>
+    </message>
+    <message>
+        <source>SaveConfig</source>
+        <translation>SaveConfig</translation>
+    </message>
+    <message>
+        <source>CONFIG_SAVE</source>
+        <translation>CONFIG_SAVE</translation>
+    </message>
+    <message>
+        <source>Save the settings shown in the summary to a .qsf file</source>
+        <translation>Die in der Übersicht gezeigten Einstellungen in einer .qsf-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save file...</source>
+        <translation>Datei speichern...</translation>
+    </message>
+    <message>
+        <source>ConfigCompare</source>
+        <translation>ConfigCompare</translation>
+    </message>
+    <message>
+        <source>CONFIG_COMPARE</source>
+        <translation>CONFIG_COMPARE</translation>
+    </message>
+    <message>
+        <source>Read the meter and list where it differs from the file named above</source>
+        <translation>Das Gerät lesen und auflisten, worin es von der oben genannten Datei abweicht</translation>
+    </message>
+    <message>
+        <source>Compare with meter...</source>
+        <translation>Mit Gerät vergleichen...</translation>
+    </message>
+    <message>
+        <source>ConfigReport</source>
+        <translation>ConfigReport</translation>
+    </message>
+    <message>
+        <source>CONFIG_REPORT</source>
+        <translation>CONFIG_REPORT</translation>
+    </message>
+    <message>
+        <source>Save the summary, the meter and the latest changes as a PDF for a work order</source>
+        <translation>Übersicht, Gerät und letzte Änderungen als PDF für einen Arbeitsauftrag speichern</translation>
+    </message>
+    <message>
+        <source>Print report...</source>
+        <translation>Bericht drucken...</translation>
+    </message>
+    <message>
+        <source>A saved file holds the settings shown above, i.e. those last read, written or loaded, not unsent edits.</source>
+        <translation>Eine gespeicherte Datei enthält die oben gezeigten Einstellungen, also die zuletzt gelesenen, geschriebenen oder geladenen, keine noch nicht gesendeten Änderungen.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>PORT_PAGE</source>
+        <translation>PORT_PAGE</translation>
+    </message>
+    <message>
+        <source>PortTabSelect</source>
+        <translation>PortTabSelect</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>PORT_COM</source>
+        <translation>PORT_COM</translation>
+    </message>
+    <message>
+        <source>1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40</source>
+        <translation>1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40</translation>
+    </message>
+    <message>
+        <source>ComSelect</source>
+        <translation>ComSelect</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>COM5</source>
+        <translation>COM5</translation>
+    </message>
+    <message>
+        <source>COM6</source>
+        <translation>COM6</translation>
+    </message>
+    <message>
+        <source>COM7</source>
+        <translation>COM7</translation>
+    </message>
+    <message>
+        <source>COM8</source>
+        <translation>COM8</translation>
+    </message>
+    <message>
+        <source>COM9</source>
+        <translation>COM9</translation>
+    </message>
+    <message>
+        <source>COM10</source>
+        <translation>COM10</translation>
+    </message>
+    <message>
+        <source>COM11</source>
+        <translation>COM11</translation>
+    </message>
+    <message>
+        <source>COM12</source>
+        <translation>COM12</translation>
+    </message>
+    <message>
+        <source>COM13</source>
+        <translation>COM13</translation>
+    </message>
+    <message>
+        <source>COM14</source>
+        <translation>COM14</translation>
+    </message>
+    <message>
+        <source>COM15</source>
+        <translation>COM15</translation>
+    </message>
+    <message>
+        <source>COM16</source>
+        <translation>COM16</translation>
+    </message>
+    <message>
+        <source>COM17</source>
+        <translation>COM17</translation>
+    </message>
+    <message>
+        <source>COM18</source>
+        <translation>COM18</translation>
+    </message>
+    <message>
+        <source>COM19</source>
+        <translation>COM19</translation>
+    </message>
+    <message>
+        <source>COM20</source>
+        <translation>COM20</translation>
+    </message>
+    <message>
+        <source>COM21</source>
+        <translation>COM21</translation>
+    </message>
+    <message>
+        <source>COM22</source>
+        <translation>COM22</translation>
+    </message>
+    <message>
+        <source>COM23</source>
+        <translation>COM23</translation>
+    </message>
+    <message>
+        <source>COM24</source>
+        <translation>COM24</translation>
+    </message>
+    <message>
+        <source>COM25</source>
+        <translation>COM25</translation>
+    </message>
+    <message>
+        <source>COM26</source>
+        <translation>COM26</translation>
+    </message>
+    <message>
+        <source>COM27</source>
+        <translation>COM27</translation>
+    </message>
+    <message>
+        <source>COM28</source>
+        <translation>COM28</translation>
+    </message>
+    <message>
+        <source>COM29</source>
+        <translation>COM29</translation>
+    </message>
+    <message>
+        <source>COM30</source>
+        <translation>COM30</translation>
+    </message>
+    <message>
+        <source>COM31</source>
+        <translation>COM31</translation>
+    </message>
+    <message>
+        <source>COM32</source>
+        <translation>COM32</translation>
+    </message>
+    <message>
+        <source>COM33</source>
+        <translation>COM33</translation>
+    </message>
+    <message>
+        <source>COM34</source>
+        <translation>COM34</translation>
+    </message>
+    <message>
+        <source>COM35</source>
+        <translation>COM35</translation>
+    </message>
+    <message>
+        <source>COM36</source>
+        <translation>COM36</translation>
+    </message>
+    <message>
+        <source>COM37</source>
+        <translation>COM37</translation>
+    </message>
+    <message>
+        <source>COM38</source>
+        <translation>COM38</translation>
+    </message>
+    <message>
+        <source>COM39</source>
+        <translation>COM39</translation>
+    </message>
+    <message>
+        <source>COM40</source>
+        <translation>COM40</translation>
+    </message>
+    <message>
+        <source>Or address</source>
+        <translation>Oder Adresse</translation>
+    </message>
+    <message>
+        <source>Port address</source>
+        <translation>Schnittstellenadresse</translation>
+    </message>
+    <message>
+        <source>PORT_ADDRESS</source>
+        <translation>PORT_ADDRESS</translation>
+    </message>
+    <message>
+        <source>rfc2217://HOST:PORT, socket://HOST:PORT or /dev/...</source>
+        <translation>rfc2217://HOST:PORT, socket://HOST:PORT oder /dev/...</translation>
+    </message>
+    <message>
+        <source>A device path, a /dev/serial/by-id name or a device server&apos;s address; Enter opens it, empty goes back to the serial port above</source>
+        <translation>Ein Gerätepfad, ein Name unter /dev/serial/by-id oder die Adresse eines Geräteservers; Enter öffnet ihn, leer gilt wieder die serielle Schnittstelle oben</translation>
+    </message>
+    <message>
+        <source>AddressSelect</source>
+        <translation>AddressSelect</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>PORT_BAUD</source>
+        <translation>PORT_BAUD</translation>
+    </message>
+    <message>
+        <source>1200,2400,4800,9600,19200,38400,57600,115200</source>
+        <translation>1200,2400,4800,9600,19200,38400,57600,115200</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>Line: 8 data bits, no parity, 1 stop bit, no handshake.</source>
+        <translation>Leitung: 8 Datenbits, keine Parität, 1 Stoppbit, kein Handshake.</translation>
+    </message>
+    <message>
+        <source>Talk interval</source>
+        <translation>Sendeintervall</translation>
+    </message>
+    <message>
+        <source>Talk interval in seconds</source>
+        <translation>Sendeintervall in Sekunden</translation>
+    </message>
+    <message>
+        <source>PORT_TALK_INTERVAL</source>
+        <translation>PORT_TALK_INTERVAL</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>TisSet</source>
+        <translation>TisSet</translation>
+    </message>
+    <message>
+        <source>PORT_TALK_SET</source>
+        <translation>PORT_TALK_SET</translation>
+    </message>
+    <message>
+        <source>Send the talk interval to the meter now</source>
+        <translation>Das Sendeintervall jetzt an das Gerät senden</translation>
+    </message>
+    <message>
+        <source>Set talk interval</source>
+        <translation>Sendeintervall setzen</translation>
+    </message>
+    <message>
+        <source>CalCheck</source>
+        <translation>CalCheck</translation>
+    </message>
+    <message>
+        <source>PORT_CAL_ENABLE</source>
+        <translation>PORT_CAL_ENABLE</translation>
+    </message>
+    <message>
+        <source>Opens the Calibration page after the password is given</source>
+        <translation>Öffnet die Seite „Kalibrierung“ nach Eingabe des Passworts</translation>
+    </message>
+    <message>
+        <source>Enable calibration</source>
+        <translation>Kalibrierung freigeben</translation>
+    </message>
+    <message>
+        <source>PORT_NO_SOUND</source>
+        <translation>PORT_NO_SOUND</translation>
+    </message>
+    <message>
+        <source>No intro sound</source>
+        <translation>Kein Intro-Ton</translation>
+    </message>
+    <message>
+        <source>SndCheck</source>
+        <translation>SndCheck</translation>
+    </message>
+    <message>
+        <source>LogCheck</source>
+        <translation>LogCheck</translation>
+    </message>
+    <message>
+        <source>PORT_LOG</source>
+        <translation>PORT_LOG</translation>
+    </message>
+    <message>
+        <source>Append every exchange with the meter to traffic.log in the Quillspan folder of your data folder (~/.local/share)</source>
+        <translation>Jeden Austausch mit dem Gerät an traffic.log im Ordner Quillspan Ihres Datenordners (~/.local/share) anhängen</translation>
+    </message>
+    <message>
+        <source>Log to file</source>
+        <translation>In Datei protokollieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE</source>
+        <translation>HELP_PAGE</translation>
+    </message>
+    <message>
+        <source>HelpTabSelect</source>
+        <translation>HelpTabSelect</translation>
+    </message>
+    <message>
+        <source>HELP_TEXT</source>
+        <translation>HELP_TEXT</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillspan&lt;/h3&gt;
+&lt;p&gt;Quillspan reads, edits, writes and calibrates a QX-2700 universal-input
+process meter over an RS-232 line: input type (thermocouple, DC voltage, DC
+current), engineering units, decimal point, input ranges, scaling, alarms,
+talk interval, and the meter&apos;s calibration. Messages appear on the status line
+at the bottom of the window. &lt;b&gt;Done&lt;/b&gt; closes the program; the port, baud
+rate and intro-sound choice are remembered.&lt;/p&gt;
+
+&lt;h4&gt;Connecting the meter&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;Connect the meter&apos;s RS-232 port to a serial port of the computer. The
+line runs at 8 data bits, no parity, 1 stop bit, no handshake. Pick the port
+and the meter&apos;s baud rate on the &lt;b&gt;Port&lt;/b&gt; page; a change reopens the port
+at once.&lt;/li&gt;
+&lt;li&gt;Port numbers: COM1&amp;ndash;COM16 are /dev/ttyS0&amp;ndash;/dev/ttyS15,
+COM17&amp;ndash;COM32 are /dev/ttyUSB0&amp;ndash;/dev/ttyUSB15 (USB adapters),
+COM33&amp;ndash;COM40 are /dev/ttyACM0&amp;ndash;/dev/ttyACM7. The port list shows the
+device of each number.&lt;/li&gt;
+&lt;li&gt;The environment variable &lt;tt&gt;QUILLSPAN_COM&amp;lt;n&amp;gt;&lt;/tt&gt; names the device
+of port &lt;i&gt;n&lt;/i&gt; and wins over this rule, e.g.
+&lt;tt&gt;QUILLSPAN_COM1=/dev/pts/3&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Your user must be a member of the &lt;tt&gt;dialout&lt;/tt&gt; group to open serial
+ports (log in again after being added).&lt;/li&gt;
+&lt;li&gt;At start the program looks for the meter and reads its settings.
+&amp;quot;QX-2700 may not be connected!&amp;quot; means no answer came: check the
+cable, the port and the baud rate, then press &lt;b&gt;Read from meter&lt;/b&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Reading and writing settings&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Read from meter&lt;/b&gt; (Input page) fills the page with the meter&apos;s
+settings.&lt;/li&gt;
+&lt;li&gt;Edit the page, then press &lt;b&gt;Write to meter&lt;/b&gt;. After you confirm, the
+settings are sent one by one; the status line ends with &amp;quot;Configuration
+OK!&amp;quot; or &amp;quot;Configuration incomplete or failed!&amp;quot;.&lt;/li&gt;
+&lt;li&gt;A change of input type or thermocouple type is sent to the meter at once,
+and the settings are read back.&lt;/li&gt;
+&lt;li&gt;Engineering units: pick a unit in the list (picking a group picks its
+first unit). The unit in use is shown white on dark red. Picking a range
+preset fills in the low and high values. Two- and three-decimal displays are
+offered after a read from a meter on voltage or current input.&lt;/li&gt;
+&lt;li&gt;Talk interval: set the seconds on the Port page and press &lt;b&gt;Set talk
+interval&lt;/b&gt;; it is sent at once.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Factory defaults&lt;/b&gt; restores the meter&apos;s factory settings after a
+confirmation, then reads them back.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Calibration&lt;/h4&gt;
+&lt;ol&gt;
+&lt;li&gt;Tick &lt;b&gt;Enable calibration&lt;/b&gt; on the Port page (a meter must answer),
+type the calibration password and press &lt;b&gt;OK&lt;/b&gt;. The Calibration page opens;
+clearing the box locks it again.&lt;/li&gt;
+&lt;li&gt;Apply the reference signal for the point to the meter&apos;s input.&lt;/li&gt;
+&lt;li&gt;Pick the point in the Thermocouple, Current or Voltage list and press that
+list&apos;s &lt;b&gt;Calibrate&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;The status line shows the value the meter returned. The last point
+calibrated in each list is shown in dark red.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Cold junction: &lt;b&gt;Calibrate cold junction&lt;/b&gt; uses the meter&apos;s own reading
+and shows the values it returns; &lt;b&gt;Calibrate at temperature&lt;/b&gt; sends the
+reference temperature typed in (&amp;deg;C, one decimal).&lt;/p&gt;
+
+&lt;h4&gt;Configuration files&lt;/h4&gt;
+&lt;p&gt;The &lt;b&gt;Config&lt;/b&gt; page shows a summary of the settings. &lt;b&gt;Save
+file...&lt;/b&gt; writes them to a &lt;tt&gt;.qsf&lt;/tt&gt; file: these are the settings last
+read from the meter, written to it or loaded from a file, not edits that have
+not been written yet. &lt;b&gt;Load file...&lt;/b&gt; puts a file&apos;s settings into the
+program and the Input page; nothing is sent until you press &lt;b&gt;Write to
+meter&lt;/b&gt;.&lt;/p&gt;
+
+&lt;h4&gt;Checking a change&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;The question before a write lists what it will change on the meter,
+field by field: the value the meter holds and the one about to be sent.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Compare with meter...&lt;/b&gt; (Config page) reads the meter and lists
+where it differs from the file named on the page.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Log to file&lt;/b&gt; (Port page) writes every exchange with the meter to
+&lt;tt&gt;~/.local/share/Quillspan/traffic.log&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Every write, talk-interval set, factory reset and calibration is
+recorded in &lt;tt&gt;~/.local/share/Quillspan/history.jsonl&lt;/tt&gt;;
+&lt;b&gt;Print report...&lt;/b&gt; (Config page) saves the summary, the meter and the
+latest records as a PDF.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Standard and panel-mount meters&lt;/h4&gt;
+&lt;p&gt;The program tells the two apart by the meter&apos;s firmware version. Only the
+panel-mount meter has the alarm deadband, the thermocouple offset and type
+selection, the middle thermocouple calibration point and the cold-junction
+calibration. With a standard meter these controls are dimmed and the middle
+point is removed from the list.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillspan&lt;/h3&gt;
+&lt;p&gt;Quillspan liest, bearbeitet, schreibt und kalibriert einen
+Universal-Prozessanzeiger QX-2700 über eine RS-232-Leitung: Eingangsart
+(Thermoelement, Gleichspannung, Gleichstrom), Anzeigeeinheit, Dezimalpunkt,
+Eingangsbereiche, Skalierung, Alarme, Sendeintervall und die Kalibrierung des
+Geräts. Meldungen erscheinen in der Statuszeile am unteren Fensterrand.
+&lt;b&gt;Fertig&lt;/b&gt; beendet das Programm; Schnittstelle, Baudrate und die Wahl des
+Intro-Tons bleiben gespeichert.&lt;/p&gt;
+
+&lt;h4&gt;Gerät anschließen&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;Verbinden Sie die RS-232-Schnittstelle des Geräts mit einer seriellen
+Schnittstelle des Computers. Die Leitung arbeitet mit 8 Datenbits, ohne
+Parität, 1 Stoppbit, ohne Handshake. Wählen Sie Schnittstelle und Baudrate des
+Geräts auf der Seite &lt;b&gt;Schnittstelle&lt;/b&gt;; eine Änderung öffnet die
+Schnittstelle sofort neu.&lt;/li&gt;
+&lt;li&gt;Schnittstellennummern: COM1&amp;ndash;COM16 sind /dev/ttyS0&amp;ndash;/dev/ttyS15,
+COM17&amp;ndash;COM32 sind /dev/ttyUSB0&amp;ndash;/dev/ttyUSB15 (USB-Adapter),
+COM33&amp;ndash;COM40 sind /dev/ttyACM0&amp;ndash;/dev/ttyACM7. Die Liste der
+Schnittstellen zeigt das Gerät zu jeder Nummer.&lt;/li&gt;
+&lt;li&gt;Die Umgebungsvariable &lt;tt&gt;QUILLSPAN_COM&amp;lt;n&amp;gt;&lt;/tt&gt; nennt das Gerät der
+Schnittstelle &lt;i&gt;n&lt;/i&gt; und hat Vorrang vor dieser Regel, z.&amp;nbsp;B.
+&lt;tt&gt;QUILLSPAN_COM1=/dev/pts/3&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Um serielle Schnittstellen zu öffnen, muss Ihr Benutzer Mitglied der Gruppe
+&lt;tt&gt;dialout&lt;/tt&gt; sein (nach der Aufnahme neu anmelden).&lt;/li&gt;
+&lt;li&gt;Beim Start sucht das Programm das Gerät und liest dessen Einstellungen.
+&amp;bdquo;QX-2700 ist möglicherweise nicht angeschlossen!&amp;ldquo; bedeutet, dass
+keine Antwort kam: Prüfen Sie Kabel, Schnittstelle und Baudrate und drücken
+Sie dann &lt;b&gt;Vom Gerät lesen&lt;/b&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Einstellungen lesen und schreiben&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Vom Gerät lesen&lt;/b&gt; (Seite Eingang) füllt die Seite mit den
+Einstellungen des Geräts.&lt;/li&gt;
+&lt;li&gt;Bearbeiten Sie die Seite und drücken Sie dann &lt;b&gt;Ins Gerät schreiben&lt;/b&gt;.
+Nach Ihrer Bestätigung werden die Einstellungen einzeln gesendet; die
+Statuszeile endet mit &amp;bdquo;Konfiguration OK!&amp;ldquo; oder &amp;bdquo;Konfiguration
+unvollständig oder fehlgeschlagen!&amp;ldquo;.&lt;/li&gt;
+&lt;li&gt;Eine Änderung der Eingangsart oder des Thermoelementtyps wird sofort an
+das Gerät gesendet, danach werden die Einstellungen zurückgelesen.&lt;/li&gt;
+&lt;li&gt;Anzeigeeinheit: Wählen Sie eine Einheit in der Liste (die Wahl einer
+Gruppe wählt deren erste Einheit). Die verwendete Einheit erscheint weiß auf
+Dunkelrot. Die Wahl einer Bereichsvorgabe trägt Anfangs- und Endwert ein.
+Anzeigen mit zwei und drei Nachkommastellen werden angeboten, nachdem ein
+Gerät mit Spannungs- oder Stromeingang gelesen wurde.&lt;/li&gt;
+&lt;li&gt;Sendeintervall: Stellen Sie die Sekunden auf der Seite Schnittstelle ein
+und drücken Sie &lt;b&gt;Sendeintervall setzen&lt;/b&gt;; der Wert wird sofort
+gesendet.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Werkseinstellungen&lt;/b&gt; stellt nach einer Rückfrage die
+Werkseinstellungen des Geräts wieder her und liest sie zurück.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Kalibrierung&lt;/h4&gt;
+&lt;ol&gt;
+&lt;li&gt;Kreuzen Sie &lt;b&gt;Kalibrierung freigeben&lt;/b&gt; auf der Seite Schnittstelle an
+(ein Gerät muss antworten), geben Sie das Kalibrierpasswort ein und drücken
+Sie &lt;b&gt;OK&lt;/b&gt;. Die Seite Kalibrierung öffnet sich; wird das Kästchen geleert,
+ist sie wieder gesperrt.&lt;/li&gt;
+&lt;li&gt;Legen Sie das Referenzsignal des Punkts an den Eingang des Geräts an.&lt;/li&gt;
+&lt;li&gt;Wählen Sie den Punkt in der Liste Thermoelement, Strom oder Spannung und
+drücken Sie &lt;b&gt;Kalibrieren&lt;/b&gt; dieser Liste.&lt;/li&gt;
+&lt;li&gt;Die Statuszeile zeigt den Wert, den das Gerät zurückgab. Der zuletzt
+kalibrierte Punkt jeder Liste ist dunkelrot markiert.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Vergleichsstelle: &lt;b&gt;Vergleichsstelle kalibrieren&lt;/b&gt; verwendet die eigene
+Messung des Geräts und zeigt die zurückgegebenen Werte; &lt;b&gt;Bei Temperatur
+kalibrieren&lt;/b&gt; sendet die eingegebene Referenztemperatur (&amp;deg;C, eine
+Nachkommastelle).&lt;/p&gt;
+
+&lt;h4&gt;Konfigurationsdateien&lt;/h4&gt;
+&lt;p&gt;Die Seite &lt;b&gt;Konfiguration&lt;/b&gt; zeigt eine Übersicht der Einstellungen.
+&lt;b&gt;Datei speichern...&lt;/b&gt; schreibt sie in eine &lt;tt&gt;.qsf&lt;/tt&gt;-Datei: Das sind die
+Einstellungen, die zuletzt aus dem Gerät gelesen, in das Gerät geschrieben oder
+aus einer Datei geladen wurden, keine noch nicht geschriebenen Änderungen.
+&lt;b&gt;Datei laden...&lt;/b&gt; übernimmt die Einstellungen einer Datei in das Programm
+und die Seite Eingang; gesendet wird erst, wenn Sie &lt;b&gt;Ins Gerät
+schreiben&lt;/b&gt; drücken.&lt;/p&gt;
+
+&lt;h4&gt;Eine Änderung prüfen&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;Die Rückfrage vor dem Schreiben listet Feld für Feld auf, was sich im Gerät
+ändern wird: den Wert, den das Gerät hat, und den Wert, der gesendet wird.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Mit Gerät vergleichen...&lt;/b&gt; (Seite Konfiguration) liest das Gerät und
+listet auf, worin es von der auf der Seite genannten Datei abweicht.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;In Datei protokollieren&lt;/b&gt; (Seite Schnittstelle) schreibt jeden
+Austausch mit dem Gerät in
+&lt;tt&gt;~/.local/share/Quillspan/traffic.log&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Jedes Schreiben, jedes Setzen des Sendeintervalls, jedes Zurücksetzen auf
+Werkseinstellungen und jede Kalibrierung wird in
+&lt;tt&gt;~/.local/share/Quillspan/history.jsonl&lt;/tt&gt; festgehalten;
+&lt;b&gt;Bericht drucken...&lt;/b&gt; (Seite Konfiguration) speichert die Übersicht, das
+Gerät und die letzten Einträge als PDF.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Standard- und Schalttafelgeräte&lt;/h4&gt;
+&lt;p&gt;Das Programm unterscheidet beide an der Firmware-Version des Geräts. Nur das
+Schalttafelgerät hat Alarmhysterese, Thermoelement-Offset und -Typwahl, den
+mittleren Kalibrierpunkt für Thermoelemente und die
+Vergleichsstellenkalibrierung. Bei einem Standardgerät sind diese Bedienelemente
+abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>MAIN_STATUS</source>
+        <translation>MAIN_STATUS</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>MAIN_DONE</source>
+        <translation>MAIN_DONE</translation>
+    </message>
+    <message>
+        <source>Close Quillspan</source>
+        <translation>Quillspan schließen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>DoneCallback</source>
+        <translation>DoneCallback</translation>
+    </message>
+    <message>
+        <source>PASSWORD_CANCEL</source>
+        <translation>PASSWORD_CANCEL</translation>
+    </message>
+    <message>
+        <source>Calibration password</source>
+        <translation>Kalibrierpasswort</translation>
+    </message>
+    <message>
+        <source>PASSWORD_PANEL</source>
+        <translation>PASSWORD_PANEL</translation>
+    </message>
+    <message>
+        <source>Enter the calibration password:</source>
+        <translation>Kalibrierpasswort eingeben:</translation>
+    </message>
+    <message>
+        <source>PASSWORD_TEXT</source>
+        <translation>PASSWORD_TEXT</translation>
+    </message>
+    <message>
+        <source>PassOkCB</source>
+        <translation>PassOkCB</translation>
+    </message>
+    <message>
+        <source>PASSWORD_OK</source>
+        <translation>PASSWORD_OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>PassCancelCB</source>
+        <translation>PassCancelCB</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>
