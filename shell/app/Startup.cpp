@@ -93,7 +93,7 @@ void FinishStartup(Session &s)
     ApplyTrafficLogSetting(s);
 
     editor::BuildSummary(s);
-    RestoreWindowPosition(mainPanel);
+    PlaceMainWindow(mainPanel);
     DisplayPanel(mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 
