@@ -10,6 +10,7 @@
 
 #include "shell/app/Startup.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ProgramState.h"
 
 #include <QApplication>
@@ -116,6 +117,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make-screenshot: the window definition could not be loaded\n");
         return 1;
     }
+    // The size the window is designed for: the offscreen screen is too small
+    // for it at a scale of 2, and start-up would fit the window to it.
+    const QSize designed = shell::detail::panelWidget(shell::mainPanel)->size();
     shell::FinishStartup(session);
     // A popup means the picture would not show a working program.
     if (!popups.empty()) {
@@ -123,8 +127,11 @@ int main(int argc, char **argv)
         return 1;
     }
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == "MAIN_PANEL")
+        if (w->isVisible() && w->objectName() == "MAIN_PANEL") {
+            w->resize(designed);
+            QCoreApplication::processEvents();
             return w->grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+        }
     std::fprintf(stderr, "make-screenshot: the main window is not shown\n");
     return 1;
 }
