@@ -26,5 +26,5 @@ struct WaitMode {
 
 inline std::array<WaitMode, 2> waitModes()
 {
-    return {{{"blocking waits", nullptr}, {"window waits", &shell::WindowEventWait()}}};
+    return {{{"blocking waits", nullptr}, {"window waits", &shell::window::WindowEventWait()}}};
 }

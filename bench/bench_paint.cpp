@@ -110,17 +110,17 @@ int main(int argc, char **argv)
     qputenv("QUILLSPAN_COM1", QByteArray::fromStdString(meter.devicePath()));
 
     qint64 popupAt = -1;
-    shell::SetPopupResponder([&](const shell::PopupCall &) {
+    shell::runtime::SetPopupResponder([&](const shell::runtime::PopupCall &) {
         popupAt = clock.nsecsElapsed();
         return 0;
     });
     shell::Session session;
-    if (shell::LoadMainWindow(session) != 0) {
+    if (shell::app::LoadMainWindow(session) != 0) {
         std::fprintf(stderr, "the window definition could not be loaded\n");
         return 1;
     }
-    shell::SetActiveTabPage(shell::mainPanel, shell::MAIN_TAB, 1);
-    shell::DisplayPanel(shell::mainPanel);
+    shell::runtime::SetActiveTabPage(shell::window::mainPanel, shell::window::MAIN_TAB, 1);
+    shell::runtime::DisplayPanel(shell::window::mainPanel);
     QWidget *window = topLevelNamed("MAIN_PANEL");
     auto *status = window ? window->findChild<QLabel *>("MAIN_STATUS") : nullptr;
     if (!status)
@@ -146,8 +146,8 @@ int main(int argc, char **argv)
         watch.awaitedText = QString("Status text %1").arg(i);
         watch.statusPaintedAt = -1;
         const qint64 setAt = clock.nsecsElapsed();
-        shell::ShowStatus(watch.awaitedText.toStdString(), shell::STATUS_PLAIN);
-        shell::Delay(0.1);
+        shell::window::ShowStatus(watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
+        shell::runtime::Delay(0.1);
         const qint64 pauseEnded = clock.nsecsElapsed();
         QApplication::processEvents(); // back in the event loop
         if (watch.statusPaintedAt < 0)
@@ -160,7 +160,7 @@ int main(int argc, char **argv)
     watch.awaitedText = "Detecting QX-2700...";
     watch.statusPaintedAt = -1;
     const qint64 setAt = clock.nsecsElapsed();
-    shell::ShowStatus(watch.awaitedText.toStdString(), shell::STATUS_PLAIN);
+    shell::window::ShowStatus(watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
     watch.frameTimes.clear();
     session.link.SendCommand(comms::CMD_VR, 0);
     const bool replied = session.link.ReadReply();
@@ -185,6 +185,6 @@ int main(int argc, char **argv)
                 "%d painted before the Delay ended\n",
                 texts, median(statusDelays),
                 statusDelays.empty() ? 0.0 : *std::max_element(statusDelays.begin(), statusDelays.end()), inThePause);
-    shell::DiscardPanel(shell::mainPanel);
+    shell::runtime::DiscardPanel(shell::window::mainPanel);
     return 0;
 }

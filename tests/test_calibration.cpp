@@ -27,6 +27,8 @@
 #include <unistd.h>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -55,7 +57,7 @@ int ticked()
 void tick(int value)
 {
     SetCtrlVal(portPage, PORT_CAL_ENABLE, value);
-    calibration::CalCheck(portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0, 0);
+    calibration::window::CalCheck(portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 // Types into the dialog as the user would and presses OK.
@@ -84,7 +86,7 @@ int labelColour(int list, int item)
 
 void calibrate(int button)
 {
-    calibration::CalRecord(calPage, button, EVENT_COMMIT, &testing::session(), 0, 0);
+    calibration::window::CalRecord(calPage, button, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes, mode_t mode = 0644)
@@ -520,7 +522,7 @@ private slots:
         meter_->setState(m);
         testing::PopupRecorder popups;
         SetActiveTreeItem(calPage, list, index);
-        calibration::CalSliders(calPage, list, EVENT_COMMIT, &testing::session(), 0, 0);
+        calibration::window::CalSliders(calPage, list, EVENT_COMMIT, &testing::session(), 0, 0);
         calibrate(button);
         QCOMPARE(meter_->received(), std::vector<std::string>{sent.toStdString()});
         QCOMPARE(QString::fromStdString(testing::statusText()), status);

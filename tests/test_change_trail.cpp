@@ -45,6 +45,8 @@
 #include <unistd.h>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 using Commands = std::vector<std::string>;
 
 Q_DECLARE_METATYPE(Commands)
@@ -170,7 +172,7 @@ class ChangeTrailTest : public QObject {
         testing::session().meter.panelMount = 1;
         testing::session().meter.meterVersion = 6.5f;
         testing::PopupRecorder quiet;
-        QVERIFY(device::ReadStatus(testing::session()));
+        QVERIFY(device::window::ReadStatus(testing::session()));
         meter_->clearReceived();
     }
 
@@ -209,7 +211,7 @@ private slots:
         SetCtrlVal(configPage, CONFIG_FILE_NAME, file);
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 222.0); // an edit not yet written
         testing::PopupRecorder popups;
-        press(files::ConfigCompare, configPage, CONFIG_COMPARE);
+        press(files::window::ConfigCompare, configPage, CONFIG_COMPARE);
         QCOMPARE(meter_->received(), Commands{"CK"});
         QCOMPARE(popups.calls.size(), size_t(1));
         const QStringList lines = QString::fromStdString(popups.calls[0].message).split('\n');
@@ -231,7 +233,7 @@ private slots:
         m.alarmHigh = 150500;
         meter_->setState(m);
         QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
-        press(files::ConfigCompare, configPage, CONFIG_COMPARE);
+        press(files::window::ConfigCompare, configPage, CONFIG_COMPARE);
         QCOMPARE(QString::fromStdString(popups.calls.back().message).split('\n').mid(2), QStringList{"no differences"});
         QCOMPARE(testing::statusText(), std::string("The meter holds the file's settings."));
     }
@@ -240,7 +242,7 @@ private slots:
     {
         startRead();
         testing::PopupRecorder popups;
-        press(files::ConfigCompare, configPage, CONFIG_COMPARE);
+        press(files::window::ConfigCompare, configPage, CONFIG_COMPARE);
         QVERIFY(meter_->received().empty());
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(), std::string("Load or save a configuration file first."));
@@ -257,10 +259,10 @@ private slots:
         QCOMPARE(testing::session().options.logToFile, 1);
         QVERIFY(testing::session().trafficLog);
 
-        QVERIFY(device::ReadStatus(testing::session()));
+        QVERIFY(device::window::ReadStatus(testing::session()));
         testing::session().link.timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1);
-        QVERIFY(!device::ReadStatus(testing::session()));
+        QVERIFY(!device::window::ReadStatus(testing::session()));
         testing::session().trafficLog->flush();
 
         const QStringList lines = fileLines(files::UserDataPath(files::kTrafficLogName));
@@ -283,14 +285,14 @@ private slots:
         QCOMPARE(texts[3], QString("Timeout: the meter did not answer in time."));
 
         // Switched off, nothing more is written; the switch is kept as LOGTF.
-        SaveProgramSettings(testing::session().options);
+        shell::app::SaveProgramSettings(testing::session().options);
         QCOMPARE(
             QSettings(QString::fromStdString(testing::settingsFile()), QSettings::IniFormat).value("LOGTF").toInt(), 1);
         SetCtrlVal(portPage, PORT_LOG, 0);
         press(LogCheck, portPage, PORT_LOG);
         QVERIFY(!testing::session().trafficLog);
         testing::session().link.timing().readTimeout = 5.0;
-        QVERIFY(device::ReadStatus(testing::session()));
+        QVERIFY(device::window::ReadStatus(testing::session()));
         QCOMPARE(fileLines(files::UserDataPath(files::kTrafficLogName)).size(), 4);
     }
 
@@ -307,7 +309,7 @@ private slots:
         }
         QVERIFY(testing::loadWindow(false));
         testing::PopupRecorder quiet;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         int shown = 0;
         GetCtrlVal(portPage, PORT_LOG, &shown);
         QCOMPARE(shown, 1);
@@ -375,13 +377,13 @@ private slots:
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
         SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
         switch (operation) {
-        case 0: press(device::InputSet, inputPage, INPUT_SET); break;
-        case 1: press(device::TisSet, portPage, PORT_TALK_SET); break;
-        case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
-        case 3: press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE); break;
+        case 0: press(device::window::InputSet, inputPage, INPUT_SET); break;
+        case 1: press(device::window::TisSet, portPage, PORT_TALK_SET); break;
+        case 2: press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
+        case 3: press(calibration::window::CalRecord, calPage, CAL_TC_CALIBRATE); break;
         case 4:
             testing::session().calPoints.tcPointIndex = 7; // sends nothing
-            press(calibration::CalRecord, calPage, CAL_TC_CALIBRATE);
+            press(calibration::window::CalRecord, calPage, CAL_TC_CALIBRATE);
             break;
         }
         const auto records = files::LastChangeRecords(100);
@@ -423,7 +425,7 @@ private slots:
         testing::PopupRecorder popups;
         testing::session().link.timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1); // for the first command
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         const auto records = files::LastChangeRecords(100);
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].sent, Commands{"IP0"});
@@ -558,7 +560,7 @@ private slots:
         SetCtrlVal(portPage, PORT_LOG, 1);
         press(LogCheck, portPage, PORT_LOG);
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         testing::session().trafficLog->flush();
         // The outcome, then that the history lacks it.
         QCOMPARE(testing::statusText(),
@@ -588,7 +590,7 @@ private slots:
         QCOMPARE(testing::statusText(), "The traffic log is not written: " + log + " is not a plain file.");
 
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(),
                  "Configuration OK! Not recorded in the history: " + history + " is not a plain file.");
         QCOMPARE(meter_->received().size(), size_t(9));
@@ -596,7 +598,7 @@ private slots:
         const std::string pdf = data_.filePath("fifo report.pdf").toStdString();
         {
             const SaveAs answer(pdf);
-            press(files::ConfigReport, configPage, CONFIG_REPORT);
+            press(files::window::ConfigReport, configPage, CONFIG_REPORT);
         }
         QCOMPARE(testing::statusText(),
                  "Report saved to " + pdf + " without the history: " + history + " is not a plain file.");
@@ -645,12 +647,12 @@ private slots:
         {
             testing::PopupRecorder popups;
             SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
-            press(device::TisSet, portPage, PORT_TALK_SET);
+            press(device::window::TisSet, portPage, PORT_TALK_SET);
         }
         const std::string path = data_.filePath("work order 17.pdf").toStdString();
         {
             const SaveAs answer(path);
-            press(files::ConfigReport, configPage, CONFIG_REPORT);
+            press(files::window::ConfigReport, configPage, CONFIG_REPORT);
         }
         QCOMPARE(testing::statusText(), "Report saved to " + path);
         QFile pdf(QString::fromStdString(path));
@@ -660,12 +662,12 @@ private slots:
         QVERIFY(bytes.size() > 1000);
 
         // What it shows: the summary, the meter, the records, escaped.
-        files::ReportContent c;
+        files::window::ReportContent c;
         c.meter = "QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0";
         c.summary = testing::summaryLines();
-        c.changes = files::LastChangeRecords(files::kReportChanges);
+        c.changes = files::LastChangeRecords(files::window::kReportChanges);
         c.changes.push_back(files::RecordFor(files::kCalibration, "/dev/<odd>", 6.5f, {"TCL"}, "a & b"));
-        const QString html = QString::fromStdString(files::ReportHtml(c));
+        const QString html = QString::fromStdString(files::window::ReportHtml(c));
         QVERIFY(html.contains("Talk Time Interval = 5 seconds"));
         QVERIFY(html.contains("QX-2700 (Panel Mount) version 6.50 on /dev/ttyUSB0"));
         QVERIFY(html.contains("Talk time set OK!"));
@@ -686,7 +688,7 @@ private slots:
         clock.start();
         {
             const SaveAs answer(path);
-            press(files::ConfigReport, configPage, CONFIG_REPORT);
+            press(files::window::ConfigReport, configPage, CONFIG_REPORT);
         }
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(testing::statusText(), "Report saved to " + path);
@@ -698,7 +700,7 @@ private slots:
         startRead();
         const std::string path = data_.filePath("no such folder/report.pdf").toStdString();
         const SaveAs answer(path);
-        press(files::ConfigReport, configPage, CONFIG_REPORT);
+        press(files::window::ConfigReport, configPage, CONFIG_REPORT);
         QCOMPARE(testing::statusText(), std::string("Error saving report."));
     }
 };

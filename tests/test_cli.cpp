@@ -26,6 +26,8 @@
 #include <unistd.h>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 using testing::CliResult;
 using testing::deviceOf;
 using testing::runCli;
@@ -323,7 +325,7 @@ private slots:
         testing::session().meter.deviceModel = 6;
         testing::session().meter.panelMount = 1;
         SetCtrlIndex(inputPage, INPUT_CLASS_RING, 2);
-        editor::ApplyInputClass(testing::session(), 2);
+        editor::window::ApplyInputClass(testing::session(), 2);
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 17.125);
         SetCtrlVal(inputPage, INPUT_ALARM_LOW, -3.5);
         SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, 1);
@@ -332,7 +334,7 @@ private slots:
         SetCtrlVal(inputPage, INPUT_SCALE_HIGH, 250.5);
         SetCtrlVal(inputPage, INPUT_DEADBAND, 0.5);
         testing::PopupRecorder popups;
-        device::InputSet(inputPage, INPUT_SET, EVENT_COMMIT, &testing::session(), 0, 0);
+        device::window::InputSet(inputPage, INPUT_SET, EVENT_COMMIT, &testing::session(), 0, 0);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const Commands fromWindow = windowMeter->received();
         const QString file = dir_.filePath("window.qsf");

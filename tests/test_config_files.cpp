@@ -26,6 +26,8 @@
 #include <unistd.h>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 using editor::SettingsArray;
 
 namespace {
@@ -35,7 +37,7 @@ struct FileDialogAnswer {
     testing::PopupRecorder popups;
     explicit FileDialogAnswer(const QString &path)
     {
-        shell::SetPopupResponder([this, path](const PopupCall &call) {
+        shell::runtime::SetPopupResponder([this, path](const PopupCall &call) {
             popups.calls.push_back(call);
             if (call.kind != PopupCall::FileSelect)
                 return 0;
@@ -49,11 +51,11 @@ struct FileDialogAnswer {
 
 void pressLoad()
 {
-    files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
+    files::window::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 void pressSave()
 {
-    files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
+    files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 std::string fileName()
@@ -241,7 +243,7 @@ private slots:
         m.unitsCode = 51;
         meter->setState(m);
         testing::PopupRecorder quiet;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         const auto saved = testing::summaryLines();
         const QString path = dir_.filePath("read.qsf");
@@ -259,12 +261,12 @@ private slots:
         QVERIFY(testing::loadWindow());
         testing::session().meter.deviceModel = 6; // the same meter kind
         testing::session().meter.panelMount = 1;
-        editor::BuildSummary(testing::session());
+        editor::window::BuildSummary(testing::session());
         QVERIFY(testing::summaryLines() != saved);
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Configuration file loaded successfully!"));
-        editor::BuildSummary(testing::session());
+        editor::window::BuildSummary(testing::session());
         QCOMPARE(testing::summaryLines(), saved);
         QCOMPARE(fileName(), path.toStdString());
     }
@@ -281,7 +283,7 @@ private slots:
         a[6] = 4;
         a[7] = 12.5f;
         a[16] = 2.9f;
-        editor::SwitchInputFamily(testing::session(), 0); // the thermocouple layout: two decimal places offered
+        editor::window::SwitchInputFamily(testing::session(), 0); // the thermocouple layout: two decimal places offered
         const QString path = dir_.filePath("voltage.qsf");
         writeFile(path, fileText(a));
         FileDialogAnswer answer(path);
@@ -436,7 +438,7 @@ private slots:
     }
 
 private:
-    static void ShowStatusForTest() { shell::SetCtrlVal(mainPanel, MAIN_STATUS, "before"); }
+    static void ShowStatusForTest() { shell::runtime::SetCtrlVal(mainPanel, MAIN_STATUS, "before"); }
 };
 
 QTEST_MAIN(ConfigFilesTest)

@@ -23,6 +23,8 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 using Commands = std::vector<std::string>;
 
 Q_DECLARE_METATYPE(Commands)
@@ -108,7 +110,7 @@ class ConfigWriteTest : public QObject {
         testing::session().meter.deviceModel = version / 100 == 5 || version / 100 == 6 ? version / 100 : 1;
         testing::session().meter.panelMount = testing::session().meter.deviceModel == 1 ? 0 : 1;
         SetCtrlIndex(inputPage, INPUT_CLASS_RING, inputClass);
-        editor::ApplyInputClass(testing::session(), inputClass);
+        editor::window::ApplyInputClass(testing::session(), inputClass);
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 1);
         testing::session().deviceSettings.decimalPoint = 1;
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
@@ -171,7 +173,7 @@ private slots:
         setUp(version, inputClass);
         testing::PopupRecorder popups;
         const WireBytes wire;
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(meter_->received(), sent);
         QCOMPARE(wire.bytes, onTheWire(sent)); // byte for byte, nothing asked first
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
@@ -205,7 +207,7 @@ private slots:
         testing::PopupRecorder popups;
         testing::session().selection.voltRangeIndex = 1;
         testing::session().selection.currRangeIndex = 0;
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         for (int i = 0; i < 3; ++i) {
             int colour = -1;
             GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, &colour);
@@ -237,7 +239,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         DisplayPanel(mainPanel);
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
 
         QWidget *status = nullptr;
@@ -314,8 +316,8 @@ private slots:
         m.deadband = deadband;
         m.tcOffset = tcOffset;
         meter_->setState(m);
-        QCOMPARE(device::ReadStatus(testing::session()), 1);
-        press(device::InputSet, inputPage, INPUT_SET);
+        QCOMPARE(device::window::ReadStatus(testing::session()), 1);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const sim::MeterState after = meter_->state();
         QCOMPARE(after.unitsCode, m.unitsCode);
@@ -340,12 +342,12 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        editor::BuildSummary(testing::session());
+        editor::window::BuildSummary(testing::session());
         testing::session().settingsArray[0] = 1;
         testing::session().settingsArray[7] = 5e11f; // alarm high
-        files::ApplySettingsArray(testing::session());
+        files::window::ApplySettingsArray(testing::session());
         const auto arrayBefore = testing::session().settingsArray;
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty());
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(),
@@ -359,7 +361,7 @@ private slots:
             alarmHigh = alarmHigh ? alarmHigh : top->findChild<QDoubleSpinBox *>("INPUT_ALARM_HIGH");
         QVERIFY(alarmHigh);
         alarmHigh->setValue(150.5); // the user's edit
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         QCOMPARE(meter_->state().alarmHigh, 150500);
     }
@@ -374,7 +376,7 @@ private slots:
             if (c.rfind("AVH", 0) == 0)
                 meter_->setNextReply("%NAK\r"); // for AVL
         };
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(meter_->received().size(), size_t(12));
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
         QCOMPARE(testing::session().settingsArray, arrayBefore);
@@ -397,7 +399,7 @@ private slots:
             if (c.rfind("DPV", 0) == 0)
                 meter_->setFault(sim::Fault::NoReply, 1); // for AVH
         };
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QTest::qWait(100);
         QCOMPARE(meter_->received(), (Commands{"IP1", "EU31", "DPV1", "AVH150.500"}));
         QCOMPARE(testing::statusText(), std::string("Timeout: the meter did not answer in time."));
@@ -438,10 +440,10 @@ private slots:
             };
         }
         const auto arrayBefore = testing::session().settingsArray;
-        const CtrlCallback callback = button == INPUT_SET          ? device::InputSet
-                                      : button == PORT_TALK_SET    ? device::TisSet
-                                      : button == INPUT_CLASS_RING ? device::TypeRing
-                                                                   : device::FactoryDefaults;
+        const CtrlCallback callback = button == INPUT_SET          ? device::window::InputSet
+                                      : button == PORT_TALK_SET    ? device::window::TisSet
+                                      : button == INPUT_CLASS_RING ? device::window::TypeRing
+                                                                   : device::window::FactoryDefaults;
         press(callback, button == PORT_TALK_SET ? portPage : inputPage, button);
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
         QCOMPARE(testing::session().settingsArray, arrayBefore); // nothing claims success
@@ -455,7 +457,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty());
         QCOMPARE(testing::statusText(), std::string("Set cancelled!"));
         verifyUnlocked();
@@ -468,9 +470,9 @@ private slots:
         testing::session().link.timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
-        press(device::InputSet, inputPage, INPUT_SET);
-        press(device::TisSet, portPage, PORT_TALK_SET);
-        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::TisSet, portPage, PORT_TALK_SET);
+        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
         QCOMPARE(meter_->received(), (Commands{"VR", "VR", "VR"}));
         for (const auto &c : popups.calls)
             QVERIFY(c.kind == PopupCall::Message); // no confirmation was asked
@@ -504,10 +506,10 @@ private slots:
         {
             testing::LockWatch watch(watched);
             switch (operation) {
-            case 0: press(device::InputSet, inputPage, INPUT_SET); break;
-            case 1: press(device::TisSet, portPage, PORT_TALK_SET); break;
-            case 2: press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
-            case 3: QCOMPARE(device::ReadStatus(testing::session()), 1); break;
+            case 0: press(device::window::InputSet, inputPage, INPUT_SET); break;
+            case 1: press(device::window::TisSet, portPage, PORT_TALK_SET); break;
+            case 2: press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
+            case 3: QCOMPARE(device::window::ReadStatus(testing::session()), 1); break;
             }
             QCOMPARE(watch.commands, commands);
             QCOMPARE(watch.unlockedCommands, 0);
@@ -530,7 +532,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         SetCtrlVal(portPage, PORT_TALK_INTERVAL, seconds);
-        press(device::TisSet, portPage, PORT_TALK_SET);
+        press(device::window::TisSet, portPage, PORT_TALK_SET);
         QCOMPARE(meter_->received(), Commands{sent.toStdString()});
         QCOMPARE(testing::statusText(), std::string("Talk time set OK!"));
         QCOMPARE(testing::session().settingsArray[16], float(seconds));
@@ -542,7 +544,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         meter_->setNextReply("%NAK\r");
-        press(device::TisSet, portPage, PORT_TALK_SET);
+        press(device::window::TisSet, portPage, PORT_TALK_SET);
         QCOMPARE(testing::statusText(), std::string("Talk time set incomplete or failed!"));
     }
 
@@ -551,7 +553,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
-        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
         QVERIFY(meter_->received().empty());
         QCOMPARE(testing::statusText(), std::string("Factory defaults cancelled!"));
         QCOMPARE(popups.calls.back().title, std::string("Warning"));
@@ -561,7 +563,7 @@ private slots:
         sim::MeterState changed;
         changed.alarmHigh = 5000;
         meter_->setState(changed);
-        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
         QCOMPARE(meter_->received(), (Commands{"DEF", "CK"}));
         QCOMPARE(testing::statusText(), std::string("Factory defaults restored OK!"));
         QCOMPARE(testing::session().deviceSettings.alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
@@ -577,7 +579,7 @@ private slots:
             if (c == "DEF")
                 meter_->setNextReply("%NAK\r");
         };
-        press(device::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
         QCOMPARE(testing::statusText(), std::string("Incorrect Response or miscongigured Unit!"));
         verifyUnlocked();
     }
@@ -602,7 +604,7 @@ private slots:
         testing::PopupRecorder popups;
         SetCtrlVal(inputPage, INPUT_TC_TYPE, tcType);
         SetCtrlIndex(inputPage, INPUT_CLASS_RING, ringClass);
-        press(device::TypeRing, inputPage, INPUT_CLASS_RING);
+        press(device::window::TypeRing, inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), (Commands{sent.toStdString(), "CK"}));
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(testing::session().deviceSettings.inputClass, ringClass);
@@ -614,7 +616,7 @@ private slots:
         testing::PopupRecorder popups;
         meter_->setNextReply("%NAK\r");
         SetCtrlIndex(inputPage, INPUT_CLASS_RING, 2);
-        press(device::TypeRing, inputPage, INPUT_CLASS_RING);
+        press(device::window::TypeRing, inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), Commands{"IP2"});
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
         QCOMPARE(testing::session().deviceSettings.inputClass, 2);
@@ -662,7 +664,7 @@ private slots:
         setUp(650, 0);
         testing::PopupRecorder popups;
         SetCtrlVal(inputPage, INPUT_TC_TYPE, 2);
-        press(device::TcRing, inputPage, INPUT_TC_TYPE);
+        press(device::window::TcRing, inputPage, INPUT_TC_TYPE);
         QCOMPARE(meter_->received(), (Commands{"IP0T", "CK"}));
         QCOMPARE(meter_->state().tcType, 2);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
@@ -690,7 +692,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         // Write once so the meter holds the page; that write is then known.
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         meter_->clearReceived();
         popups.calls.clear();
@@ -698,7 +700,7 @@ private slots:
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, alarmHigh);
         SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, lowAlarmOn);
         const WireBytes wire;
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(popups.calls.size(), size_t(1));
         const std::string question = popups.calls[0].message;
         const auto lines = linesOf(question);
@@ -742,7 +744,7 @@ private slots:
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
         if (read)
-            QVERIFY(device::ReadStatus(testing::session())); // the meter's factory settings
+            QVERIFY(device::window::ReadStatus(testing::session())); // the meter's factory settings
         if (changePort) {
             ::setenv("QUILLSPAN_COM1", meter_->devicePath().c_str(), 1);
             SetCtrlVal(portPage, PORT_COM, 1);
@@ -750,7 +752,7 @@ private slots:
         }
         SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 321.0);
         meter_->clearReceived();
-        press(device::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty()); // the question asks the meter nothing
         const std::string question = popups.calls.back().message;
         QVERIFY2(question.find(says.toStdString()) != std::string::npos, question.c_str());

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 bool dimmed(int panel, int control)
@@ -59,7 +61,7 @@ private slots:
         QVERIFY(meter_);
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         // Detection, then the status read.
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(meter_->received(), (std::vector<std::string>{"VR", "CK"}));
@@ -75,7 +77,7 @@ private slots:
     void panelMountMessage()
     {
         startWith(650);
-        QCOMPARE(device::DetectDevice(testing::session()), 1);
+        QCOMPARE(device::window::DetectDevice(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Found QX-2700 (Panel Mount) version 6.50"));
         QCOMPARE(meter_->received(), std::vector<std::string>{"VR"});
     }
@@ -83,7 +85,7 @@ private slots:
     void standardUnitLosesWhatItLacks()
     {
         startWith(420);
-        QCOMPARE(device::DetectDevice(testing::session()), 1);
+        QCOMPARE(device::window::DetectDevice(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Found QX-2700 version 4.20"));
         QCOMPARE(testing::session().meter.deviceModel, 1);
         QCOMPARE(testing::session().meter.panelMount, 0);
@@ -109,14 +111,14 @@ private slots:
         SetActiveTabPage(mainPanel, MAIN_TAB, 3);
         testing::PopupRecorder popups;
         bool portLocked = false, inputLocked = true, doneLocked = false;
-        shell::SetPopupResponder([&](const PopupCall &call) {
+        shell::runtime::SetPopupResponder([&](const PopupCall &call) {
             popups.calls.push_back(call);
             portLocked = testing::inputLocked(portPage);
             inputLocked = testing::inputLocked(inputPage);
             doneLocked = testing::inputLocked(mainPanel, MAIN_DONE);
             return 0;
         });
-        QCOMPARE(device::DetectDevice(testing::session()), 0);
+        QCOMPARE(device::window::DetectDevice(testing::session()), 0);
         QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortTimeout)});
         QVERIFY(portLocked && doneLocked && !inputLocked);
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
@@ -143,7 +145,7 @@ private slots:
         else
             meter_->setNextReply(reply.toStdString());
         testing::PopupRecorder popups;
-        QCOMPARE(device::DetectDevice(testing::session()), 0);
+        QCOMPARE(device::window::DetectDevice(testing::session()), 0);
         QCOMPARE(testing::statusText(), std::string("Response error from QX-2700"));
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::session().meter.deviceModel, 0);
@@ -158,7 +160,7 @@ private slots:
         startWith(650);
         meter_->setFault(sim::Fault::EmptyBody, 1);
         testing::PopupRecorder popups;
-        QCOMPARE(device::DetectDevice(testing::session()), 0);
+        QCOMPARE(device::window::DetectDevice(testing::session()), 0);
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
     }

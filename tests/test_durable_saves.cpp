@@ -96,8 +96,8 @@ private slots:
             QVERIFY(files::WriteSettingsFile(QDir(where).filePath("a.qsf").toStdString(), editor::SettingsArray{}));
             break;
         case 2: QCOMPARE(shell::RegWriteULong("COM", 3), 0); break;
-        case 3: shell::RememberFolderOf(dir_.filePath("a.qsf").toStdString()); break;
-        case 4: QVERIFY(files::WriteReportPdf(QDir(where).filePath("r.pdf").toStdString(), {})); break;
+        case 3: shell::window::RememberFolderOf(dir_.filePath("a.qsf").toStdString()); break;
+        case 4: QVERIFY(files::window::WriteReportPdf(QDir(where).filePath("r.pdf").toStdString(), {})); break;
         }
         const std::vector<std::string> done = takeSynced();
         const std::string wanted = canonical(QDir(where).filePath(synced));

@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -32,7 +34,7 @@ void verifyUsable()
 
 void readButton()
 {
-    device::InputGet(inputPage, INPUT_GET, EVENT_COMMIT, &testing::session(), 0, 0);
+    device::window::InputGet(inputPage, INPUT_GET, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 // What the Input page shows: the class and decimal rings, then the values.
@@ -77,7 +79,7 @@ class FaultsTest : public QObject {
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
         testing::PopupRecorder quiet;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         testing::session().link.timing().readTimeout = 0.5;
     }

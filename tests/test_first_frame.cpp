@@ -12,6 +12,9 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
+using namespace shell::app;
 
 namespace {
 
@@ -54,7 +57,7 @@ private slots:
         FrameWatch watch;
         qApp->installEventFilter(&watch);
         watch.clock.start();
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        gadget::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         watch.intro = detail::panelWidget(testing::session().intro.introPanel);
         QVERIFY(watch.intro);
         QTRY_VERIFY_WITH_TIMEOUT(watch.mainPainted >= 0, 15000);

@@ -16,6 +16,8 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -98,7 +100,7 @@ private slots:
         fourDecimalItems();
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 3);
         testing::session().deviceSettings.decimalPoint = 3;
-        editor::ApplyInputClass(testing::session(), 0);
+        editor::window::ApplyInputClass(testing::session(), 0);
         QCOMPARE(testing::session().deviceSettings.inputClass, 0);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !visible(INPUT_UNITS_TREE));
         for (int c : {INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
@@ -113,10 +115,10 @@ private slots:
 
     void thermocoupleAgainChangesNothing()
     {
-        editor::ApplyInputClass(testing::session(), 0);
+        editor::window::ApplyInputClass(testing::session(), 0);
         fourDecimalItems();
         SetCtrlAttribute(inputPage, INPUT_SCALE_HIGH, ATTR_DIMMED, 0);
-        editor::ApplyInputClass(testing::session(), 0);
+        editor::window::ApplyInputClass(testing::session(), 0);
         QCOMPARE(count(INPUT_DECIMAL_RING), 4);
         QVERIFY(!dimmed(INPUT_SCALE_HIGH));
     }
@@ -125,7 +127,7 @@ private slots:
     {
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
         testing::session().deviceSettings.decimalPoint = 0;
-        editor::ApplyInputClass(testing::session(), 0);
+        editor::window::ApplyInputClass(testing::session(), 0);
         QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
         QCOMPARE(index(INPUT_DECIMAL_RING), 0);
     }
@@ -134,7 +136,7 @@ private slots:
     {
         fourDecimalItems();
         SetCtrlAttribute(inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1); // marks what must stay
-        editor::ApplyInputClass(testing::session(), 2);
+        editor::window::ApplyInputClass(testing::session(), 2);
         QCOMPARE(testing::session().deviceSettings.inputClass, 2);
         QVERIFY(dimmed(INPUT_VRANGE_TREE) && dimmed(INPUT_VRANGE_HIGH));
         QVERIFY(!dimmed(INPUT_IRANGE_TREE) && !dimmed(INPUT_IRANGE_LOW));
@@ -145,8 +147,8 @@ private slots:
 
     void thermocoupleToVoltage()
     {
-        editor::ApplyInputClass(testing::session(), 0);
-        editor::ApplyInputClass(testing::session(), 1);
+        editor::window::ApplyInputClass(testing::session(), 0);
+        editor::window::ApplyInputClass(testing::session(), 1);
         QVERIFY(visible(INPUT_UNITS_TREE) && !visible(INPUT_TC_UNITS_TREE));
         QVERIFY(!dimmed(INPUT_SCALE_HIGH) && !dimmed(INPUT_VRANGE_LOW));
         QVERIFY(dimmed(INPUT_IRANGE_HIGH) && dimmed(INPUT_TC_TYPE));
@@ -188,7 +190,7 @@ private slots:
     {
         const float before = testing::session().deviceSettings.voltRangeHigh;
         SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 1);
-        commit(editor::VoltageRange, INPUT_VRANGE_TREE);
+        commit(editor::window::VoltageRange, INPUT_VRANGE_TREE);
         QCOMPARE(testing::session().selection.voltRangeIndex, 1);
         QCOMPARE(value(INPUT_VRANGE_LOW), 0.0);
         QCOMPARE(value(INPUT_VRANGE_HIGH), 5.0);
@@ -196,20 +198,20 @@ private slots:
 
         SetCtrlVal(inputPage, INPUT_IRANGE_LOW, 1.5);
         SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 0);
-        commit(editor::CurrentRange, INPUT_IRANGE_TREE);
+        commit(editor::window::CurrentRange, INPUT_IRANGE_TREE);
         QCOMPARE(value(INPUT_IRANGE_LOW), 0.0);
         SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 1);
-        commit(editor::CurrentRange, INPUT_IRANGE_TREE);
+        commit(editor::window::CurrentRange, INPUT_IRANGE_TREE);
         QCOMPARE(value(INPUT_IRANGE_LOW), 4.0);
         QCOMPARE(value(INPUT_IRANGE_HIGH), 20.0);
         QCOMPARE(testing::session().deviceSettings.currRangeLow, 4.0f); // unchanged: it started at 4
 
         // Other events change nothing.
         SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 0);
-        commit(editor::VoltageRange, INPUT_VRANGE_TREE, EVENT_IDLE);
+        commit(editor::window::VoltageRange, INPUT_VRANGE_TREE, EVENT_IDLE);
         QCOMPARE(testing::session().selection.voltRangeIndex, 1);
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
-        commit(editor::DecimalSlide, INPUT_DECIMAL_RING);
+        commit(editor::window::DecimalSlide, INPUT_DECIMAL_RING);
         QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
     }
 
@@ -279,9 +281,9 @@ private slots:
 
     void buildSummaryTwiceGivesTheSame()
     {
-        editor::BuildSummary(testing::session());
+        editor::window::BuildSummary(testing::session());
         const auto first = testing::summaryLines();
-        editor::BuildSummary(testing::session());
+        editor::window::BuildSummary(testing::session());
         QCOMPARE(testing::summaryLines(), first);
         QCOMPARE(first.front(), std::string("Input Type = DC Voltage"));
         QCOMPARE(first[1], std::string("Engineering Units = V"));
@@ -308,7 +310,7 @@ private slots:
         m.unitsCode = 31; // kPa
         meter_->setState(m);
         testing::PopupRecorder popups;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QVERIFY(popups.calls.empty());
         QCOMPARE(index(INPUT_CLASS_RING), 1);
@@ -361,7 +363,7 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         testing::PopupRecorder popups;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         const auto summaryBefore = testing::summaryLines();
         const double alarmBefore = value(INPUT_ALARM_HIGH);
         const int classBefore = index(INPUT_CLASS_RING);
@@ -374,7 +376,7 @@ private slots:
         const std::string body = sim::MeterSimulator::answer(m, 650, "CK");
         const std::string noUnits = body.substr(0, body.find("EU:"));
         meter_->setNextReply("%" + noUnits + "\r");
-        QCOMPARE(device::ReadStatus(testing::session()), 0);
+        QCOMPARE(device::window::ReadStatus(testing::session()), 0);
         QCOMPARE(testing::statusText(), std::string("Incorrect Response or miscongigured Unit!"));
         QCOMPARE(testing::summaryLines(), summaryBefore);
         QCOMPARE(value(INPUT_ALARM_HIGH), alarmBefore);
@@ -402,7 +404,7 @@ private slots:
         m.tcType = 2;
         m.unitsCode = 2; // °F
         meter_->setState(m);
-        QCOMPARE(device::ReadStatus(testing::session()), 1);
+        QCOMPARE(device::window::ReadStatus(testing::session()), 1);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
         QCOMPARE(testing::session().deviceSettings.decimalPoint, 1);
         QCOMPARE(index(INPUT_DECIMAL_RING), 1);
@@ -427,13 +429,13 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         testing::PopupRecorder popups;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         const int markedBefore = testing::session().selection.unitsItem;
         sim::MeterState m = meter_->state();
         m.inputClass = 1;
         m.unitsCode = 200;
         meter_->setState(m);
-        QCOMPARE(device::ReadStatus(testing::session()), 1);
+        QCOMPARE(device::window::ReadStatus(testing::session()), 1);
         QCOMPARE(testing::session().selection.unitsItem, markedBefore);
         for (auto [tree, item] : {std::pair{INPUT_UNITS_TREE, markedBefore},
                                   {INPUT_TC_UNITS_TREE, testing::session().selection.tcUnitsItem}}) {

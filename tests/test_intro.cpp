@@ -16,6 +16,8 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -36,7 +38,8 @@ int bannerLeft()
 
 void tick()
 {
-    gadget::IntroTimer(testing::session().intro.introPanel, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(), 0, 0);
+    gadget::window::IntroTimer(testing::session().intro.introPanel, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(),
+                               0, 0);
 }
 
 } // namespace
@@ -64,7 +67,7 @@ private slots:
     void introThenMainWindow()
     {
         testing::PopupRecorder popups;
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         QVERIFY(testing::session().intro.introPanel > 0);
         int visible = 0;
         GetPanelAttribute(testing::session().intro.introPanel, ATTR_VISIBLE, &visible);
@@ -83,7 +86,7 @@ private slots:
     void elevenTicksEndTheIntro()
     {
         testing::PopupRecorder popups;
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         SetCtrlAttribute(testing::session().intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
         for (int i = 0; i < 10; ++i)
             tick();
@@ -100,7 +103,7 @@ private slots:
     {
         testing::PopupRecorder popups;
         QApplication::setQuitOnLastWindowClosed(false);
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == "INTRO_PANEL" && top->isVisible())
                 top->close();
@@ -110,25 +113,25 @@ private slots:
 
     void aTickWithoutAnIntroChangesNothing()
     {
-        gadget::IntroTimer(0, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(), 0, 0);
+        gadget::window::IntroTimer(0, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(), 0, 0);
         QCOMPARE(int(testing::session().intro.introTicksLeft), 10);
         QVERIFY(!mainWindowShown());
     }
 
     void theSoundSwitch()
     {
-        const int before = gadget::SoundsStarted();
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
-        QCOMPARE(gadget::SoundsStarted(), before);
+        const int before = gadget::window::SoundsStarted();
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
+        QCOMPARE(gadget::window::SoundsStarted(), before);
         DiscardPanel(testing::session().intro.introPanel);
-        gadget::StartIntro(testing::session().intro, 0, [] { FinishStartup(testing::session()); });
-        QCOMPARE(gadget::SoundsStarted(), before + 1); // silent without a sound device, and no message
-        gadget::StopPCSound();
+        gadget::window::StartIntro(testing::session().intro, 0, [] { shell::app::FinishStartup(testing::session()); });
+        QCOMPARE(gadget::window::SoundsStarted(), before + 1); // silent without a sound device, and no message
+        gadget::window::StopPCSound();
     }
 
     void framesPlayOnceAndHoldTheLast()
     {
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         SetCtrlAttribute(testing::session().intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0);
         QStackedWidget *frames = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -151,7 +154,7 @@ private slots:
         QVERIFY(QFile::copy(QString::fromStdString(FindResourceFile(kWindowFile)), onlyWindow.filePath(kWindowFile)));
         qputenv("QUILLSPAN_DATA_DIR", onlyWindow.path().toLocal8Bit());
         testing::PopupRecorder popups;
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         QCOMPARE(testing::session().intro.introPanel, 0);
         QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
     }
@@ -159,7 +162,7 @@ private slots:
     void bannerScrollsAndWraps()
     {
         testing::session().banner.bannerPosition = 0;
-        gadget::CreateBanner(testing::session().banner, mainPanel, "1.11");
+        gadget::window::CreateBanner(testing::session().banner, mainPanel, "1.11");
         QCOMPARE(testing::session().banner.bannerText.rfind("Quillspan\u2122  Version 1.11  -  ", 0), size_t(0));
         int value = 0;
         GetPanelAttribute(testing::session().banner.bannerPanel, ATTR_WIDTH, &value);
@@ -177,23 +180,23 @@ private slots:
         QCOMPARE(value, VAL_WHITE);
         QVERIFY(testing::session().banner.bannerTextWidth > 100);
 
-        gadget::MainCallback(0, 0, EVENT_COMMIT, &testing::session().banner, 0, 0); // not an idle event
+        gadget::window::MainCallback(0, 0, EVENT_COMMIT, &testing::session().banner, 0, 0); // not an idle event
         QCOMPARE(bannerLeft(), 50);
-        gadget::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
+        gadget::window::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
         QCOMPARE(bannerLeft(), -1);
         testing::session().banner.bannerPosition = -testing::session().banner.bannerTextWidth + 2;
-        gadget::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
+        gadget::window::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
         QCOMPARE(bannerLeft(), -testing::session().banner.bannerTextWidth + 1);
-        gadget::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
+        gadget::window::MainCallback(0, 0, EVENT_IDLE, &testing::session().banner, 0, 0);
         QCOMPARE(bannerLeft(), 400);
-        QCOMPARE(gadget::NextBannerPosition(400, 1000), 399);
+        QCOMPARE(gadget::window::NextBannerPosition(400, 1000), 399);
     }
 
     // Idle events flow while the loop is idle and stop while a callback runs.
     void idleEventsOnlyWhenIdle()
     {
         testing::session().banner.bannerPosition = 0;
-        gadget::CreateBanner(testing::session().banner, mainPanel, "1.11");
+        gadget::window::CreateBanner(testing::session().banner, mainPanel, "1.11");
         const int start = bannerLeft();
         QTRY_VERIFY_WITH_TIMEOUT(bannerLeft() <= start - 3, 2000);
         {

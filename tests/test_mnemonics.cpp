@@ -16,6 +16,9 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
+using namespace shell::app;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include <optional>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 using editor::SettingsArray;
 
 namespace {
@@ -162,7 +164,7 @@ class OpenFileTest : public QObject {
     {
         testing::session().fileToOpen = fileToOpen;
         testing::PopupRecorder quiet;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QVERIFY(quiet.calls.empty());
     }
     void restart()
@@ -176,7 +178,7 @@ class OpenFileTest : public QObject {
             *call.path = path.toStdString();
             return VAL_EXISTING_FILE_SELECTED;
         });
-        files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
+        files::window::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
         SetPopupResponder({});
     }
     // What "Load file..." shows for `path` pressed right after a plain
@@ -252,9 +254,10 @@ private slots:
     // The name as given, relative or not, becomes the full path the page shows.
     void namedFileBecomesAFullPath()
     {
-        QCOMPARE(FileToOpen({"quillspan"}), std::string());
-        QCOMPARE(FileToOpen({"quillspan", "bench.qsf"}), QDir::current().absoluteFilePath("bench.qsf").toStdString());
-        QCOMPARE(FileToOpen({"quillspan", "/srv/../srv/a.qsf"}), std::string("/srv/a.qsf"));
+        QCOMPARE(shell::app::FileToOpen({"quillspan"}), std::string());
+        QCOMPARE(shell::app::FileToOpen({"quillspan", "bench.qsf"}),
+                 QDir::current().absoluteFilePath("bench.qsf").toStdString());
+        QCOMPARE(shell::app::FileToOpen({"quillspan", "/srv/../srv/a.qsf"}), std::string("/srv/a.qsf"));
     }
 
     // Dropped on a text box of the Config page (which takes text drops of its
@@ -346,7 +349,7 @@ private slots:
     // After "--" a name that starts with a dash is the file to open.
     void dashedFileNameAfterTheEndOfOptions()
     {
-        const std::string file = shell::FileToOpen({"quillspan", "--", "-x.qsf"});
+        const std::string file = shell::app::FileToOpen({"quillspan", "--", "-x.qsf"});
         QVERIFY2(QString::fromStdString(file).endsWith("/-x.qsf"), file.c_str());
         QVERIFY(QFileInfo(QString::fromStdString(file)).isAbsolute());
     }

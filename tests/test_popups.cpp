@@ -19,6 +19,8 @@
 #include <memory>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -72,7 +74,7 @@ private slots:
         QCOMPARE(testing::session().options.logToFile, 0);
         QCOMPARE(testing::session().options.history, 0);
         testing::PopupRecorder popups;
-        QuitProgram(testing::session());
+        shell::app::QuitProgram(testing::session());
         QVERIFY(popups.calls.empty());
         const auto values = storedValues();
         QCOMPARE(values.keys(), (QStringList{"BAUD", "COM", "HIST", "LOGTF", "NOINTRO"}));
@@ -110,7 +112,7 @@ private slots:
         QVERIFY(start().empty());
         QCOMPARE(int(testing::session().options.comPort), 2);
         QCOMPARE(testing::session().options.history, 0);
-        QuitProgram(testing::session());
+        shell::app::QuitProgram(testing::session());
         testing::closeWindow();
         // Now six values: the message comes on every start.
         QCOMPARE(start(), std::vector<std::string>{kRetrieval});
@@ -157,7 +159,7 @@ private slots:
         QCOMPARE(testing::session().options.noIntroSound, 0);
         QCOMPARE(testing::session().options.logToFile, 0);
         testing::PopupRecorder popups;
-        QuitProgram(testing::session());
+        shell::app::QuitProgram(testing::session());
         QVERIFY(popups.calls.empty());
         QCOMPARE(storedValues()[name], writtenBack);
     }
@@ -199,8 +201,8 @@ private slots:
         QElapsedTimer t;
         t.start();
         testing::PopupRecorder popups;
-        LoadProgramSettings(testing::session().options);
-        QuitProgram(testing::session());
+        shell::app::LoadProgramSettings(testing::session().options);
+        shell::app::QuitProgram(testing::session());
         const qint64 took = t.elapsed();
         qputenv("QUILLSPAN_SETTINGS", testing::settingsFile().c_str());
         QVERIFY2(took < 1000, QByteArray::number(took).constData());
@@ -235,7 +237,7 @@ private slots:
         }
         QCOMPARE(storedValues()["BAUD"], QString("9600")); // not yet
         testing::PopupRecorder popups;
-        QuitProgram(testing::session());
+        shell::app::QuitProgram(testing::session());
         QCOMPARE(storedValues()["BAUD"], QString("38400"));
         testing::closeWindow();
         QVERIFY(start().empty());
@@ -247,7 +249,7 @@ private slots:
         QVERIFY(start().size() <= 1);
         qputenv("QUILLSPAN_SETTINGS", "/proc/version/Quillspan.ini");
         testing::PopupRecorder popups;
-        QuitProgram(testing::session());
+        shell::app::QuitProgram(testing::session());
         qputenv("QUILLSPAN_SETTINGS", testing::settingsFile().c_str());
         QCOMPARE(popups.calls.size(), size_t(1));
         QCOMPARE(popups.calls[0].title, std::string("ERROR"));
@@ -276,8 +278,8 @@ private slots:
             *call.path = saved.toStdString();
             return QFile::exists(saved) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
         });
-        files::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
-        QuitProgram(testing::session());
+        files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
+        shell::app::QuitProgram(testing::session());
         SetPopupResponder({});
         QCOMPARE(storedValues().keys(), (QStringList{"BAUD", "COM", "HIST", "LOGTF", "NOINTRO"}));
         const QFileInfo stateFile(QString::fromStdString(WindowStateFile()));
@@ -294,7 +296,7 @@ private slots:
                 startedIn.push_back(call.directory);
             return VAL_NO_FILE_SELECTED;
         });
-        files::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
+        files::window::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
         SetPopupResponder({});
         QCOMPARE(startedIn.size(), size_t(2));
         QCOMPARE(QFileInfo(QString::fromStdString(startedIn[1])), QFileInfo(folder.path()));
@@ -313,7 +315,7 @@ private:
     {
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
         testing::PopupRecorder popups;
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 class RuntimeTest : public QObject {
     Q_OBJECT
@@ -42,6 +44,10 @@ private slots:
         GetCtrlVal(b, PASSWORD_TEXT, &text);
         QCOMPARE(text, std::string());
         QCOMPARE(DiscardPanel(a), 0);
+        // A discarded panel's handle is refused, and the layer says so.
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^run-time layer: no panel \\d+ \\(asked for control \\d+ PASSWORD_TEXT\\)$"));
         QCOMPARE(SetCtrlVal(a, PASSWORD_TEXT, "x"), UIE_BAD_CONTROL);
         DiscardPanel(b);
     }
@@ -50,8 +56,13 @@ private slots:
     {
         float alarm = 0;
         QCOMPARE(GetCtrlVal(input_, INPUT_ALARM_HIGH, &alarm), 0);
-        QCOMPARE(GetCtrlVal(main_, INPUT_ALARM_HIGH, &alarm), UIE_BAD_CONTROL);
-        QCOMPARE(GetCtrlVal(port_, INPUT_ALARM_HIGH, &alarm), UIE_BAD_CONTROL);
+        for (int panel : {main_, port_}) {
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(
+                    QString("^run-time layer: panel %1 holds no control \\d+ INPUT_ALARM_HIGH$").arg(panel)));
+            QCOMPARE(GetCtrlVal(panel, INPUT_ALARM_HIGH, &alarm), UIE_BAD_CONTROL);
+        }
         QCOMPARE(PanelOfControl(INPUT_ALARM_HIGH), input_);
         QCOMPARE(PanelOfControl(MAIN_DONE), main_);
     }

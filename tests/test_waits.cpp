@@ -24,6 +24,8 @@
 #include <thread>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -157,7 +159,7 @@ private slots:
     {
         start(true);
         testing::PopupRecorder popups;
-        gadget::CreateBanner(testing::session().banner, mainPanel, "1.11");
+        gadget::window::CreateBanner(testing::session().banner, mainPanel, "1.11");
         QWidget *window = topLevel("MAIN_PANEL");
         PaintLog log(window);
         QTimer exposer; // the window system asking for the window again
@@ -169,7 +171,7 @@ private slots:
         const auto startedAt = std::chrono::steady_clock::now();
         {
             detail::InCallback running; // as when the start-up or a button runs it
-            QCOMPARE(device::DetectDevice(testing::session()), 0);
+            QCOMPARE(device::window::DetectDevice(testing::session()), 0);
         }
         exposer.stop();
         const auto readBegan = commandAt.load();
@@ -220,7 +222,7 @@ private slots:
                 QMetaObject::invokeMethod(
                     window, [window] { window->windowHandle()->close(); }, Qt::QueuedConnection);
         };
-        QCOMPARE(device::DetectDevice(testing::session()), 0);
+        QCOMPARE(device::window::DetectDevice(testing::session()), 0);
         QTest::qWait(200); // anything still queued would come now
         QCOMPARE(posted.load(), 1);
         QCOMPARE(popups.messages(), std::vector<std::string>{"Timeout: the meter did not answer in time."});
@@ -258,8 +260,9 @@ private slots:
     {
         start(false);
         testing::session().intro.introTicksLeft = 10;
-        gadget::StartIntro(testing::session().intro, 1,
-                           [] { FinishStartup(testing::session()); }); // its timer ticks every 0.2 s
+        gadget::window::StartIntro(testing::session().intro, 1, [] {
+            shell::app::FinishStartup(testing::session());
+        }); // its timer ticks every 0.2 s
         QVERIFY(testing::session().intro.introPanel > 0);
         static int deferredRuns = 0;
         deferredRuns = 0;
@@ -289,7 +292,7 @@ private slots:
         const std::string before = testing::statusText();
         testing::PopupRecorder popups;
         testing::session().intro.introTicksLeft = 10;
-        gadget::StartIntro(testing::session().intro, 1, [] { FinishStartup(testing::session()); });
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         SetCtrlAttribute(testing::session().intro.introPanel, INTRO_TIMER, ATTR_ENABLED, 0); // the test ticks
         QWidget *page = topLevel("MAIN_PANEL")->findChild<QWidget *>("INPUT_PAGE");
         QVERIFY(page);
@@ -298,8 +301,8 @@ private slots:
         QVERIFY(type);
         PaintLog controlLog(type, [] { return testing::statusText(); });
         for (int i = 0; i < 11; ++i)
-            gadget::IntroTimer(testing::session().intro.introPanel, INTRO_TIMER, EVENT_TIMER_TICK, &testing::session(),
-                               0, 0);
+            gadget::window::IntroTimer(testing::session().intro.introPanel, INTRO_TIMER, EVENT_TIMER_TICK,
+                                       &testing::session(), 0, 0);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QVERIFY(!pageLog.notes.empty() && !controlLog.notes.empty());
         QCOMPARE(pageLog.notes.front(), before);

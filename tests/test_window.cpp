@@ -30,6 +30,8 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -125,7 +127,7 @@ private slots:
 
     void everyCallbackNamedIsOneTheProgramHas()
     {
-        RegisterProgramNames(testing::session()); // whether or not a window was loaded before
+        shell::app::RegisterProgramNames(testing::session()); // whether or not a window was loaded before
         QStringList named;
         for (const char *file : {kWindowFile, "animation.ui"}) {
             const std::string path = FindResourceFile(file);
@@ -222,7 +224,7 @@ private slots:
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         const auto messages = popups.messages();
         QCOMPARE(messages.size(), size_t(2));
         QCOMPARE(messages[0], comms::PortErrorText(comms::kPortNoDevice)); // the open
@@ -270,7 +272,7 @@ private slots:
         qputenv("QUILLSPAN_COM3", "/dev/quillspan-unplugged");
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         auto label = [](int index) {
             std::string text;
             GetLabelFromIndex(portPage, PORT_COM, index, &text);

@@ -19,6 +19,9 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
+using namespace shell::app;
 
 namespace {
 

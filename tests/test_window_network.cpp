@@ -24,6 +24,8 @@
 #include <QtTest>
 
 using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 class WindowNetworkTest : public QObject {
     Q_OBJECT
@@ -76,7 +78,7 @@ private slots:
         for (QByteArray &a : args)
             argv.push_back(a.data());
         QFETCH(QByteArray, port);
-        QCOMPARE(QByteArray::fromStdString(PortToUse(int(argv.size()), argv.data())), port);
+        QCOMPARE(QByteArray::fromStdString(shell::app::PortToUse(int(argv.size()), argv.data())), port);
     }
 
     // What QuillspanMain does with --port: the window reads the meter there,
@@ -86,7 +88,7 @@ private slots:
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
         SetPortAddress(testing::session(), address());
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(testing::session().link.portName(), address());
         std::string shown;
@@ -104,7 +106,7 @@ private slots:
     {
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        FinishStartup(testing::session()); // on port 1: the meter's pty itself
+        shell::app::FinishStartup(testing::session()); // on port 1: the meter's pty itself
         QCOMPARE(testing::session().link.portName(), meter_->devicePath());
 
         QLineEdit *entry = nullptr;
@@ -115,8 +117,8 @@ private slots:
         entry->setText(QString::fromStdString("  " + address() + " "));
         QTest::keyClick(entry, Qt::Key_Return);
         QCOMPARE(testing::session().link.portName(), address());
-        QVERIFY(device::DetectDevice(testing::session()));
-        QCOMPARE(device::ReadStatus(testing::session()), 1);
+        QVERIFY(device::window::DetectDevice(testing::session()));
+        QCOMPARE(device::window::ReadStatus(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(RememberedPortAddress(), address());
         QFile settings(QString::fromStdString(testing::settingsFile()));
@@ -127,7 +129,7 @@ private slots:
         testing::closeWindow();
         QVERIFY(server_.waitUntilDeviceFree());
         QVERIFY(testing::loadWindow());
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::session().link.portName(), address());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
 
@@ -144,7 +146,7 @@ private slots:
         QVERIFY(testing::loadWindow());
         const std::string nowhere = "socket://127.0.0.1:" + std::to_string(testing::FreeLoopbackPort());
         SetPortAddress(testing::session(), nowhere);
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QVERIFY(!popups.messages().empty());
         QCOMPARE(popups.messages()[0], comms::PortErrorText(comms::kPortNetRefused, nowhere));
         QVERIFY(popups.messages()[0].find(nowhere) != std::string::npos);

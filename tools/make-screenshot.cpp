@@ -107,20 +107,20 @@ int main(int argc, char **argv)
     settings.close();
     ::setenv("QUILLSPAN_SETTINGS", qPrintable(settings.fileName()), 1);
     std::vector<std::string> popups;
-    shell::SetPopupResponder([&popups](const shell::PopupCall &call) {
+    shell::runtime::SetPopupResponder([&popups](const shell::runtime::PopupCall &call) {
         popups.push_back(call.message);
         return 0;
     });
 
     shell::Session session;
-    if (shell::LoadMainWindow(session) < 0) {
+    if (shell::app::LoadMainWindow(session) < 0) {
         std::fprintf(stderr, "make-screenshot: the window definition could not be loaded\n");
         return 1;
     }
     // The size the window is designed for: the offscreen screen is too small
     // for it at a scale of 2, and start-up would fit the window to it.
-    const QSize designed = shell::detail::panelWidget(shell::mainPanel)->size();
-    shell::FinishStartup(session);
+    const QSize designed = shell::runtime::detail::panelWidget(shell::window::mainPanel)->size();
+    shell::app::FinishStartup(session);
     // A popup means the picture would not show a working program.
     if (!popups.empty()) {
         std::fprintf(stderr, "make-screenshot: unexpected message: %s\n", popups.front().c_str());

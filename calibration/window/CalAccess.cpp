@@ -11,9 +11,10 @@
 
 #include <algorithm>
 
-namespace calibration {
+namespace calibration::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -41,7 +42,7 @@ int CalCheck(int, int, int event, void *callbackData, int, int)
     shell::Session &s = shell::SessionOf(callbackData);
     int ticked = 0;
     GetCtrlVal(portPage, PORT_CAL_ENABLE, &ticked);
-    if (s.meter.deviceModel == 0 && !device::DetectDevice(s)) {
+    if (s.meter.deviceModel == 0 && !device::window::DetectDevice(s)) {
         if (ticked)
             SetCtrlVal(portPage, PORT_CAL_ENABLE, 0);
         return 0;
@@ -85,4 +86,4 @@ int PassCancelCB(int panel, int, int event, void *, int, int)
     return 0;
 }
 
-} // namespace calibration
+} // namespace calibration::window

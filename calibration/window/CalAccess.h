@@ -2,10 +2,10 @@
 // calibration password in a fresh dialog.
 #pragma once
 
-namespace calibration {
+namespace calibration::window {
 
 int CalCheck(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int PassOkCB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int PassCancelCB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace calibration
+} // namespace calibration::window

@@ -14,9 +14,10 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
-namespace calibration {
+namespace calibration::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -49,7 +50,7 @@ void calibratePoint(shell::Session &s, const PointButton &b)
     const int index = s.calPoints.*b.index;
     const auto point = CalibrationCommand(b.kind, index, s.meter.panelMount != 0);
     if (!point) {
-        ShowStatus(b.failure, STATUS_PLAIN);
+        shell::window::ShowStatus(b.failure, STATUS_PLAIN);
         return;
     }
     s.link.SendCommand(point->command, 0);
@@ -57,7 +58,7 @@ void calibratePoint(shell::Session &s, const PointButton &b)
         return; // the link has said why
     const auto value = comms::SignedTagValue(s.link.reply(), point->tag);
     if (!value) {
-        ShowStatus(b.failure, STATUS_PLAIN);
+        shell::window::ShowStatus(b.failure, STATUS_PLAIN);
         return;
     }
     int count = 0;
@@ -65,7 +66,7 @@ void calibratePoint(shell::Session &s, const PointButton &b)
     for (int i = 0; i < count; ++i)
         SetTreeItemAttribute(calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
     SetTreeItemAttribute(calPage, b.list, index, ATTR_LABEL_COLOR, VAL_DK_RED);
-    ShowStatus(std::string(b.successPrefix) + " " + std::to_string(*value) + "!", STATUS_PLAIN);
+    shell::window::ShowStatus(std::string(b.successPrefix) + " " + std::to_string(*value) + "!", STATUS_PLAIN);
 }
 
 void calibrateColdJunction(shell::Session &s)
@@ -80,12 +81,12 @@ void calibrateColdJunction(shell::Session &s)
     for (const auto &r : readings) {
         const auto value = comms::SignedTagValue(s.link.reply(), r.tag);
         if (!value) {
-            ShowStatus("Cold junction point calibration incomplete or failed!", STATUS_PLAIN);
+            shell::window::ShowStatus("Cold junction point calibration incomplete or failed!", STATUS_PLAIN);
             return;
         }
         SetCtrlVal(calPage, r.control, tenths(*value));
     }
-    ShowStatus("Cold junction point calibrated Ok.", STATUS_PLAIN);
+    shell::window::ShowStatus("Cold junction point calibrated Ok.", STATUS_PLAIN);
 }
 
 void calibrateColdJunctionTemperature(shell::Session &s)
@@ -97,12 +98,13 @@ void calibrateColdJunctionTemperature(shell::Session &s)
         return;
     const auto value = comms::SignedTagValue(s.link.reply(), "TCC:");
     if (!value) {
-        ShowStatus("Cold junction Temp_Accue calibration incomplete or failed!", STATUS_PLAIN);
+        shell::window::ShowStatus("Cold junction Temp_Accue calibration incomplete or failed!", STATUS_PLAIN);
         return;
     }
     const double temperature = tenths(*value);
     SetCtrlVal(calPage, CAL_CJ_TEMP, temperature);
-    ShowStatus("Cold junction Temp_Accue calibrated at " + comms::FixedText(temperature, 1), STATUS_PLAIN);
+    shell::window::ShowStatus("Cold junction Temp_Accue calibrated at " + comms::FixedText(temperature, 1),
+                              STATUS_PLAIN);
 }
 
 } // namespace
@@ -133,7 +135,7 @@ int CalRecord(int, int control, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus("Calibrating high and low points...", STATUS_PLAIN);
+    shell::window::ShowStatus("Calibrating high and low points...", STATUS_PLAIN);
     const InputLock lock(calPage);
     const comms::SentCommands sent(s.link);
     for (const PointButton &b : kPointButtons)
@@ -143,8 +145,8 @@ int CalRecord(int, int control, int event, void *callbackData, int, int)
         calibrateColdJunction(s);
     else if (control == CAL_CJ_TEMP_CALIBRATE)
         calibrateColdJunctionTemperature(s);
-    device::RecordChange(s, files::kCalibration, sent);
+    device::window::RecordChange(s, files::kCalibration, sent);
     return 0;
 }
 
-} // namespace calibration
+} // namespace calibration::window

@@ -3,7 +3,7 @@
 
 #include "calibration/CalPoints.h"
 
-namespace calibration {
+namespace calibration::window {
 
 // Takes the three lists' first selections (start-up).
 void LoadCalibrationPoints(PointSelection &points);
@@ -11,4 +11,4 @@ void LoadCalibrationPoints(PointSelection &points);
 int CalSliders(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int CalRecord(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace calibration
+} // namespace calibration::window

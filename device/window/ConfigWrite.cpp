@@ -15,9 +15,10 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
-namespace device {
+namespace device::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 using editor::DeviceSettings;
 
 namespace {
@@ -62,7 +63,7 @@ void unmarkAllUnits()
         int count = 0;
         GetNumListItems(inputPage, tree, &count);
         for (int i = 0; i < count; ++i)
-            editor::UnmarkUnitsItem(tree, i);
+            editor::window::UnmarkUnitsItem(tree, i);
     }
 }
 
@@ -77,13 +78,13 @@ void renewMarking(const editor::PageSelection &selection, const DeviceSettings &
     if (s.inputClass == editor::CLASS_THERMOCOUPLE) {
         unmarkAllUnits();
         if (!selection.unitsCodeWithoutItem)
-            editor::MarkUnitsItem(INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
+            editor::window::MarkUnitsItem(INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
     } else {
         SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, selection.voltRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, selection.currRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         unmarkAllUnits();
         if (!selection.unitsCodeWithoutItem) // no item stands for the code sent
-            editor::MarkUnitsItem(INPUT_UNITS_TREE, selection.unitsItem);
+            editor::window::MarkUnitsItem(INPUT_UNITS_TREE, selection.unitsItem);
     }
 }
 
@@ -93,7 +94,7 @@ std::string confirmation(const shell::Session &s)
 {
     DeviceSettings toSend = s.deviceSettings;
     for (const WriteStep &step : WriteSequence(toSend.inputClass, s.meter.panelMount != 0))
-        editor::ReadFieldFromPage(s.selection, step.field, toSend);
+        editor::window::ReadFieldFromPage(s.selection, step.field, toSend);
     std::string text = "Set the QX-2700 with these settings?\n";
     for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0))
         text += "\n" + line;
@@ -104,34 +105,37 @@ void confirmAndWrite(shell::Session &s)
 {
     DeviceSettings &settings = s.deviceSettings;
     if (const char *field = clippedField(s, settings)) {
-        ShowStatus(std::string("Not written: ") + field + " holds a value beyond what its field can show.",
-                   STATUS_PLAIN);
+        shell::window::ShowStatus(
+            std::string("Not written: ") + field + " holds a value beyond what its field can show.", STATUS_PLAIN);
         return;
     }
     CVI_Beep();
     if (!ConfirmPopup("Set", confirmation(s))) {
-        ShowStatus("Set cancelled!", STATUS_PLAIN);
+        shell::window::ShowStatus("Set cancelled!", STATUS_PLAIN);
         return;
     }
     const KnownMeterSettings before = s.known;
     const comms::SentCommands sent(s.link);
     const WriteOutcome outcome =
-        RunWriteSequence(s.link, settings, s.meter.panelMount != 0,
-                         [&s](Field field, DeviceSettings &to) { editor::ReadFieldFromPage(s.selection, field, to); });
+        RunWriteSequence(s.link, settings, s.meter.panelMount != 0, [&s](Field field, DeviceSettings &to) {
+            editor::window::ReadFieldFromPage(s.selection, field, to);
+        });
     switch (outcome) {
     case WriteOutcome::NoReply:
         // The link has said why, except for an empty reply, which it does
         // not report: the meter answered, so the write failed.
         if (s.link.LastReplyEmpty())
-            ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
+            shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
         break;
     case WriteOutcome::Stopped: // the window never asks to stop
         break;
-    case WriteOutcome::Incomplete: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); break;
+    case WriteOutcome::Incomplete:
+        shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
+        break;
     case WriteOutcome::Complete:
         renewMarking(s.selection, settings);
-        editor::BuildSummary(s);
-        ShowStatus("Configuration OK!", STATUS_PLAIN);
+        editor::window::BuildSummary(s);
+        shell::window::ShowStatus("Configuration OK!", STATUS_PLAIN);
         break;
     }
     if (outcome == WriteOutcome::Complete)
@@ -150,7 +154,7 @@ int InputSet(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus("Setting configuration...", STATUS_PLAIN);
+    shell::window::ShowStatus("Setting configuration...", STATUS_PLAIN);
     const InputLock lock(panel);
 
     if (s.meter.deviceModel != 0 || DetectDevice(s))
@@ -158,4 +162,4 @@ int InputSet(int panel, int, int event, void *callbackData, int, int)
     return 0;
 }
 
-} // namespace device
+} // namespace device::window

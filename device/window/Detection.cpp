@@ -11,14 +11,15 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
-namespace device {
+namespace device::window {
 
 namespace {
 
 // A standard unit lacks these; they are switched off once and for all.
 void dimPanelMountFeatures()
 {
-    using namespace shell;
+    using namespace shell::runtime;
+    using namespace shell::window;
     SetCtrlAttribute(inputPage, INPUT_DEADBAND, ATTR_DIMMED, 1);
     SetCtrlAttribute(inputPage, INPUT_TC_OFFSET, ATTR_DIMMED, 1);
     SetCtrlAttribute(inputPage, INPUT_TC_TYPE, ATTR_DIMMED, 1);
@@ -32,25 +33,30 @@ void dimPanelMountFeatures()
 
 int DetectDevice(shell::Session &s)
 {
-    using namespace shell;
+    using namespace shell::runtime;
+    using namespace shell::window;
     int result = 0;
     const ActivePageLock lock;
 
     Delay(0.5);
-    ShowStatus("Detecting QX-2700...", STATUS_PLAIN);
+    shell::window::ShowStatus("Detecting QX-2700...", shell::window::STATUS_PLAIN);
     Delay(1.0);
 
     MeterIdentity meter;
     switch (QueryMeter(s.link, &meter)) {
-    case QueryResult::NoReply: ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN); break;
-    case QueryResult::BadReply: ShowStatus("Response error from QX-2700", STATUS_PLAIN); break;
+    case QueryResult::NoReply:
+        shell::window::ShowStatus("QX-2700 may not be connected!", shell::window::STATUS_PLAIN);
+        break;
+    case QueryResult::BadReply:
+        shell::window::ShowStatus("Response error from QX-2700", shell::window::STATUS_PLAIN);
+        break;
     case QueryResult::Ok:
         s.meter.deviceModel = meter.kind.deviceModel;
         s.meter.panelMount = meter.kind.panelMount;
         s.meter.meterVersion = meter.version;
         if (!meter.kind.panelMount)
             dimPanelMountFeatures();
-        ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
+        shell::window::ShowStatus(DetectionMessage(meter.kind, meter.version), shell::window::STATUS_PLAIN);
         Delay(1.0);
         result = 1;
         break;
@@ -58,4 +64,4 @@ int DetectDevice(shell::Session &s)
     return result;
 }
 
-} // namespace device
+} // namespace device::window

@@ -18,9 +18,10 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
-namespace device {
+namespace device::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -32,9 +33,11 @@ void changeInput(shell::Session &s, int command, float value)
     switch (Exchange(s.link, command, value, "IP")) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
-            ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
+            shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
         return;
-    case ExchangeResult::MissingText: ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN); return;
+    case ExchangeResult::MissingText:
+        shell::window::ShowStatus("Configuration incomplete or failed!", STATUS_PLAIN);
+        return;
     case ExchangeResult::Ok: ReadStatus(s); return;
     }
 }
@@ -46,10 +49,10 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus("Changing input type...!", STATUS_PLAIN);
+    shell::window::ShowStatus("Changing input type...!", STATUS_PLAIN);
     int newClass = 0;
     GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
-    editor::ApplyInputClass(s, newClass);
+    editor::window::ApplyInputClass(s, newClass);
     if (s.meter.panelMount != 0 && s.deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
         GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
         changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
@@ -64,7 +67,7 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus("Changing input type...!", STATUS_PLAIN);
+    shell::window::ShowStatus("Changing input type...!", STATUS_PLAIN);
     GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
     changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
     return 0;
@@ -76,7 +79,7 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.deviceSettings.talkInterval);
-    ShowStatus("Setting talk time...", STATUS_PLAIN);
+    shell::window::ShowStatus("Setting talk time...", STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         const comms::SentCommands sent(s.link);
@@ -84,12 +87,14 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
         switch (Exchange(s.link, comms::CMD_TIS, float(2 * s.deviceSettings.talkInterval), "TIS")) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
+                shell::window::ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
             break;
-        case ExchangeResult::MissingText: ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN); break;
+        case ExchangeResult::MissingText:
+            shell::window::ShowStatus("Talk time set incomplete or failed!", STATUS_PLAIN);
+            break;
         case ExchangeResult::Ok:
-            ShowStatus("Talk time set OK!", STATUS_PLAIN);
-            editor::BuildSummary(s);
+            shell::window::ShowStatus("Talk time set OK!", STATUS_PLAIN);
+            editor::window::BuildSummary(s);
             break;
         }
         RecordChange(s, files::kTalkIntervalSet, sent);
@@ -103,25 +108,25 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     CVI_Beep();
-    ShowStatus("Restoring to factory defaults...", STATUS_PLAIN);
+    shell::window::ShowStatus("Restoring to factory defaults...", STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         if (!ConfirmPopup("Warning", "Are you sure you want to restore to factory defaults?")) {
-            ShowStatus("Factory defaults cancelled!", STATUS_PLAIN);
+            shell::window::ShowStatus("Factory defaults cancelled!", STATUS_PLAIN);
         } else {
             const comms::SentCommands sent(s.link);
             s.known.forget(kSinceIncompleteChange); // until the read-back
             switch (Exchange(s.link, comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply:
                 if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                    ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
+                    shell::window::ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
                 break;
             case ExchangeResult::MissingText:
-                ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
+                shell::window::ShowStatus("Factory defaults process incomplete or failed!", STATUS_PLAIN);
                 break;
             case ExchangeResult::Ok:
                 if (ReadStatus(s))
-                    ShowStatus("Factory defaults restored OK!", STATUS_PLAIN);
+                    shell::window::ShowStatus("Factory defaults restored OK!", STATUS_PLAIN);
                 break;
             }
             RecordChange(s, files::kFactoryReset, sent);
@@ -130,4 +135,4 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
     return 0;
 }
 
-} // namespace device
+} // namespace device::window

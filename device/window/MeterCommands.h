@@ -2,11 +2,11 @@
 // once, the talk interval, the factory reset.
 #pragma once
 
-namespace device {
+namespace device::window {
 
 int TypeRing(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int TcRing(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int TisSet(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int FactoryDefaults(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace device
+} // namespace device::window

@@ -4,9 +4,10 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
-namespace device {
+namespace device::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 int shownPage()
@@ -21,4 +22,4 @@ int shownPage()
 
 ActivePageLock::ActivePageLock() : page_(shownPage()), done_(mainPanel, MAIN_DONE) {}
 
-} // namespace device
+} // namespace device::window

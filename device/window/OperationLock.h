@@ -2,7 +2,7 @@
 
 #include "shell/runtime/InputLock.h"
 
-namespace device {
+namespace device::window {
 
 // Detection and the status read stop user input to the page shown when they
 // start, and to MAIN_DONE, for as long as they run.
@@ -11,8 +11,8 @@ public:
     ActivePageLock();
 
 private:
-    shell::InputLock page_;
-    shell::InputLock done_;
+    shell::runtime::InputLock page_;
+    shell::runtime::InputLock done_;
 };
 
-} // namespace device
+} // namespace device::window

@@ -7,7 +7,9 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
-namespace device {
+using namespace shell::runtime;
+
+namespace device::window {
 
 void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
                   std::vector<FieldValues> values)
@@ -15,13 +17,13 @@ void RecordChange(shell::Session &s, const char *operation, const comms::SentCom
     if (sent.commands().empty())
         return;
     std::string outcome;
-    shell::GetCtrlVal(shell::mainPanel, shell::MAIN_STATUS, &outcome);
+    shell::runtime::GetCtrlVal(shell::window::mainPanel, shell::window::MAIN_STATUS, &outcome);
     std::string why;
     if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(),
                                                     s.meter.deviceModel != 0 ? s.meter.meterVersion : 0,
                                                     sent.commands(), outcome, std::move(values)),
                                    {}, &why))
-        shell::ShowStatus(outcome + " Not recorded in the history: " + why + ".", shell::STATUS_PLAIN);
+        shell::window::ShowStatus(outcome + " Not recorded in the history: " + why + ".", shell::window::STATUS_PLAIN);
 }
 
-} // namespace device
+} // namespace device::window

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace device {
+namespace device::window {
 
 // Nothing is recorded when the operation sent nothing (cancelled, or no
 // meter found).  A record that cannot be written says why on the status
@@ -17,4 +17,4 @@ namespace device {
 void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
                   std::vector<FieldValues> values = {});
 
-} // namespace device
+} // namespace device::window

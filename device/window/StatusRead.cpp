@@ -10,9 +10,10 @@
 #include "shell/Session.h"
 #include "shell/window/StatusLine.h"
 
-namespace device {
+namespace device::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -21,12 +22,12 @@ void showStatusValues(shell::Session &s, const StatusValues &v)
 {
     editor::DeviceSettings next = s.deviceSettings;
     ApplyStatusValues(v, next);
-    editor::PageContent content;
+    editor::window::PageContent content;
     content.thermocouple = v.hasThermocouple;
     content.scaling = v.hasScaling;
     content.deadband = v.hasDeadband;
     content.everyRange = false; // the meter tells only its class's range
-    editor::ShowSettingsOnPage(s, next, v.unitsCode, content);
+    editor::window::ShowSettingsOnPage(s, next, v.unitsCode, content);
 }
 
 } // namespace
@@ -35,19 +36,21 @@ int ReadStatus(shell::Session &s)
 {
     if (s.meter.deviceModel == 0 && !DetectDevice(s))
         return 0;
-    ShowStatus("Reading status...", STATUS_PLAIN);
+    shell::window::ShowStatus("Reading status...", STATUS_PLAIN);
     const ActivePageLock lock;
 
     StatusValues values;
     switch (QueryStatus(s.link, s.meter.panelMount != 0, &values)) {
     case QueryResult::NoReply: return 0; // the link has said why
-    case QueryResult::BadReply: ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN); return 0;
+    case QueryResult::BadReply:
+        shell::window::ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN);
+        return 0;
     case QueryResult::Ok: break;
     }
     showStatusValues(s, values);
-    ShowStatus("Status read OK!", STATUS_PLAIN);
+    shell::window::ShowStatus("Status read OK!", STATUS_PLAIN);
     s.known.remember(s.deviceSettings);
-    editor::BuildSummary(s);
+    editor::window::BuildSummary(s);
     return 1;
 }
 
@@ -58,4 +61,4 @@ int InputGet(int, int, int event, void *callbackData, int, int)
     return 0;
 }
 
-} // namespace device
+} // namespace device::window

@@ -3,7 +3,7 @@
 
 #include "shell/Session.h"
 
-namespace device {
+namespace device::window {
 
 // Asks the meter for its settings and shows them: 1 when they were read
 // and applied, else 0 with nothing changed.
@@ -11,4 +11,4 @@ int ReadStatus(shell::Session &s);
 
 int InputGet(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace device
+} // namespace device::window

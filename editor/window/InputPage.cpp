@@ -6,9 +6,10 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
-namespace editor {
+namespace editor::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -201,4 +202,4 @@ int CurrentRange(int panel, int control, int event, void *callbackData, int, int
     return 0;
 }
 
-} // namespace editor
+} // namespace editor::window

@@ -7,7 +7,7 @@
 #include "editor/PageSelection.h"
 #include "shell/Session.h"
 
-namespace editor {
+namespace editor::window {
 
 // Fills the settings and the selection fields from the controls.
 void LoadSettingsFromPage(shell::Session &s);
@@ -34,4 +34,4 @@ int InputTree2(int panel, int control, int event, void *callbackData, int eventD
 int VoltageRange(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int CurrentRange(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace editor
+} // namespace editor::window

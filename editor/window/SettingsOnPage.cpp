@@ -8,9 +8,10 @@
 
 #include <string>
 
-namespace editor {
+namespace editor::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -103,4 +104,4 @@ void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std
     }
 }
 
-} // namespace editor
+} // namespace editor::window

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace editor {
+namespace editor::window {
 
 // What a source of settings carries besides the class, units, decimal point,
 // alarms and talk interval.  A status reply may lack a group; a file has all.
@@ -26,4 +26,4 @@ struct PageContent {
 void ShowSettingsOnPage(shell::Session &s, const DeviceSettings &next, std::int32_t unitsCode,
                         const PageContent &content);
 
-} // namespace editor
+} // namespace editor::window

@@ -8,9 +8,10 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
-namespace editor {
+namespace editor::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -41,4 +42,4 @@ void BuildSummary(shell::Session &session)
     session.settingsArray = SettingsToArray(s);
 }
 
-} // namespace editor
+} // namespace editor::window

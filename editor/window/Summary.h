@@ -2,10 +2,10 @@
 
 #include "shell/Session.h"
 
-namespace editor {
+namespace editor::window {
 
 // Rewrites CONFIG_SUMMARY from the settings and stores all 17 elements of
 // settingsArray.
 void BuildSummary(shell::Session &s);
 
-} // namespace editor
+} // namespace editor::window

@@ -14,9 +14,10 @@
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 
-namespace files {
+namespace files::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -31,10 +32,11 @@ void showDifferences(bool panelMount, const std::string &path, const editor::Dev
         text += "\n" + device::DifferenceLine(d);
     if (differences.empty())
         text += std::string("\n") + device::kNoDifferences;
-    ShowStatus(differences.empty() ? "The meter holds the file's settings."
-                                   : "The meter differs from the file in " + std::to_string(differences.size()) +
-                                         (differences.size() == 1 ? " field." : " fields."),
-               0);
+    shell::window::ShowStatus(differences.empty()
+                                  ? "The meter holds the file's settings."
+                                  : "The meter differs from the file in " + std::to_string(differences.size()) +
+                                        (differences.size() == 1 ? " field." : " fields."),
+                              0);
     MessagePopup("Compare with meter", text);
 }
 
@@ -48,25 +50,25 @@ int ConfigCompare(int panel, int, int event, void *callbackData, int, int)
     std::string path;
     GetCtrlVal(configPage, CONFIG_FILE_NAME, &path);
     if (path.empty()) {
-        ShowStatus("Load or save a configuration file first.", STATUS_PLAIN);
+        shell::window::ShowStatus("Load or save a configuration file first.", STATUS_PLAIN);
         return 0;
     }
     editor::SettingsArray file{};
     if (!ReadSettingsFile(path, &file)) {
-        ShowStatus("Error loading configuration file", STATUS_PLAIN);
+        shell::window::ShowStatus("Error loading configuration file", STATUS_PLAIN);
         return 0;
     }
 
     const InputLock lock(panel);
-    if (s.meter.deviceModel != 0 || device::DetectDevice(s)) {
-        ShowStatus("Reading status...", STATUS_PLAIN);
+    if (s.meter.deviceModel != 0 || device::window::DetectDevice(s)) {
+        shell::window::ShowStatus("Reading status...", STATUS_PLAIN);
         // The meter's settings, without touching the page: what it shows may
         // be the file, still to be written.
         editor::DeviceSettings meter = s.deviceSettings;
         switch (device::QuerySettings(s.link, s.meter.panelMount != 0, &meter)) {
         case device::QueryResult::NoReply: break; // the link has said why
         case device::QueryResult::BadReply:
-            ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN);
+            shell::window::ShowStatus("Incorrect Response or miscongigured Unit!", STATUS_PLAIN);
             break;
         case device::QueryResult::Ok:
             s.known.remember(meter);
@@ -77,4 +79,4 @@ int ConfigCompare(int panel, int, int event, void *callbackData, int, int)
     return 0;
 }
 
-} // namespace files
+} // namespace files::window

@@ -14,9 +14,10 @@
 #include <cmath>
 #include <cstdint>
 
-namespace files {
+namespace files::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 void ApplySettingsArray(shell::Session &s)
 {
@@ -24,8 +25,9 @@ void ApplySettingsArray(shell::Session &s)
     editor::DeviceSettings next = s.deviceSettings;
     editor::ArrayToSettings(a, s.meter.panelMount == 1, next);
     // The units item is looked up by the file's code before its 8-bit cut.
-    editor::ShowSettingsOnPage(s, next, static_cast<std::int32_t>(std::trunc(a[1])), editor::PageContent{});
-    editor::BuildSummary(s);
+    editor::window::ShowSettingsOnPage(s, next, static_cast<std::int32_t>(std::trunc(a[1])),
+                                       editor::window::PageContent{});
+    editor::window::BuildSummary(s);
 }
 
 int LoadConfig(int, int, int event, void *callbackData, int, int)
@@ -34,10 +36,10 @@ int LoadConfig(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    if (FileSelectPopup(kConfigExtension, "Load Configuration File", false, &path, LastFolder()) !=
+    if (FileSelectPopup(kConfigExtension, "Load Configuration File", false, &path, shell::window::LastFolder()) !=
         VAL_EXISTING_FILE_SELECTED)
         return 0;
-    RememberFolderOf(path);
+    shell::window::RememberFolderOf(path);
     LoadConfigFile(s, path);
     return 0;
 }
@@ -46,13 +48,13 @@ void LoadConfigFile(shell::Session &s, const std::string &path)
 {
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
-        ShowStatus("Error loading configuration file", STATUS_PLAIN);
+        shell::window::ShowStatus("Error loading configuration file", STATUS_PLAIN);
         return;
     }
     s.settingsArray = values;
     ApplySettingsArray(s);
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus("Configuration file loaded successfully!", STATUS_PLAIN);
+    shell::window::ShowStatus("Configuration file loaded successfully!", STATUS_PLAIN);
 }
 
 void LoadDroppedConfig(shell::Session &s, const std::string &path)
@@ -73,17 +75,18 @@ int SaveConfig(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    const int chosen = FileSelectPopup(kConfigExtension, "Save Configuration File", true, &path, LastFolder());
+    const int chosen =
+        FileSelectPopup(kConfigExtension, "Save Configuration File", true, &path, shell::window::LastFolder());
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
-    RememberFolderOf(path);
+    shell::window::RememberFolderOf(path);
     if (!WriteSettingsFile(path, s.settingsArray)) {
-        ShowStatus("Error saving configuration file.", STATUS_PLAIN);
+        shell::window::ShowStatus("Error saving configuration file.", STATUS_PLAIN);
         return 0;
     }
     SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus("Configuration file saved successfully!", STATUS_PLAIN);
+    shell::window::ShowStatus("Configuration file saved successfully!", STATUS_PLAIN);
     return 0;
 }
 
-} // namespace files
+} // namespace files::window

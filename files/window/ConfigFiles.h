@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace files {
+namespace files::window {
 
 // The name ending of configuration files (its MIME type says the same).
 constexpr const char *kConfigExtension = ".qsf";
@@ -25,4 +25,4 @@ void LoadDroppedConfig(shell::Session &s, const std::string &path);
 // summary and the Input page.
 void ApplySettingsArray(shell::Session &s);
 
-} // namespace files
+} // namespace files::window

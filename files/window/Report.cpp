@@ -15,9 +15,10 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
-namespace files {
+namespace files::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 
@@ -112,12 +113,13 @@ int ConfigReport(int, int, int event, void *callbackData, int, int)
         return 0;
     std::string historyProblem;
     if (!WriteReportPdf(path, currentContent(s, &historyProblem)))
-        ShowStatus("Error saving report.", STATUS_PLAIN);
+        shell::window::ShowStatus("Error saving report.", STATUS_PLAIN);
     else if (historyProblem.empty())
-        ShowStatus("Report saved to " + path, STATUS_PLAIN);
+        shell::window::ShowStatus("Report saved to " + path, STATUS_PLAIN);
     else
-        ShowStatus("Report saved to " + path + " without the history: " + historyProblem + ".", STATUS_PLAIN);
+        shell::window::ShowStatus("Report saved to " + path + " without the history: " + historyProblem + ".",
+                                  STATUS_PLAIN);
     return 0;
 }
 
-} // namespace files
+} // namespace files::window

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace files {
+namespace files::window {
 
 struct ReportContent {
     std::string printed;               // when, local time
@@ -28,4 +28,4 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content);
 
 int ConfigReport(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace files
+} // namespace files::window

@@ -2,9 +2,9 @@
 
 #include "shell/runtime/Runtime.h"
 
-namespace gadget {
+namespace gadget::window {
 
-using namespace shell;
+using namespace shell::runtime;
 
 namespace {
 constexpr int kReentry = 400;
@@ -49,4 +49,4 @@ int MainCallback(int, int, int event, void *callbackData, int, int)
     return 0;
 }
 
-} // namespace gadget
+} // namespace gadget::window

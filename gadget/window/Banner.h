@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace gadget {
+namespace gadget::window {
 
 // The banner's text for a version ("Quillspan™  Version 1.11  -  ...").
 std::string BannerText(const std::string &version);
@@ -21,4 +21,4 @@ void CreateBanner(BannerState &banner, int parent, const std::string &version);
 // The idle callback; its callback data is the BannerState.
 int MainCallback(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace gadget
+} // namespace gadget::window

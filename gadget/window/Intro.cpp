@@ -7,9 +7,10 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 
-namespace gadget {
+namespace gadget::window {
 
-using namespace shell;
+using namespace shell::runtime;
+using namespace shell::window;
 
 namespace {
 constexpr const char *kIntroFile = "animation.ui";
@@ -19,7 +20,7 @@ constexpr double kFrameInterval = 0.0625; // 16 frames a second
 void StartIntro(IntroState &intro, int noSound, std::function<void()> whenDone)
 {
     intro.afterIntro = std::move(whenDone);
-    const int panel = LoadPanel(0, kIntroFile, shell::INTRO_PANEL);
+    const int panel = LoadPanel(0, kIntroFile, shell::window::INTRO_PANEL);
     if (panel < 0) {
         PostDeferredCall(intro.afterIntro); // no intro: straight to the main window
         return;
@@ -51,4 +52,4 @@ int IntroTimer(int, int, int event, void *callbackData, int, int)
     return 0;
 }
 
-} // namespace gadget
+} // namespace gadget::window

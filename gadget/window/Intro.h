@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace gadget {
+namespace gadget::window {
 
 // Shows the intro and, unless noSound, plays its sound; `whenDone` runs
 // once it has ended (the second half of start-up).  Without the intro's
@@ -16,4 +16,4 @@ void StartIntro(IntroState &intro, int noSound, std::function<void()> whenDone);
 // The intro timer's callback; its callback data is the session.
 int IntroTimer(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace gadget
+} // namespace gadget::window

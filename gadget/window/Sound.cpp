@@ -9,7 +9,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace gadget {
+using namespace shell::runtime;
+
+namespace gadget::window {
 
 namespace {
 QSoundEffect *playing = nullptr;
@@ -46,4 +48,4 @@ int SoundsStarted()
     return started;
 }
 
-} // namespace gadget
+} // namespace gadget::window

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace gadget {
+namespace gadget::window {
 
 // Plays a wave file from the program's data folder.  Asynchronous plays
 // return at once; a missing file or no sound device gives silence and no
@@ -14,4 +14,4 @@ void StopPCSound();
 // How many plays were started in this run (for the intro's sound switch).
 int SoundsStarted();
 
-} // namespace gadget
+} // namespace gadget::window

@@ -19,7 +19,10 @@
 
 #include <vector>
 
-namespace shell {
+using namespace shell::runtime;
+using namespace shell::window;
+
+namespace shell::app {
 
 namespace {
 const CallbackEntry kCallbacks[] = {
@@ -34,27 +37,27 @@ const CallbackEntry kCallbacks[] = {
     {"ConfigTabSelect", NoAction},
     {"PortTabSelect", NoAction},
     {"HelpTabSelect", NoAction},
-    {"DecimalSlide", editor::DecimalSlide},
-    {"InputTree", editor::InputTree},
-    {"InputTree2", editor::InputTree2},
-    {"VoltageRange", editor::VoltageRange},
-    {"CurrentRange", editor::CurrentRange},
-    {"InputGet", device::InputGet},
-    {"InputSet", device::InputSet},
-    {"TypeRing", device::TypeRing},
-    {"TcRing", device::TcRing},
-    {"TisSet", device::TisSet},
-    {"FactoryDefaults", device::FactoryDefaults},
-    {"CalCheck", calibration::CalCheck},
-    {"PassOkCB", calibration::PassOkCB},
-    {"PassCancelCB", calibration::PassCancelCB},
-    {"CalSliders", calibration::CalSliders},
-    {"CalRecord", calibration::CalRecord},
-    {"LoadConfig", files::LoadConfig},
-    {"SaveConfig", files::SaveConfig},
-    {"ConfigCompare", files::ConfigCompare},
-    {"ConfigReport", files::ConfigReport},
-    {"IntroTimer", gadget::IntroTimer},
+    {"DecimalSlide", editor::window::DecimalSlide},
+    {"InputTree", editor::window::InputTree},
+    {"InputTree2", editor::window::InputTree2},
+    {"VoltageRange", editor::window::VoltageRange},
+    {"CurrentRange", editor::window::CurrentRange},
+    {"InputGet", device::window::InputGet},
+    {"InputSet", device::window::InputSet},
+    {"TypeRing", device::window::TypeRing},
+    {"TcRing", device::window::TcRing},
+    {"TisSet", device::window::TisSet},
+    {"FactoryDefaults", device::window::FactoryDefaults},
+    {"CalCheck", calibration::window::CalCheck},
+    {"PassOkCB", calibration::window::PassOkCB},
+    {"PassCancelCB", calibration::window::PassCancelCB},
+    {"CalSliders", calibration::window::CalSliders},
+    {"CalRecord", calibration::window::CalRecord},
+    {"LoadConfig", files::window::LoadConfig},
+    {"SaveConfig", files::window::SaveConfig},
+    {"ConfigCompare", files::window::ConfigCompare},
+    {"ConfigReport", files::window::ConfigReport},
+    {"IntroTimer", gadget::window::IntroTimer},
 };
 } // namespace
 
@@ -83,4 +86,4 @@ void RegisterProgramNames(Session &session)
     SetFileFinder(FindResourceFile);
 }
 
-} // namespace shell
+} // namespace shell::app

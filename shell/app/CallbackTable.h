@@ -5,9 +5,9 @@
 #include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 
-namespace shell {
+namespace shell::app {
 
-using CallbackEntry = CallbackName;
+using CallbackEntry = shell::runtime::CallbackName;
 
 // Every function a panel definition may name in a widget's "callback".
 const CallbackEntry *callbackTable(int *count);
@@ -17,4 +17,4 @@ const CallbackEntry *callbackTable(int *count);
 // Start-up does it before loading a panel.
 void RegisterProgramNames(Session &session);
 
-} // namespace shell
+} // namespace shell::app

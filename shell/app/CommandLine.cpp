@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace shell {
+namespace shell::app {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::string PortToUse(int argc, char **argv)
     return port;
 }
 
-} // namespace shell
+} // namespace shell::app

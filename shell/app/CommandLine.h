@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace shell {
+namespace shell::app {
 
 // Prints the help or the version and ends the process (status 0) when the
 // arguments ask for either; otherwise returns and changes nothing.
@@ -21,4 +21,4 @@ std::string FileToOpen(const QStringList &arguments);
 // argv, or empty.  It is this run's port; nothing keeps it.
 std::string PortToUse(int argc, char **argv);
 
-} // namespace shell
+} // namespace shell::app

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <functional>
 
-namespace shell {
+using namespace shell::runtime;
+using namespace shell::window;
+
+namespace shell::app {
 
 namespace {
 constexpr int kValueCount = 5;
@@ -81,4 +84,4 @@ void SaveProgramSettings(const ProgramOptions &options)
         }
 }
 
-} // namespace shell
+} // namespace shell::app

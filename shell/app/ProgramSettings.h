@@ -2,7 +2,7 @@
 
 #include "shell/ProgramOptions.h"
 
-namespace shell {
+namespace shell::app {
 
 // Reads the five program settings at start-up, once the window is loaded;
 // one message when the key is missing, unreadable or does not hold exactly
@@ -12,4 +12,4 @@ void LoadProgramSettings(ProgramOptions &options);
 // Writes them when the user quits with Done; one message on failure.
 void SaveProgramSettings(const ProgramOptions &options);
 
-} // namespace shell
+} // namespace shell::app

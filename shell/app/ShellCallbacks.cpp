@@ -6,7 +6,10 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
-namespace shell {
+using namespace shell::runtime;
+using namespace shell::window;
+
+namespace shell::app {
 
 int DoneCallback(int, int, int event, void *callbackData, int, int)
 {
@@ -27,4 +30,4 @@ int NoAction(int, int, int, void *, int, int)
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::app

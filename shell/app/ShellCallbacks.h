@@ -1,6 +1,6 @@
 #pragma once
 
-namespace shell {
+namespace shell::app {
 
 int DoneCallback(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int SndCheck(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
@@ -8,4 +8,4 @@ int SndCheck(int panel, int control, int event, void *callbackData, int eventDat
 // event; they all stand for this one.
 int NoAction(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace shell
+} // namespace shell::app

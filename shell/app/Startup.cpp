@@ -31,7 +31,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace shell {
+using namespace shell::runtime;
+using namespace shell::window;
+
+namespace shell::app {
 
 namespace {
 WindowLinkSink &windowSink()
@@ -63,8 +66,8 @@ int LoadMainWindow(Session &s)
     GetCtrlVal(portPage, PORT_COM, &s.options.comPort);
     GetCtrlVal(portPage, PORT_BAUD, &s.options.baudRate);
     GetCtrlVal(portPage, PORT_NO_SOUND, &s.options.noIntroSound);
-    editor::LoadSettingsFromPage(s);
-    calibration::LoadCalibrationPoints(s.calPoints);
+    editor::window::LoadSettingsFromPage(s);
+    calibration::window::LoadCalibrationPoints(s.calPoints);
     LoadProgramSettings(s.options);
     s.known.forget(device::kSinceStartUp);
     return 0;
@@ -72,7 +75,7 @@ int LoadMainWindow(Session &s)
 
 void FinishStartup(Session &s)
 {
-    gadget::CreateBanner(s.banner, mainPanel, QUILLSPAN_VERSION);
+    gadget::window::CreateBanner(s.banner, mainPanel, QUILLSPAN_VERSION);
     SetActiveTabPage(mainPanel, MAIN_TAB, 1);
 
     // The trees show the stored units as their selected items.
@@ -92,7 +95,7 @@ void FinishStartup(Session &s)
     SetCtrlVal(portPage, PORT_LOG, s.options.logToFile);
     ApplyTrafficLogSetting(s);
 
-    editor::BuildSummary(s);
+    editor::window::BuildSummary(s);
     PlaceMainWindow(mainPanel);
     DisplayPanel(mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
@@ -101,25 +104,25 @@ void FinishStartup(Session &s)
         SetPortAddress(s, RememberedPortAddress());
     OpenChosenPort(s);
 
-    if (device::DetectDevice(s)) {
-        device::ReadStatus(s);
+    if (device::window::DetectDevice(s)) {
+        device::window::ReadStatus(s);
     } else {
         Delay(1.0);
         ShowStatus("QX-2700 may not be connected!", STATUS_PLAIN);
     }
 
     // Only now, so that the meter's settings do not overwrite the file's.
-    SetFileDropCallback(mainPanel, files::kConfigExtension,
-                        [&s](const std::string &path) { files::LoadDroppedConfig(s, path); });
+    SetFileDropCallback(mainPanel, files::window::kConfigExtension,
+                        [&s](const std::string &path) { files::window::LoadDroppedConfig(s, path); });
     if (!s.fileToOpen.empty())
-        files::LoadConfigFile(s, s.fileToOpen);
+        files::window::LoadConfigFile(s, s.fileToOpen);
 }
 
 void QuitProgram(Session &s)
 {
     SaveWindowPosition(mainPanel);
     SaveProgramSettings(s.options);
-    gadget::StopPCSound();
+    gadget::window::StopPCSound();
     QuitUserInterface(0);
 }
 
@@ -186,7 +189,7 @@ int QuillspanMain(int argc, char **argv)
     // Closing the intro's window must not end the program: the main window
     // is still to come.  From then on closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    gadget::StartIntro(s.intro, s.options.noIntroSound, [&s] { FinishStartup(s); });
+    gadget::window::StartIntro(s.intro, s.options.noIntroSound, [&s] { FinishStartup(s); });
 
     RunUserInterface();
     SaveWindowPosition(mainPanel); // also when the window was closed by its close box
@@ -194,4 +197,4 @@ int QuillspanMain(int argc, char **argv)
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::app

@@ -2,7 +2,7 @@
 
 #include "shell/Session.h"
 
-namespace shell {
+namespace shell::app {
 
 // The program: loads the window, takes its first settings, runs the event
 // loop.  -1 when the run-time cannot start or the window cannot be loaded.
@@ -21,4 +21,4 @@ void FinishStartup(Session &s);
 // Saves what must outlive the run and ends the event loop.
 void QuitProgram(Session &s);
 
-} // namespace shell
+} // namespace shell::app

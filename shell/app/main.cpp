@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return shell::QuillspanMain(argc, argv);
+    return shell::app::QuillspanMain(argc, argv);
 }

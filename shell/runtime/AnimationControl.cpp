@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace {
 
@@ -77,4 +77,4 @@ int AnimateCtrl_GetAttribute(int panel, int control, AnimateAttribute attr, doub
     return UIE_BAD_VALUE;
 }
 
-} // namespace shell
+} // namespace shell::runtime

@@ -2,7 +2,7 @@
 // another at a fixed interval.
 #pragma once
 
-namespace shell {
+namespace shell::runtime {
 
 enum AnimateAttribute {
     ATTR_ANIMATE_DELAY,     // seconds between two frames
@@ -15,4 +15,4 @@ int AnimateCtrl_ConvertFromPictRing(int panel, int control);
 int AnimateCtrl_SetAttribute(int panel, int control, AnimateAttribute attr, double value);
 int AnimateCtrl_GetAttribute(int panel, int control, AnimateAttribute attr, double *value);
 
-} // namespace shell
+} // namespace shell::runtime

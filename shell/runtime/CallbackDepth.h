@@ -1,7 +1,7 @@
 // How many callbacks are running now (0 when the event loop is idle).
 #pragma once
 
-namespace shell::detail {
+namespace shell::runtime::detail {
 
 int callbackDepth();
 
@@ -14,4 +14,4 @@ public:
     InCallback &operator=(const InCallback &) = delete;
 };
 
-} // namespace shell::detail
+} // namespace shell::runtime::detail

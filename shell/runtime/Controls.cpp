@@ -17,7 +17,7 @@
 #include <cmath>
 #include <functional>
 
-namespace shell {
+namespace shell::runtime {
 
 using detail::controlWidget;
 
@@ -324,4 +324,4 @@ int GetTextBoxLine(int panel, int control, int index, std::string *text)
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::runtime

@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QHash>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace {
 
@@ -157,4 +157,4 @@ void CVI_Beep()
     QApplication::beep();
 }
 
-} // namespace shell
+} // namespace shell::runtime

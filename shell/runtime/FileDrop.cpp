@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace {
 
@@ -89,4 +89,4 @@ int SetFileDropCallback(int panel, const std::string &extension, std::function<v
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::runtime

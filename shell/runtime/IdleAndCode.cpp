@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace detail {
 namespace {
@@ -183,4 +183,4 @@ void PostDeferredCall(std::function<void()> fn)
     });
 }
 
-} // namespace shell
+} // namespace shell::runtime

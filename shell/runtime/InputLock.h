@@ -4,7 +4,7 @@
 
 #include "Runtime.h"
 
-namespace shell {
+namespace shell::runtime {
 
 class InputLock {
 public:
@@ -21,4 +21,4 @@ private:
     int control_;
 };
 
-} // namespace shell
+} // namespace shell::runtime

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace shell {
+namespace shell::runtime {
 
 using detail::controlWidget;
 
@@ -282,4 +282,4 @@ int SetActiveTreeItem(int panel, int control, int index)
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::runtime

@@ -25,7 +25,7 @@
 #include <QTreeWidget>
 #include <QUiLoader>
 
-namespace shell {
+namespace shell::runtime {
 
 using detail::controlWidget;
 using detail::panelWidget;
@@ -419,4 +419,4 @@ int PanelOfControl(int control)
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::runtime

@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace {
 QLineEdit *entry(int panel, int control)
@@ -59,4 +59,4 @@ int PasswordCtrl_GetAttribute(int panel, int control, PasswordAttribute attr, st
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::runtime

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace shell {
+namespace shell::runtime {
 
 enum PasswordAttribute {
     ATTR_PASSWORD_MAX_LENGTH, // setting it also empties the entry
@@ -16,4 +16,4 @@ int PasswordCtrl_SetAttribute(int panel, int control, PasswordAttribute attr, in
 int PasswordCtrl_SetAttribute(int panel, int control, PasswordAttribute attr, const std::string &value);
 int PasswordCtrl_GetAttribute(int panel, int control, PasswordAttribute attr, std::string *value);
 
-} // namespace shell
+} // namespace shell::runtime

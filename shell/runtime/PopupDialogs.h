@@ -8,7 +8,7 @@ class QFileDialog;
 class QMessageBox;
 class QWidget;
 
-namespace shell {
+namespace shell::runtime {
 
 // The window popups are centred over: the popup owner while it is shown,
 // else the active window (or none).
@@ -23,4 +23,4 @@ QMessageBox *NewPopupBox(const PopupCall &call);
 // name typed without it, before it asks whether to replace an existing file.
 QFileDialog *NewFileDialog(const PopupCall &call);
 
-} // namespace shell
+} // namespace shell::runtime

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace {
 PopupResponder &responder()
@@ -159,4 +159,4 @@ int FileSelectPopup(const std::string &extension, const std::string &title, bool
     return result;
 }
 
-} // namespace shell
+} // namespace shell::runtime

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QString>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace {
 struct Names {
@@ -79,4 +79,4 @@ std::string findPanelFile(const char *fileName)
 
 } // namespace detail
 
-} // namespace shell
+} // namespace shell::runtime

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace shell {
+namespace shell::runtime {
 
 // Events delivered to callbacks.
 constexpr int EVENT_COMMIT = 1;
@@ -254,4 +254,4 @@ void *CallbackData();
 // the window by automation id; 0 if the control is not on a loaded panel.
 int PanelOfControl(int control);
 
-} // namespace shell
+} // namespace shell::runtime

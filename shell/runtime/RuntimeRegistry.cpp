@@ -6,7 +6,7 @@
 #include <QHash>
 #include <map>
 
-namespace shell::detail {
+namespace shell::runtime::detail {
 
 namespace {
 struct PanelEntry {
@@ -37,6 +37,7 @@ int nextHandle = 1;
 } // namespace
 
 QWidget *findControl(int handle, int id);
+void reportUnknownControl(int handle, int id);
 
 int registerPanel(QWidget *widget, int parentHandle)
 {
@@ -95,7 +96,22 @@ QWidget *controlWidget(int handle, int id)
     QWidget *found = findControl(handle, id);
     if (found)
         controlCache().insert(key, found);
+    else
+        reportUnknownControl(handle, id);
     return found;
+}
+
+// A call with an id the panel does not hold changes nothing and returns a
+// negative code, which callers mostly have no use for: say so here, once
+// for every caller, so that a wrong id shows up in the log and in the tests.
+void reportUnknownControl(int handle, int id)
+{
+    const char *name = id >= FIRST_DYNAMIC_CONTROL ? nullptr : controlName(id);
+    if (!panelWidget(handle))
+        qWarning("run-time layer: no panel %d (asked for control %d%s%s)", handle, id, name ? " " : "",
+                 name ? name : "");
+    else
+        qWarning("run-time layer: panel %d holds no control %d%s%s", handle, id, name ? " " : "", name ? name : "");
 }
 
 QWidget *findControl(int handle, int id)
@@ -130,4 +146,4 @@ int fromColor(const QColor &colour)
     return static_cast<int>(colour.rgb() & 0xFFFFFF);
 }
 
-} // namespace shell::detail
+} // namespace shell::runtime::detail

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace shell::detail {
+namespace shell::runtime::detail {
 
 // Registers a widget as a panel (or a tab page) and returns its handle.
 int registerPanel(QWidget *widget, int parentHandle);
@@ -35,4 +35,4 @@ std::string findPanelFile(const char *fileName);
 QColor toColor(int rgb);
 int fromColor(const QColor &colour);
 
-} // namespace shell::detail
+} // namespace shell::runtime::detail

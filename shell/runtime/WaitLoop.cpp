@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-namespace shell {
+namespace shell::runtime {
 
 namespace {
 
@@ -85,4 +85,4 @@ void DropPendingInput()
     QCoreApplication::processEvents();
 }
 
-} // namespace shell
+} // namespace shell::runtime

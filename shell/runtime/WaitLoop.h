@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace shell {
+namespace shell::runtime {
 
 // Returns once `ready` (when given) is true or `seconds` have passed.  The
 // end is kept to the timer's precision: the last two milliseconds are slept.
@@ -24,4 +24,4 @@ bool waitRunning();
 void installInputFilter();
 } // namespace detail
 
-} // namespace shell
+} // namespace shell::runtime

@@ -1,6 +1,6 @@
 #include "ControlNames.h"
 
-namespace shell {
+namespace shell::window {
 
 namespace {
 const ControlInfo kControls[] = {
@@ -24,4 +24,4 @@ const char *controlName(int id)
     return kControls[id - 1].name;
 }
 
-} // namespace shell
+} // namespace shell::window

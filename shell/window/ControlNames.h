@@ -6,7 +6,7 @@
 // proves that the file holds every entry with the expected widget kind.
 #pragma once
 
-namespace shell {
+namespace shell::window {
 
 // What kind of widget stands for a control; fixes the Qt class in the .ui.
 enum class ControlKind {
@@ -125,4 +125,4 @@ const ControlInfo *controlTable(int *count);
 // Name of a control id, or nullptr for an unknown id.
 const char *controlName(int id);
 
-} // namespace shell
+} // namespace shell::window

@@ -8,7 +8,9 @@
 #include "comms/PortDiscovery.h"
 #include "device/KnownMeterSettings.h"
 
-namespace shell {
+using namespace shell::runtime;
+
+namespace shell::window {
 
 void ShowPortDevices()
 {
@@ -77,4 +79,4 @@ int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::window

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace shell {
+namespace shell::window {
 
 // Labels each item of PORT_COM with the device its number stands for.
 void ShowPortDevices();
@@ -18,4 +18,4 @@ void OpenChosenPort(Session &s);
 int ComSelect(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int AddressSelect(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace shell
+} // namespace shell::window

@@ -1,6 +1,6 @@
 #include "ProgramState.h"
 
-namespace shell {
+namespace shell::window {
 
 int mainPanel = 0;
 int calPage = 0;
@@ -9,4 +9,4 @@ int configPage = 0;
 int portPage = 0;
 int helpPage = 0;
 
-} // namespace shell
+} // namespace shell::window

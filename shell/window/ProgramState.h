@@ -1,7 +1,7 @@
 // The window's panel handles, set once when the window is loaded.
 #pragma once
 
-namespace shell {
+namespace shell::window {
 
 // Panel handles: the main window and its five pages.
 extern int mainPanel;
@@ -14,4 +14,4 @@ extern int helpPage;   // page 4
 // The window definition file.
 constexpr const char *kWindowFile = "quillspan.ui";
 
-} // namespace shell
+} // namespace shell::window

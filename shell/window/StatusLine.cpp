@@ -6,7 +6,9 @@
 
 #include "comms/PortErrors.h"
 
-namespace shell {
+using namespace shell::runtime;
+
+namespace shell::window {
 
 void ShowStatus(const std::string &text, int kind)
 {
@@ -28,4 +30,4 @@ void ShowPortError(const std::string &title, int code)
     ShowError(title, comms::PortErrorText(code), STATUS_PLAIN);
 }
 
-} // namespace shell
+} // namespace shell::window

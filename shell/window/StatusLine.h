@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace shell {
+namespace shell::window {
 
 // The colour of the status line's text.
 enum StatusKind : int {
@@ -18,4 +18,4 @@ void ShowError(const std::string &title, const std::string &message, int kind);
 // A serial-port error: the same, with the link's text for the code.
 void ShowPortError(const std::string &title, int code);
 
-} // namespace shell
+} // namespace shell::window

@@ -12,7 +12,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace shell {
+using namespace shell::runtime;
+
+namespace shell::window {
 
 namespace {
 int openForAppending(const std::string &path)
@@ -57,4 +59,4 @@ int LogCheck(int panel, int, int event, void *callbackData, int, int)
     return 0;
 }
 
-} // namespace shell
+} // namespace shell::window

@@ -4,7 +4,7 @@
 
 #include "shell/Session.h"
 
-namespace shell {
+namespace shell::window {
 
 // Starts or stops the session's log to match its logToFile.
 void ApplyTrafficLogSetting(Session &s);
@@ -12,4 +12,4 @@ void ApplyTrafficLogSetting(Session &s);
 // Callback of PORT_LOG.
 int LogCheck(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-} // namespace shell
+} // namespace shell::window

@@ -2,7 +2,9 @@
 
 #include "shell/runtime/WaitLoop.h"
 
-namespace shell {
+using namespace shell::runtime;
+
+namespace shell::window {
 
 namespace {
 class RuntimeWait final : public comms::EventWait {
@@ -17,4 +19,4 @@ comms::EventWait &WindowEventWait()
     return wait;
 }
 
-} // namespace shell
+} // namespace shell::window

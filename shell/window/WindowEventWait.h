@@ -5,8 +5,8 @@
 
 #include "comms/EventWait.h"
 
-namespace shell {
+namespace shell::window {
 
 comms::EventWait &WindowEventWait();
 
-} // namespace shell
+} // namespace shell::window

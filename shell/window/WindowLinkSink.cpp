@@ -3,7 +3,9 @@
 #include "StatusLine.h"
 #include "shell/runtime/Runtime.h"
 
-namespace shell {
+using namespace shell::runtime;
+
+namespace shell::window {
 
 void WindowLinkSink::portError(int code)
 {
@@ -18,4 +20,4 @@ void WindowLinkSink::restoreCursor()
     SetMouseCursor(VAL_DEFAULT_CURSOR);
 }
 
-} // namespace shell
+} // namespace shell::window

@@ -2,7 +2,7 @@
 
 #include "comms/SerialLink.h"
 
-namespace shell {
+namespace shell::window {
 
 // The window's side of the serial link: errors as a popup titled "ERROR"
 // and on the status line; pending events run before each write.
@@ -13,4 +13,4 @@ public:
     void restoreCursor() override;
 };
 
-} // namespace shell
+} // namespace shell::window

@@ -14,7 +14,9 @@
 
 #include <memory>
 
-namespace shell {
+using namespace shell::runtime;
+
+namespace shell::window {
 
 namespace {
 
@@ -83,7 +85,7 @@ std::string WindowStateFile()
 
 void PlaceMainWindow(int panel)
 {
-    QWidget *w = detail::panelWidget(panel);
+    QWidget *w = shell::runtime::detail::panelWidget(panel);
     if (!w)
         return;
     const auto file = openFile();
@@ -105,7 +107,7 @@ void PlaceMainWindow(int panel)
 
 void SaveWindowPosition(int panel)
 {
-    QWidget *w = detail::panelWidget(panel);
+    QWidget *w = shell::runtime::detail::panelWidget(panel);
     const auto file = openFile();
     if (!w || !file || !w->isVisible())
         return;
@@ -139,4 +141,4 @@ void RememberPortAddress(const std::string &address)
         file->setValue(kAddress, QByteArray::fromStdString(address));
 }
 
-} // namespace shell
+} // namespace shell::window

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace shell {
+namespace shell::window {
 
 std::string WindowStateFile();
 
@@ -25,4 +25,4 @@ void RememberFolderOf(const std::string &filePath);
 std::string RememberedPortAddress();
 void RememberPortAddress(const std::string &address);
 
-} // namespace shell
+} // namespace shell::window

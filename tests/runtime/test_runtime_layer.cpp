@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace shell;
+using namespace shell::runtime;
 
 namespace {
 
@@ -89,8 +90,11 @@ private slots:
     {
         int value = 0;
         QCOMPARE(GetCtrlVal(pageA_, RING, &value), 0);
-        QCOMPARE(value, 20);                                         // the item's value, not its index
-        QCOMPARE(GetCtrlVal(panel_, RING, &value), UIE_BAD_CONTROL); // a page's control is not the panel's
+        QCOMPARE(value, 20); // the item's value, not its index
+        // A page's control is not the panel's; the layer reports the call.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^run-time layer: panel \\d+ holds no control \\d+ RING$"));
+        QCOMPARE(GetCtrlVal(panel_, RING, &value), UIE_BAD_CONTROL);
         QCOMPARE(PanelOfControl(RING), pageA_);
         QCOMPARE(PanelOfControl(STATUS), panel_);
         std::string tag;

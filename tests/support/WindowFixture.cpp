@@ -15,15 +15,15 @@ namespace testing {
 
 PopupRecorder::PopupRecorder()
 {
-    shell::SetPopupResponder([this](const shell::PopupCall &call) {
+    shell::runtime::SetPopupResponder([this](const shell::runtime::PopupCall &call) {
         calls.push_back(call);
-        return call.kind == shell::PopupCall::Confirm ? confirmAnswer : 0;
+        return call.kind == shell::runtime::PopupCall::Confirm ? confirmAnswer : 0;
     });
 }
 
 PopupRecorder::~PopupRecorder()
 {
-    shell::SetPopupResponder({});
+    shell::runtime::SetPopupResponder({});
 }
 
 std::vector<std::string> PopupRecorder::messages() const
@@ -75,15 +75,15 @@ bool loadWindow(bool freshSettings)
     }
     ::setenv("QUILLSPAN_SETTINGS", settingsFile().c_str(), 1);
     current() = std::make_unique<shell::Session>();
-    return shell::LoadMainWindow(session()) == 0;
+    return shell::app::LoadMainWindow(session()) == 0;
 }
 
 void closeWindow()
 {
     session().link.CloseCom();
     // The banner's idle callback holds the session that goes with the window.
-    shell::InstallMainCallback(nullptr, nullptr, 0);
-    shell::DiscardPanel(shell::mainPanel);
+    shell::runtime::InstallMainCallback(nullptr, nullptr, 0);
+    shell::runtime::DiscardPanel(shell::window::mainPanel);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current() = std::make_unique<shell::Session>();
 }
@@ -91,24 +91,24 @@ void closeWindow()
 std::string statusText()
 {
     std::string text;
-    shell::GetCtrlVal(shell::mainPanel, shell::MAIN_STATUS, &text);
+    shell::runtime::GetCtrlVal(shell::window::mainPanel, shell::window::MAIN_STATUS, &text);
     return text;
 }
 
 std::vector<std::string> summaryLines()
 {
     int n = 0;
-    shell::GetNumTextBoxLines(shell::configPage, shell::CONFIG_SUMMARY, &n);
+    shell::runtime::GetNumTextBoxLines(shell::window::configPage, shell::window::CONFIG_SUMMARY, &n);
     std::vector<std::string> lines(n);
     for (int i = 0; i < n; ++i)
-        shell::GetTextBoxLine(shell::configPage, shell::CONFIG_SUMMARY, i, &lines[i]);
+        shell::runtime::GetTextBoxLine(shell::window::configPage, shell::window::CONFIG_SUMMARY, i, &lines[i]);
     return lines;
 }
 
 bool inputLocked(int panel, int control)
 {
     int mode = 1;
-    shell::GetInputMode(panel, control, &mode);
+    shell::runtime::GetInputMode(panel, control, &mode);
     return mode == 0;
 }
 
@@ -119,7 +119,7 @@ LockWatch::LockWatch(std::vector<std::pair<int, int>> watched) : watched_(std::m
 
 LockWatch::~LockWatch()
 {
-    static shell::WindowLinkSink window;
+    static shell::window::WindowLinkSink window;
     session().link.setSink(window);
 }
 

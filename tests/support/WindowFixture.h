@@ -17,7 +17,7 @@ namespace testing {
 
 // Records every popup and answers confirmations with `confirmAnswer`.
 struct PopupRecorder {
-    std::vector<shell::PopupCall> calls;
+    std::vector<shell::runtime::PopupCall> calls;
     int confirmAnswer = 1;
     PopupRecorder();
     ~PopupRecorder();
@@ -64,7 +64,7 @@ public:
 
 private:
     std::vector<std::pair<int, int>> watched_;
-    shell::WindowLinkSink window_;
+    shell::window::WindowLinkSink window_;
 };
 
 } // namespace testing
