@@ -57,7 +57,7 @@ private slots:
         FrameWatch watch;
         qApp->installEventFilter(&watch);
         watch.clock.start();
-        gadget::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
+        gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
         watch.intro = detail::panelWidget(testing::session().intro.introPanel);
         QVERIFY(watch.intro);
         QTRY_VERIFY_WITH_TIMEOUT(watch.mainPainted >= 0, 15000);

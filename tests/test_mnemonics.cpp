@@ -18,7 +18,6 @@
 using namespace shell;
 using namespace shell::runtime;
 using namespace shell::window;
-using namespace shell::app;
 
 namespace {
 
