@@ -60,14 +60,22 @@ WindowLabels ReadWindowLabels(const std::string &uiFile)
         return labels;
     QXmlStreamReader xml(&file);
     QString widget;
+    // The items of a layout hold widgets, not list entries: only an item
+    // straight inside a widget is one of its entries.
+    QStringList open;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (xml.isEndElement() && !open.isEmpty())
+            open.removeLast();
         if (!xml.isStartElement())
             continue;
+        if (xml.name() == QLatin1String("item") && !open.isEmpty() && open.last() == QLatin1String("widget")) {
+            readItem(xml, widget, labels);
+            continue;
+        }
         if (xml.name() == QLatin1String("widget"))
             widget = xml.attributes().value("name").toString();
-        else if (xml.name() == QLatin1String("item"))
-            readItem(xml, widget, labels);
+        open << xml.name().toString();
     }
     // The window adds the wide decimal choices for voltage and current.
     labels.decimals.insert(labels.decimals.end(), std::begin(editor::kWideDecimalLabels),

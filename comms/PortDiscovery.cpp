@@ -29,6 +29,13 @@ std::string stableNameOf(const QString &device)
 
 PortPresence DescribePort(int portNumber)
 {
+    return PortSurvey().describe(portNumber);
+}
+
+PortSurvey::PortSurvey() : ports_(QSerialPortInfo::availablePorts()) {}
+
+PortPresence PortSurvey::describe(int portNumber) const
+{
     PortPresence p;
     p.device = DeviceForPort(portNumber);
     if (p.device.empty())
@@ -43,7 +50,7 @@ PortPresence DescribePort(int portNumber)
     p.present = QFileInfo::exists(device);
     p.accessible = p.present && ::faccessat(AT_FDCWD, p.device.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
     const QString canonical = QFileInfo(device).canonicalFilePath();
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+    for (const QSerialPortInfo &info : ports_) {
         if (info.systemLocation() == device || (!canonical.isEmpty() && info.systemLocation() == canonical)) {
             p.description = info.description().toStdString();
             p.maker = info.manufacturer().toStdString();

@@ -2,6 +2,9 @@
 // selector: present or not, may the user open it, and what it is.
 #pragma once
 
+#include <QList>
+#include <QSerialPortInfo>
+
 #include <string>
 
 namespace comms {
@@ -17,6 +20,17 @@ struct PortPresence {
 };
 
 PortPresence DescribePort(int portNumber);
+
+// The system's serial port list, asked once for a whole list of numbers:
+// asking takes a good part of a second on some machines.
+class PortSurvey {
+public:
+    PortSurvey();
+    PortPresence describe(int portNumber) const;
+
+private:
+    QList<QSerialPortInfo> ports_;
+};
 
 // "COM17  /dev/ttyUSB0  FT232R USB UART, FTDI, no. A1B2 (usb-FTDI_...)",
 // or with "(absent)" or "(no permission: join the dialout group)".

@@ -190,9 +190,9 @@ private slots:
         sampler.start(5);
         clock.start();
         if (meterThere)
-            QCOMPARE(device::DetectDevice(testing::session()), 1);
+            QCOMPARE(device::window::DetectDevice(testing::session()), 1);
         else
-            FinishStartup(testing::session());
+            shell::app::FinishStartup(testing::session());
         const double end = clock.elapsed() / 1000.0;
         sampler.stop();
         QVERIFY(firstShown.count("Detecting QX-2700...") && firstShown.count(lastMessage.toStdString()));

@@ -113,7 +113,7 @@ private slots:
             showConfigPage();
             QTest::mouseClick(widgetNamed("CONFIG_LOAD"), Qt::LeftButton);
         });
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QTRY_COMPARE_WITH_TIMEOUT(popups.fileDialogs, 1, 3000);
         QCOMPARE(popups.typedName, QString(kTyped));
     }
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, fileDialogs);
         Popups popups;
         whenStatusReads(moment, pressLoad);
-        FinishStartup(testing::session());
+        shell::app::FinishStartup(testing::session());
         QTest::qWait(1500); // a press taken late would have shown its dialog by now
         QCOMPARE(popups.fileDialogs, fileDialogs);
         if (fileDialogs)

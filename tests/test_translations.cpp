@@ -90,7 +90,7 @@ QChar mnemonic(const QString &text)
 
 class TranslationsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<Translations> translations_;
+    std::unique_ptr<shell::Translations> translations_;
     bool german_ = false;
 
 private slots:
@@ -99,7 +99,7 @@ private slots:
         const QString expected = qEnvironmentVariable("QUILLSPAN_TEST_LANGUAGE");
         QVERIFY2(expected == "de" || expected == "en", "QUILLSPAN_TEST_LANGUAGE names the locale's language");
         german_ = expected == "de";
-        translations_ = std::make_unique<Translations>(); // by the system locale, as start-up
+        translations_ = std::make_unique<shell::Translations>(); // by the system locale, as start-up
         QCOMPARE(translations_->language(), german_ ? QString("de") : QString());
     }
     void init() { QVERIFY(testing::loadWindow()); }
@@ -188,7 +188,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        Session &s = testing::session();
+        shell::Session &s = testing::session();
         s.deviceSettings.alarmHigh = 150.5f;
         s.deviceSettings.scaleLow = -0.25f;
         editor::window::BuildSummary(s);
@@ -211,7 +211,7 @@ private slots:
         QVERIFY2(values.contains("150.5") && values.contains("-0.25") && !bytes.contains(','), bytes.constData());
 
         s.options.baudRate = 19200;
-        app::SaveProgramSettings(s.options);
+        shell::app::SaveProgramSettings(s.options);
         QFile settings(QString::fromStdString(testing::settingsFile()));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray kept = settings.readAll();

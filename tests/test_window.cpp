@@ -134,7 +134,7 @@ private slots:
         shell::app::RegisterProgramNames(testing::session()); // whether or not a window was loaded before
         QStringList named;
         for (const char *file : {kWindowFile, "animation.ui"}) {
-            const std::string path = FindResourceFile(file);
+            const std::string path = shell::FindResourceFile(file);
             QVERIFY(!path.empty());
             named += callbacksNamedIn(QString::fromStdString(path));
         }
@@ -243,10 +243,19 @@ private slots:
         for (int page : {calPage, inputPage, configPage, portPage, helpPage})
             QVERIFY(!testing::inputLocked(page));
         QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
-        int left = 0, top = 0;
+        // Shown in its place, the thermocouple units tree stands where the
+        // other units tree does.
+        int left = 0, top = 0, otherLeft = -1, otherTop = -1;
+        GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_LEFT, &otherLeft);
+        GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_TOP, &otherTop);
+        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
+        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
+        QCoreApplication::processEvents();
         GetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, &left);
         GetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, &top);
-        QCOMPARE(QPoint(left, top), QPoint(21, 21));
+        QCOMPARE(QPoint(left, top), QPoint(otherLeft, otherTop));
+        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
+        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
         // PORT_COM shows which device each number stands for.
         std::string label;
         GetLabelFromIndex(portPage, PORT_COM, 0, &label);

@@ -1,30 +1,95 @@
 // Renders the main window, connected to a simulated meter and read, to a
-// PNG: the screenshot the software centre shows.  Runs on the offscreen
-// platform, so the build needs no desktop.
+// PNG: the screenshots the software centre and the README show.  Runs on
+// the offscreen platform, so the build needs no desktop.
 //
-//   make-screenshot OUT.png
+//   make-screenshot [--scale FACTOR] [--dark] [--locale NAME] OUT.png
+//
+// --scale draws at a desktop scale (2: every pixel doubled), --dark with a
+// dark palette, --locale as a user of that locale (de_DE) sees it.
 #include "MeterSimulator.h"
 
 #include "shell/app/Startup.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ProgramState.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+using namespace shell::runtime;
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 32), text(230, 230, 230), dimmed(130, 130, 130);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Highlight, QColor(61, 116, 196));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(110, 170, 255));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, dimmed);
+    return p;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    const char *out = nullptr;
+    const char *scale = nullptr;
+    const char *locale = nullptr;
+    bool dark = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            scale = argv[++i];
+        else if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc)
+            locale = argv[++i];
+        else if (std::strcmp(argv[i], "--dark") == 0)
+            dark = true;
+        else if (!out && argv[i][0] != '-')
+            out = argv[i];
+        else {
+            out = nullptr; // an unknown option: say how to call
+            break;
+        }
+    }
+    if (!out) {
+        std::fprintf(stderr, "usage: %s [--scale FACTOR] [--dark] [--locale NAME] OUT.png\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (scale)
+        qputenv("QT_SCALE_FACTOR", scale);
+    if (locale) {
+        const QByteArray name = QByteArray(locale) + ".UTF-8";
+        qputenv("LC_ALL", name);
+        qputenv("LANG", name);
+        qputenv("LANGUAGE", locale);
+    }
     QApplication app(argc, argv);
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setPalette(darkPalette());
+    }
 
     // A panel-mount meter on port 1, and program settings of our own.
     sim::Options options;
@@ -54,6 +119,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make-screenshot: the window definition could not be loaded\n");
         return 1;
     }
+    // The size the window is designed for: the offscreen screen is too small
+    // for it at a scale of 2, and start-up would fit the window to it.
+    const QSize designed = shell::runtime::detail::panelWidget(shell::window::mainPanel)->size();
     shell::app::FinishStartup(session);
     // A popup means the picture would not show a working program.
     if (!popups.empty()) {
@@ -61,8 +129,11 @@ int main(int argc, char **argv)
         return 1;
     }
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == "MAIN_PANEL")
-            return w->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+        if (w->isVisible() && w->objectName() == "MAIN_PANEL") {
+            w->resize(designed);
+            QCoreApplication::processEvents();
+            return w->grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
+        }
     std::fprintf(stderr, "make-screenshot: the main window is not shown\n");
     return 1;
 }

@@ -10,4 +10,4 @@ source_dir=$2
 shift 2
 cd "$source_dir"
 "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h,ui \
-    calibration cli comms device editor files gadget shell ui -ts "$@"
+    calibration cli comms device editor files gadget shell texts ui -ts "$@"

@@ -127,14 +127,6 @@
         <translation>CAL_TC_CALIBRATE</translation>
     </message>
     <message>
-        <source>Calibrate</source>
-        <translation>Kalibrieren</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Strom</translation>
-    </message>
-    <message>
         <source>Current calibration points</source>
         <translation>Kalibrierpunkte Strom</translation>
     </message>
@@ -145,10 +137,6 @@
     <message>
         <source>CAL_CURR_CALIBRATE</source>
         <translation>CAL_CURR_CALIBRATE</translation>
-    </message>
-    <message>
-        <source>Voltage</source>
-        <translation>Spannung</translation>
     </message>
     <message>
         <source>Voltage calibration points</source>
@@ -167,10 +155,6 @@
         <translation>Vergleichsstelle (Schalttafelgeräte)</translation>
     </message>
     <message>
-        <source>Reference temperature (°C)</source>
-        <translation>Referenztemperatur (°C)</translation>
-    </message>
-    <message>
         <source>Reference temperature in °C</source>
         <translation>Referenztemperatur in °C</translation>
     </message>
@@ -187,20 +171,12 @@
         <translation>Vergleichsstelle bei der oben eingegebenen Referenztemperatur kalibrieren</translation>
     </message>
     <message>
-        <source>Calibrate at temperature</source>
-        <translation>Bei Temperatur kalibrieren</translation>
-    </message>
-    <message>
         <source>CAL_CJ_CALIBRATE</source>
         <translation>CAL_CJ_CALIBRATE</translation>
     </message>
     <message>
         <source>Calibrate the cold junction by the meter&apos;s own reading</source>
         <translation>Vergleichsstelle anhand der eigenen Messung des Geräts kalibrieren</translation>
-    </message>
-    <message>
-        <source>Calibrate cold junction</source>
-        <translation>Vergleichsstelle kalibrieren</translation>
     </message>
     <message>
         <source>Meter TCJ value</source>
@@ -723,10 +699,6 @@
         <translation>x.x</translation>
     </message>
     <message>
-        <source>TC type</source>
-        <translation>TE-Typ</translation>
-    </message>
-    <message>
         <source>TcRing</source>
         <translation>TcRing</translation>
     </message>
@@ -759,10 +731,6 @@
         <translation>R</translation>
     </message>
     <message>
-        <source>TC offset (°)</source>
-        <translation>TE-Offset (°)</translation>
-    </message>
-    <message>
         <source>Thermocouple offset in degrees</source>
         <translation>Thermoelement-Offset in Grad</translation>
     </message>
@@ -779,10 +747,6 @@
         <translation>Thermoelementtyp und Offset: nur Schalttafelgeräte</translation>
     </message>
     <message>
-        <source>Deadband</source>
-        <translation>Hysterese</translation>
-    </message>
-    <message>
         <source>Alarm deadband</source>
         <translation>Alarmhysterese</translation>
     </message>
@@ -793,10 +757,6 @@
     <message>
         <source>Alarm deadband (panel-mount meters only)</source>
         <translation>Alarmhysterese (nur Schalttafelgeräte)</translation>
-    </message>
-    <message>
-        <source>Voltage range</source>
-        <translation>Spannungsbereich</translation>
     </message>
     <message>
         <source>VoltageRange</source>
@@ -831,10 +791,6 @@
         <translation>0 bis 10 V</translation>
     </message>
     <message>
-        <source>Low (V)</source>
-        <translation>Anfang (V)</translation>
-    </message>
-    <message>
         <source>Voltage range low in volts</source>
         <translation>Spannungsbereich Anfang in Volt</translation>
     </message>
@@ -843,20 +799,12 @@
         <translation>INPUT_VRANGE_LOW</translation>
     </message>
     <message>
-        <source>High (V)</source>
-        <translation>Ende (V)</translation>
-    </message>
-    <message>
         <source>Voltage range high in volts</source>
         <translation>Spannungsbereich Ende in Volt</translation>
     </message>
     <message>
         <source>INPUT_VRANGE_HIGH</source>
         <translation>INPUT_VRANGE_HIGH</translation>
-    </message>
-    <message>
-        <source>Current range</source>
-        <translation>Strombereich</translation>
     </message>
     <message>
         <source>CurrentRange</source>
@@ -879,20 +827,12 @@
         <translation>4 bis 20 mA</translation>
     </message>
     <message>
-        <source>Low (mA)</source>
-        <translation>Anfang (mA)</translation>
-    </message>
-    <message>
         <source>Current range low in milliamperes</source>
         <translation>Strombereich Anfang in Milliampere</translation>
     </message>
     <message>
         <source>INPUT_IRANGE_LOW</source>
         <translation>INPUT_IRANGE_LOW</translation>
-    </message>
-    <message>
-        <source>High (mA)</source>
-        <translation>Ende (mA)</translation>
     </message>
     <message>
         <source>Current range high in milliamperes</source>
@@ -927,10 +867,6 @@
         <translation>Angezeigter Wert am Ende des Eingangsbereichs</translation>
     </message>
     <message>
-        <source>High alarm</source>
-        <translation>Oberer Alarm</translation>
-    </message>
-    <message>
         <source>High alarm set point</source>
         <translation>Schaltpunkt oberer Alarm</translation>
     </message>
@@ -941,14 +877,6 @@
     <message>
         <source>INPUT_HIGH_ALARM_ON</source>
         <translation>INPUT_HIGH_ALARM_ON</translation>
-    </message>
-    <message>
-        <source>High alarm on</source>
-        <translation>Oberer Alarm ein</translation>
-    </message>
-    <message>
-        <source>Low alarm</source>
-        <translation>Unterer Alarm</translation>
     </message>
     <message>
         <source>Low alarm set point</source>
@@ -963,10 +891,6 @@
         <translation>INPUT_LOW_ALARM_ON</translation>
     </message>
     <message>
-        <source>Low alarm on</source>
-        <translation>Unterer Alarm ein</translation>
-    </message>
-    <message>
         <source>InputGet</source>
         <translation>InputGet</translation>
     </message>
@@ -979,10 +903,6 @@
         <translation>Alle Einstellungen aus dem Gerät lesen</translation>
     </message>
     <message>
-        <source>Read from meter</source>
-        <translation>Vom Gerät lesen</translation>
-    </message>
-    <message>
         <source>InputSet</source>
         <translation>InputSet</translation>
     </message>
@@ -993,10 +913,6 @@
     <message>
         <source>Write the settings on this page to the meter (asks first)</source>
         <translation>Die Einstellungen dieser Seite in das Gerät schreiben (mit Rückfrage)</translation>
-    </message>
-    <message>
-        <source>Write to meter</source>
-        <translation>Ins Gerät schreiben</translation>
     </message>
     <message>
         <source>FactoryDefaults</source>
@@ -1035,10 +951,6 @@
         <translation>CONFIG_SUMMARY</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Configuration file</source>
         <translation>Konfigurationsdatei</translation>
     </message>
@@ -1059,10 +971,6 @@
         <translation>Einstellungen aus einer .qsf-Datei laden (an das Gerät wird nichts gesendet)</translation>
     </message>
     <message>
-        <source>Load file...</source>
-        <translation>Datei laden...</translation>
-    </message>
-    <message>
         <source>SaveConfig</source>
         <translation>SaveConfig</translation>
     </message>
@@ -1073,10 +981,6 @@
     <message>
         <source>Save the settings shown in the summary to a .qsf file</source>
         <translation>Die in der Übersicht gezeigten Einstellungen in einer .qsf-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Save file...</source>
-        <translation>Datei speichern...</translation>
     </message>
     <message>
         <source>ConfigCompare</source>
@@ -1091,10 +995,6 @@
         <translation>Das Gerät lesen und auflisten, worin es von der oben genannten Datei abweicht</translation>
     </message>
     <message>
-        <source>Compare with meter...</source>
-        <translation>Mit Gerät vergleichen...</translation>
-    </message>
-    <message>
         <source>ConfigReport</source>
         <translation>ConfigReport</translation>
     </message>
@@ -1105,10 +1005,6 @@
     <message>
         <source>Save the summary, the meter and the latest changes as a PDF for a work order</source>
         <translation>Übersicht, Gerät und letzte Änderungen als PDF für einen Arbeitsauftrag speichern</translation>
-    </message>
-    <message>
-        <source>Print report...</source>
-        <translation>Bericht drucken...</translation>
     </message>
     <message>
         <source>A saved file holds the settings shown above, i.e. those last read, written or loaded, not unsent edits.</source>
@@ -1303,10 +1199,6 @@
         <translation>COM40</translation>
     </message>
     <message>
-        <source>Or address</source>
-        <translation>Oder Adresse</translation>
-    </message>
-    <message>
         <source>Port address</source>
         <translation>Schnittstellenadresse</translation>
     </message>
@@ -1375,10 +1267,6 @@
         <translation>Leitung: 8 Datenbits, keine Parität, 1 Stoppbit, kein Handshake.</translation>
     </message>
     <message>
-        <source>Talk interval</source>
-        <translation>Sendeintervall</translation>
-    </message>
-    <message>
         <source>Talk interval in seconds</source>
         <translation>Sendeintervall in Sekunden</translation>
     </message>
@@ -1403,10 +1291,6 @@
         <translation>Das Sendeintervall jetzt an das Gerät senden</translation>
     </message>
     <message>
-        <source>Set talk interval</source>
-        <translation>Sendeintervall setzen</translation>
-    </message>
-    <message>
         <source>CalCheck</source>
         <translation>CalCheck</translation>
     </message>
@@ -1419,16 +1303,8 @@
         <translation>Öffnet die Seite „Kalibrierung“ nach Eingabe des Passworts</translation>
     </message>
     <message>
-        <source>Enable calibration</source>
-        <translation>Kalibrierung freigeben</translation>
-    </message>
-    <message>
         <source>PORT_NO_SOUND</source>
         <translation>PORT_NO_SOUND</translation>
-    </message>
-    <message>
-        <source>No intro sound</source>
-        <translation>Kein Intro-Ton</translation>
     </message>
     <message>
         <source>SndCheck</source>
@@ -1445,10 +1321,6 @@
     <message>
         <source>Append every exchange with the meter to traffic.log in the Quillspan folder of your data folder (~/.local/share)</source>
         <translation>Jeden Austausch mit dem Gerät an traffic.log im Ordner Quillspan Ihres Datenordners (~/.local/share) anhängen</translation>
-    </message>
-    <message>
-        <source>Log to file</source>
-        <translation>In Datei protokollieren</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1676,10 +1548,6 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <translation>Quillspan schließen</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>DoneCallback</source>
         <translation>DoneCallback</translation>
     </message>
@@ -1696,10 +1564,6 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <translation>PASSWORD_PANEL</translation>
     </message>
     <message>
-        <source>Enter the calibration password:</source>
-        <translation>Kalibrierpasswort eingeben:</translation>
-    </message>
-    <message>
         <source>PASSWORD_TEXT</source>
         <translation>PASSWORD_TEXT</translation>
     </message>
@@ -1712,16 +1576,987 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <translation>PASSWORD_OK</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>PassCancelCB</source>
         <translation>PassCancelCB</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>1,0,0</source>
+        <translation type="unfinished">1,0,0</translation>
+    </message>
+    <message>
+        <source>T&amp;hermocouple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cali&amp;brate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;urrent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal&amp;ibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;librate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,0,1</source>
+        <translation type="unfinished">0,0,1</translation>
+    </message>
+    <message>
+        <source>180,90,0</source>
+        <translation type="unfinished">180,90,0</translation>
+    </message>
+    <message>
+        <source>&amp;Reference temperature (°C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate &amp;at temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate cold &amp;junction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meter &amp;TCJ value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Meter TCD value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,0,0,0,0,0,0,1</source>
+        <translation type="unfinished">0,0,0,0,0,0,0,1</translation>
+    </message>
+    <message>
+        <source>0,1,0,0,1</source>
+        <translation type="unfinished">0,1,0,0,1</translation>
+    </message>
+    <message>
+        <source>66,0,7,88,0</source>
+        <translation type="unfinished">66,0,7,88,0</translation>
+    </message>
+    <message>
+        <source>Engineering &amp;units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Input type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal &amp;point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC t&amp;ype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;TC offset (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead&amp;band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage &amp;range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low (&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;High (V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Current range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Low (mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High (&amp;mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Scale low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scal&amp;e high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High alarm o&amp;n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;ow alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low &amp;alarm on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read &amp;from meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Write to meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings s&amp;ummary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare with meter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,0,0,1</source>
+        <translation type="unfinished">0,0,0,1</translation>
+    </message>
+    <message>
+        <source>110,0,0,0</source>
+        <translation type="unfinished">110,0,0,0</translation>
+    </message>
+    <message>
+        <source>Serial &amp;port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Baud rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Talk interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Set talk interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enable calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No intro sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Log to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter the calibration password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Quillspan</name>
+    <message>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare with meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting QX-2700...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QX-2700 may not be connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response error from QX-2700</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Response or miscongigured Unit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status read OK!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting configuration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the QX-2700 with these settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set cancelled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration OK!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written: %1 holds a value beyond what its field can show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing input type...!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting talk time...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk time set incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk time set OK!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring to factory defaults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore to factory defaults?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory defaults cancelled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory defaults process incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory defaults restored OK!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Not recorded in the history: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter sent an empty reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC point Calibrated at %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC point Calibration incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current point Calibrated at %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current point Calibration incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage point Calibrated at %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage point Calibration incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold junction point calibration incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold junction point calibrated Ok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold junction Temp_Accue calibration incomplete or failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold junction Temp_Accue calibrated at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating high and low points...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading configuration file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration file loaded successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving configuration file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration file saved successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load or save a configuration file first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter compared with %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter holds the file&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter differs from the file in 1 field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter differs from the file in %1 fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: meter %2, file %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillspan report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 version %2 on %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No meter detected in this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings summary</source>
+        <translation type="unfinished">Übersicht der Einstellungen</translation>
+    </message>
+    <message>
+        <source>Latest changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 version %2, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report saved to %1 without the history: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter has not been read %1, so what it holds now is not known. To be sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>since start-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>since the port changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>since a change that did not complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchanged:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: meter %2, new %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>units code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm low enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm high enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voltage range low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voltage range high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current range low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current range high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deadband</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thermocouple offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scaling low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scaling high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>units code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimal point %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage Range Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage Range High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Range Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Range High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Deadband</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engineering Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alalrm High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alalrm Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC type</source>
+        <translation type="unfinished">TE-Typ</translation>
+    </message>
+    <message>
+        <source>Talk Time Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1v</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Enabled: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device server at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address %1 is not one this program can use: write rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address is not one this program can use: write rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the connection: is it running, and is this its port?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: no route to its host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: its host name is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer within 5 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed the connection at once: another client may be using its port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not offer RFC 2217 port control; if it passes the data as it is, name the port socket://HOST:PORT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not take the line settings (the baud rate, 8 data bits, no parity, 1 stop bit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports an overrun on its serial line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports a parity error on its serial line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports a framing error on its serial line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports a break on its serial line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: network error on the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown serial port error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port does not exist: no device stands for this port number, or it was unplugged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error on the serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port does not support this baud rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied on the serial port. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial port was disconnected while in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout while writing to the serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout: the meter did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No frame start or end received from the meter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port error %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some program information could not be retrieved. Defaults will be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Some program information could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window definition %1 could not be loaded. Reinstall Quillspan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The traffic log is not written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillspan™  Version %1  -  Velmar: process meters set up right, every time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration incomplete or failed! Not acknowledged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 No reply to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the meter was read, but its settings could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing %1 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted: %1 of %2 settings written, nothing more sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before this meter was started: nothing was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before writing: nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before the settings were read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after detection: the talk interval was not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after detection: the reset was not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before the read-back: every setting was sent, none was read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening at %1 baud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setting the talk interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restoring the factory defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not recorded in the history: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sent, not confirmed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found %1 version %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -102,7 +102,7 @@ void FinishStartup(Session &s)
     ApplyTrafficLogSetting(s);
 
     editor::window::BuildSummary(s);
-    RestoreWindowPosition(mainPanel);
+    PlaceMainWindow(mainPanel);
     DisplayPanel(mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 

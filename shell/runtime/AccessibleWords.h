@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace shell::detail {
+namespace shell::runtime::detail {
 
 // Once: rings are named by their label, not by their choice.
 void installRingAccessible();
@@ -19,4 +19,4 @@ QString popupDescription(const char *automationId, const QString &text);
 // Tells screen readers that the label's text is new, for them to speak it.
 void announce(QWidget *label);
 
-} // namespace shell::detail
+} // namespace shell::runtime::detail

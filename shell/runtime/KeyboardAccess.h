@@ -5,9 +5,9 @@
 
 class QWidget;
 
-namespace shell::detail {
+namespace shell::runtime::detail {
 
 // ATTR_ENTER_CONTROL or ATTR_ESCAPE_CONTROL of a panel shown as a dialog.
 int setDialogKey(QWidget *panel, Attribute attr, int control);
 
-} // namespace shell::detail
+} // namespace shell::runtime::detail

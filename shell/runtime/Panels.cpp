@@ -2,6 +2,7 @@
 // and the binding of each widget's "callback" property to its function.
 #include "AccessibleWords.h"
 #include "CallbackDepth.h"
+#include "PopupDialogs.h"
 #include "ReadableColours.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSpinBox>
@@ -235,8 +237,31 @@ void prepareNumeric(QAbstractSpinBox *box)
         QObject::connect(s, &QSpinBox::valueChanged, box, userChanged);
 }
 
+// A label for two fields of which one is shown at a time (its "otherBuddy"
+// property names the second): its mnemonic goes to the one shown.
+class ShownBuddy : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *label = static_cast<QLabel *>(watched);
+        QWidget *other = label->window()->findChild<QWidget *>(label->property("otherBuddy").toString());
+        if (!other || !other->isVisible() || (label->buddy() && label->buddy()->isVisible()))
+            return false;
+        other->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+};
+
 void preparePanel(QWidget *panel, int handle)
 {
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        if (label->property("otherBuddy").isValid())
+            label->installEventFilter(new ShownBuddy(label));
     if (!panel->property("closeControl").toString().isEmpty())
         panel->installEventFilter(new CloseBoxFilter(panel));
     for (QComboBox *ring : panel->findChildren<QComboBox *>())
@@ -327,6 +352,17 @@ int InstallPopup(int panel)
     QWidget *w = panelWidget(panel);
     if (!w)
         return UIE_BAD_PANEL;
+    // The dialog belongs to the window it asks for: the window system keeps
+    // it above that window, and it opens over that window's middle.
+    QWidget *owner = PopupParent();
+    if (owner && owner != w && w->isWindow() && !w->parentWidget())
+        w->setParent(owner, w->windowFlags() | Qt::Dialog);
+    w->resize(w->size().expandedTo(w->minimumSizeHint()));
+    if (owner && owner != w) {
+        QRect place(QPoint(), w->size());
+        place.moveCenter(owner->frameGeometry().center());
+        w->move(place.topLeft());
+    }
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace shell::detail {
+namespace shell::runtime::detail {
 
 namespace {
 
@@ -40,4 +40,4 @@ QColor readableOn(const QColor &wanted, const QColor &background, double ratio)
                                                                                         : QColor(Qt::black);
 }
 
-} // namespace shell::detail
+} // namespace shell::runtime::detail

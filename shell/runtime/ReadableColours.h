@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-namespace shell::detail {
+namespace shell::runtime::detail {
 
 // The contrast ratio of two colours, 1 to 21.
 double contrastRatio(const QColor &a, const QColor &b);
@@ -13,4 +13,4 @@ double contrastRatio(const QColor &a, const QColor &b);
 // the nearest lighter or darker colour of the same hue that does.
 QColor readableOn(const QColor &wanted, const QColor &background, double ratio = 4.5);
 
-} // namespace shell::detail
+} // namespace shell::runtime::detail

@@ -99,7 +99,7 @@ const char *const kWrongPasswordText = WORDS("Wrong password. Type it again.");
 
 void RegisterWindowWords()
 {
-    shell::RegisterControlWords("ControlWords", kWords, static_cast<int>(sizeof kWords / sizeof kWords[0]));
+    shell::runtime::RegisterControlWords("ControlWords", kWords, static_cast<int>(sizeof kWords / sizeof kWords[0]));
 }
 
 } // namespace shell::window

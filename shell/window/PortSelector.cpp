@@ -18,11 +18,12 @@ void ShowPortDevices()
     GetNumListItems(portPage, PORT_COM, &count);
     int chosen = 0;
     GetCtrlIndex(portPage, PORT_COM, &chosen);
+    const comms::PortSurvey survey;
     for (int i = 0; i < count; ++i) {
         int number = 0;
         GetValueFromIndex(portPage, PORT_COM, i, &number);
         DeleteListItem(portPage, PORT_COM, i, 1);
-        InsertListItem(portPage, PORT_COM, i, comms::PortLabel(number, comms::DescribePort(number)), number);
+        InsertListItem(portPage, PORT_COM, i, comms::PortLabel(number, survey.describe(number)), number);
     }
     SetCtrlIndex(portPage, PORT_COM, chosen);
 }

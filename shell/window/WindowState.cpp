@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 
 #include <memory>
@@ -17,7 +20,8 @@ namespace shell::window {
 
 namespace {
 
-constexpr const char *kPosition = "MainWindow/geometry";
+constexpr const char *kPosition = "MainWindow/position";
+constexpr const char *kSize = "MainWindow/size";
 constexpr const char *kFolder = "Files/lastFolder";
 constexpr const char *kAddress = "Port/address";
 
@@ -41,6 +45,36 @@ void keep(QSettings &file, const char *key, const QVariant &value)
         files::SyncFolderOf(WindowStateFile());
 }
 
+QScreen *screenShowing(const QPoint &point)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(point))
+            return screen;
+    return nullptr;
+}
+
+// The title bar the window manager adds is not known before the window is
+// shown; the style's guess keeps the bottom of the window on the screen.
+int titleBarGuess(const QWidget *w)
+{
+    return w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+}
+
+// No larger than the screen: a larger window would put the status line and
+// Done below its edge.  The pages scroll instead.
+void fitInto(QWidget *w, const QSize &wanted, const QRect &available)
+{
+    w->resize(wanted.boundedTo(available.size() - QSize(0, titleBarGuess(w))).expandedTo(w->minimumSizeHint()));
+}
+
+void centreOn(QWidget *w, const QRect &available)
+{
+    fitInto(w, w->size(), available);
+    const QSize frame = w->size() + QSize(0, titleBarGuess(w));
+    w->move(available.x() + (available.width() - frame.width()) / 2,
+            available.y() + (available.height() - frame.height()) / 2);
+}
+
 } // namespace
 
 std::string WindowStateFile()
@@ -49,20 +83,36 @@ std::string WindowStateFile()
     return settings.dir().filePath("QuillspanWindow.ini").toStdString();
 }
 
-void RestoreWindowPosition(int panel)
+void PlaceMainWindow(int panel)
 {
     QWidget *w = shell::runtime::detail::panelWidget(panel);
+    if (!w)
+        return;
     const auto file = openFile();
-    if (w && file)
-        w->restoreGeometry(file->value(kPosition).toByteArray());
+    const QPoint position = file ? file->value(kPosition).toPoint() : QPoint();
+    const QSize size = file ? file->value(kSize).toSize() : QSize();
+    // The title bar must be on a screen that is present, or the window
+    // could not be dragged back: a screen unplugged since, a smaller one.
+    const QPoint titleBar = position + QPoint(size.width() / 2, titleBarGuess(w) / 2);
+    QScreen *screen = file && file->contains(kPosition) && size.isValid() ? screenShowing(titleBar) : nullptr;
+    if (!screen) {
+        QScreen *primary = QGuiApplication::primaryScreen();
+        if (primary)
+            centreOn(w, primary->availableGeometry());
+        return;
+    }
+    fitInto(w, size, screen->availableGeometry());
+    w->move(position);
 }
 
 void SaveWindowPosition(int panel)
 {
     QWidget *w = shell::runtime::detail::panelWidget(panel);
     const auto file = openFile();
-    if (w && file)
-        keep(*file, kPosition, w->saveGeometry());
+    if (!w || !file || !w->isVisible())
+        return;
+    file->setValue(kSize, w->size());
+    keep(*file, kPosition, w->pos());
 }
 
 std::string LastFolder()

@@ -10,8 +10,10 @@ namespace shell::window {
 
 std::string WindowStateFile();
 
-// Puts the panel where it stood at the end of the last run (kept on screen).
-void RestoreWindowPosition(int panel);
+// Puts the panel where it stood at the end of the last run if that place
+// is on a screen present now, else centres it on the screen; never larger
+// than the screen.
+void PlaceMainWindow(int panel);
 void SaveWindowPosition(int panel);
 
 // The folder of the file last loaded or saved; empty before the first.

@@ -1,0 +1,153 @@
+// Where the main window and its dialogs appear on a real screen: centred
+// on a first start, where it stood last only if that is on a screen, and
+// every dialog owned by the window and over its middle.
+#include "support/WindowFixture.h"
+
+#include "shell/runtime/PopupDialogs.h"
+#include "shell/runtime/RuntimeRegistry.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/window/WindowState.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+using namespace shell::runtime;
+
+using namespace shell::window;
+using namespace shell::runtime;
+using namespace shell::window;
+
+namespace {
+
+QWidget *mainWindow()
+{
+    return detail::panelWidget(mainPanel);
+}
+
+QRect screenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+void remember(const QPoint &position)
+{
+    QSettings file(QString::fromStdString(WindowStateFile()), QSettings::IniFormat);
+    file.setValue("MainWindow/position", position);
+    file.setValue("MainWindow/size", QSize(434, 606));
+}
+
+void showPlaced()
+{
+    PlaceMainWindow(mainPanel);
+    DisplayPanel(mainPanel);
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+}
+
+// Within about a title bar's height: the window manager's frame is a guess
+// until a window is shown (Qt's own placement of a message box guesses too).
+void verifyNear(const QPoint &actual, const QPoint &expected, int tolerance = 30)
+{
+    QVERIFY2(
+        (actual - expected).manhattanLength() <= tolerance,
+        qPrintable(QString("at %1,%2, not %3,%4").arg(actual.x()).arg(actual.y()).arg(expected.x()).arg(expected.y())));
+}
+
+} // namespace
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(QGuiApplication::platformName() == "xcb"); }
+    void init()
+    {
+        QVERIFY(testing::loadWindow());
+        QFile::remove(QString::fromStdString(WindowStateFile()));
+    }
+    void cleanup() { testing::closeWindow(); }
+
+    void firstStartCentred()
+    {
+        showPlaced();
+        verifyNear(mainWindow()->frameGeometry().center(), screenArea().center());
+    }
+
+    void rememberedPosition_data()
+    {
+        QTest::addColumn<QPoint>("remembered");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("on the screen") << QPoint(120, 60) << true;
+        QTest::newRow("right of every screen") << QPoint(1500, 100) << false;
+        QTest::newRow("left of every screen") << QPoint(-900, 100) << false;
+        QTest::newRow("above the screen") << QPoint(100, -700) << false;
+        QTest::newRow("below the screen") << QPoint(100, 900) << false;
+    }
+    void rememberedPosition()
+    {
+        QFETCH(QPoint, remembered);
+        QFETCH(bool, used);
+        remember(remembered);
+        showPlaced();
+        if (used)
+            QCOMPARE(mainWindow()->pos(), remembered);
+        else
+            verifyNear(mainWindow()->frameGeometry().center(), screenArea().center());
+    }
+
+    // What one run saves, the next one uses.
+    void positionKeptBetweenRuns()
+    {
+        showPlaced();
+        mainWindow()->move(200, 90);
+        QTRY_COMPARE(mainWindow()->pos(), QPoint(200, 90));
+        SaveWindowPosition(mainPanel);
+        testing::closeWindow();
+        QVERIFY(testing::loadWindow());
+        showPlaced();
+        QCOMPARE(mainWindow()->pos(), QPoint(200, 90));
+    }
+
+    void dialogsOverTheWindow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("password dialog") << -1;
+        QTest::newRow("message") << int(PopupCall::Message);
+        QTest::newRow("confirmation") << int(PopupCall::Confirm);
+    }
+    void dialogsOverTheWindow()
+    {
+        QFETCH(int, kind);
+        remember(QPoint(60, 40)); // off the screen's middle, so that centred on it would not pass
+        showPlaced();
+        std::unique_ptr<QWidget> box;
+        QWidget *dialog = nullptr;
+        int panel = 0;
+        if (kind < 0) {
+            panel = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+            QVERIFY(panel > 0);
+            InstallPopup(panel);
+            dialog = detail::panelWidget(panel);
+        } else {
+            box.reset(NewPopupBox({PopupCall::Kind(kind), "Warning", "Sure?", nullptr, false, {}}));
+            box->show();
+            dialog = box.get();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowHandle()->transientParent(), mainWindow()->windowHandle());
+        QVERIFY(mainWindow()->frameGeometry().contains(dialog->frameGeometry()));
+        verifyNear(dialog->frameGeometry().center(), mainWindow()->frameGeometry().center(), 60);
+        if (panel > 0)
+            DiscardPanel(panel);
+        else
+            dialog->hide();
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "test_placement.moc"

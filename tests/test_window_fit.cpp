@@ -1,0 +1,152 @@
+// The main window on a real screen at the scale the suite runs with
+// (QT_SCALE_FACTOR): it fits the screen, follows a resize, scrolls its pages
+// when the screen is too small, and no text is cut with a larger font.
+#include "support/WindowFixture.h"
+
+#include "shell/app/Startup.h"
+#include "shell/runtime/RuntimeRegistry.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
+#include "shell/window/WindowState.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace shell::runtime;
+
+using namespace shell::window;
+using namespace shell::runtime;
+using namespace shell::window;
+using namespace shell::app;
+
+namespace {
+
+QWidget *mainWindow()
+{
+    return detail::panelWidget(mainPanel);
+}
+
+QWidget *control(const char *name)
+{
+    return mainWindow()->findChild<QWidget *>(name);
+}
+
+// On the screen and not cut by the window's or a scrolling page's edge.
+bool inView(const QWidget *w)
+{
+    if (!w || !w->isVisible())
+        return false;
+    const QRect onScreen(w->mapToGlobal(QPoint()), w->size());
+    return w->screen()->geometry().contains(onScreen) && w->visibleRegion().boundingRect() == w->rect();
+}
+
+const char *const kAlwaysInView[] = {"INPUT_GET", "INPUT_SET", "MAIN_STATUS", "MAIN_DONE"};
+
+} // namespace
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QGuiApplication::platformName() == "xcb");
+        qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port"); // start-up ends quickly
+    }
+    void init()
+    {
+        QVERIFY(testing::loadWindow());
+        QFile::remove(QString::fromStdString(WindowStateFile())); // a first start
+        testing::PopupRecorder popups;
+        FinishStartup(testing::session());
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    }
+    void cleanup()
+    {
+        QApplication::setFont(QFont());
+        testing::closeWindow();
+    }
+
+    // As it comes up: the whole window on the screen, the meter buttons,
+    // the status line and Done in view.
+    void fitsTheScreen()
+    {
+        const QRect screen = mainWindow()->screen()->availableGeometry();
+        QVERIFY2(screen.contains(mainWindow()->frameGeometry()),
+                 qPrintable(QString("window %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(mainWindow()->x())
+                                .arg(mainWindow()->y())
+                                .arg(mainWindow()->width())
+                                .arg(mainWindow()->height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        for (const char *name : kAlwaysInView)
+            QVERIFY2(inView(control(name)), name);
+    }
+
+    // Made larger, the pages, the status line and Done follow the edges.
+    void followsAResize()
+    {
+        const QRect screen = mainWindow()->screen()->availableGeometry();
+        mainWindow()->setGeometry(screen.adjusted(0, 0, -screen.width() / 8, -screen.height() / 8));
+        QTRY_COMPARE(mainWindow()->size(), screen.adjusted(0, 0, -screen.width() / 8, -screen.height() / 8).size());
+        QTRY_VERIFY(control("MAIN_TAB")->width() >= mainWindow()->width() - 10);
+        const QWidget *done = control("MAIN_DONE");
+        QVERIFY(qAbs(done->mapTo(mainWindow(), done->rect().bottomRight()).x() - mainWindow()->width()) <= 10);
+        QVERIFY(qAbs(done->mapTo(mainWindow(), done->rect().bottomRight()).y() - mainWindow()->height()) <= 10);
+        QVERIFY(control("INPUT_CLASS_RING")->width() > 114); // the fields grow with the page
+        for (const char *name : kAlwaysInView)
+            QVERIFY2(inView(control(name)), name);
+    }
+
+    // Made smaller than the page needs, the page scrolls; the status line,
+    // Done and the meter buttons stay in view.
+    void scrollsWhenSmall()
+    {
+        mainWindow()->resize(mainWindow()->minimumSize());
+        QTRY_COMPARE(mainWindow()->size(), mainWindow()->minimumSize());
+        QVERIFY(mainWindow()->height() < 400);
+        auto *scroll = control("INPUT_PAGE")->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!inView(control("INPUT_LOW_ALARM_ON"))); // below the page's edge, to be scrolled to
+        scroll->ensureWidgetVisible(control("INPUT_LOW_ALARM_ON"));
+        QTRY_VERIFY(inView(control("INPUT_LOW_ALARM_ON")));
+        for (const char *name : kAlwaysInView)
+            QVERIFY2(inView(control(name)), name);
+    }
+
+    // With a desktop font larger than the one the window was drawn for, no
+    // label, button or check box on any page cuts its text.
+    void noTextCut()
+    {
+        QFont larger = QApplication::font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.3);
+        QApplication::setFont(larger);
+        auto *tabs = static_cast<QTabWidget *>(control("MAIN_TAB"));
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setTabEnabled(page, true);
+            tabs->setCurrentIndex(page);
+            QTest::qWait(50);
+            QCoreApplication::processEvents();
+            for (QWidget *w : tabs->currentWidget()->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(w);
+                const bool textual =
+                    (label && !label->wordWrap() && !label->text().isEmpty()) || qobject_cast<QAbstractButton *>(w);
+                if (textual && w->isVisible())
+                    QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(QString("%1: %2 px for %3")
+                                                                                 .arg(w->objectName())
+                                                                                 .arg(w->width())
+                                                                                 .arg(w->sizeHint().width())));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(WindowFitTest)
+#include "test_window_fit.moc"
