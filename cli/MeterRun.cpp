@@ -210,12 +210,15 @@ private:
 
     void summarise(const DeviceSettings &s)
     {
-        QJsonArray summary;
-        for (const auto &line : editor::SummaryLines(s, panelMount_, job_.labels.className(s.inputClass),
-                                                     job_.labels.unitsName(s.inputClass, s.unitsCode))) {
+        const std::string classLabel = job_.labels.className(s.inputClass);
+        const std::string unitsLabel = job_.labels.unitsName(s.inputClass, s.unitsCode);
+        for (const auto &line : editor::SummaryLines(s, panelMount_, classLabel, unitsLabel))
             report_.say(line);
+        // JSON is read by programs: the same lines in English whatever the language.
+        QJsonArray summary;
+        for (const auto &line :
+             editor::SummaryLines(s, panelMount_, classLabel, unitsLabel, QLocale::c(), texts::English))
             summary.append(QString::fromStdString(line));
-        }
         report_.set("summary", summary);
         report_.set("settings", SettingsJson(s, panelMount_, job_.labels));
     }

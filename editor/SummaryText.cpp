@@ -11,24 +11,26 @@ namespace {
 
 struct Lines {
     const QLocale &locale;
+    Say Tr;
     std::vector<std::string> out;
 
-    void add(UserText name, const std::string &value) { out.push_back(Tr(kSummaryLine, {Tr(name), value})); }
+    void add(UserText name, const std::string &value) { out.push_back(Tr(kSummaryLine, {Tr(name, {}), value})); }
     std::string fixed(float v, int decimals) const { return NumberText(static_cast<double>(v), decimals, locale); }
     std::string whole(long long v) const { return WholeNumberText(v, locale); }
     std::string alarm(float setPoint, std::int32_t on) const
     {
-        return Tr(kSummaryAlarm, {fixed(setPoint, 3), Tr(on != 0 ? kYes : kNo)});
+        return Tr(kSummaryAlarm, {fixed(setPoint, 3), Tr(on != 0 ? kYes : kNo, {})});
     }
 };
 
 } // namespace
 
 std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount, const std::string &classLabel,
-                                      const std::string &unitsLabel, const QLocale &locale)
+                                      const std::string &unitsLabel, const QLocale &locale, Say say)
 {
+    const Say Tr = say;
     static const char *const kTypes[] = {"K", "J", "T", "R"};
-    Lines l{locale, {}};
+    Lines l{locale, say, {}};
     l.add(kSummaryInputType, classLabel);
     l.add(kSummaryUnits, unitsLabel);
     l.add(kSummaryDecimalPoint, l.whole(s.decimalPoint));

@@ -163,7 +163,7 @@ private slots:
 
     // Detection lets each of its messages stand: 0.5 s before "Detecting
     // QX-2700...", 1 s before the version is asked for and 1 s after the
-    // version is shown; a start-up that found no meter waits 1 s more.
+    // version is shown; a start-up that found no meter ends on its words.
     void pausesLetEachMessageStand_data()
     {
         QTest::addColumn<bool>("meterThere");
@@ -195,13 +195,18 @@ private slots:
             shell::app::FinishStartup(testing::session());
         const double end = clock.elapsed() / 1000.0;
         sampler.stop();
-        QVERIFY(firstShown.count("Detecting QX-2700...") && firstShown.count(lastMessage.toStdString()));
+        QCOMPARE(testing::statusText(), lastMessage.toStdString());
+        firstShown.emplace(testing::statusText(), end); // words shown as the operation ends
+        QVERIFY(firstShown.count("Detecting QX-2700..."));
         const double detecting = firstShown["Detecting QX-2700..."];
         const double last = firstShown[lastMessage.toStdString()];
         // The sampler notes a text up to a few milliseconds late.
         QVERIFY2(detecting >= 0.5, qPrintable(QString::number(detecting)));
         QVERIFY2(last - detecting >= 0.98, qPrintable(QString::number(last - detecting)));
-        QVERIFY2(end - last >= 0.98, qPrintable(QString::number(end - last)));
+        if (meterThere)
+            QVERIFY2(end - last >= 0.98, qPrintable(QString::number(end - last)));
+        else // the failure's words end start-up: no pause after them holds input back
+            QVERIFY2(end - last < 0.3, qPrintable(QString::number(end - last)));
     }
 
     void emptyReplyShowsNoPopup()

@@ -99,6 +99,9 @@ void pressLoad()
 class OperationEndTest : public QObject {
     Q_OBJECT
 private slots:
+    // The moment detection holds input and the moment it ends are what
+    // these cases are about: they need its real pauses.
+    void initTestCase() { testing::keepDetectionPauses(); }
     void init()
     {
         qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port"); // no meter answers

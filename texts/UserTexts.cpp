@@ -5,9 +5,10 @@
 
 namespace texts {
 
-std::string Tr(UserText text, std::initializer_list<std::string> args)
+namespace {
+
+std::string filled(const QString &translated, std::initializer_list<std::string> args)
 {
-    const QString translated = QCoreApplication::translate(kTextContext, text.english);
     // All places filled in one pass: an argument that holds "%2" stays as it is.
     QString out;
     out.reserve(translated.size());
@@ -24,6 +25,18 @@ std::string Tr(UserText text, std::initializer_list<std::string> args)
         out += c;
     }
     return out.toStdString();
+}
+
+} // namespace
+
+std::string Tr(UserText text, std::initializer_list<std::string> args)
+{
+    return filled(QCoreApplication::translate(kTextContext, text.english), args);
+}
+
+std::string English(UserText text, std::initializer_list<std::string> args)
+{
+    return filled(QString::fromUtf8(text.english), args);
 }
 
 } // namespace texts

@@ -20,6 +20,10 @@ struct UserText {
 
 // The text in the user's language; %1, %2 ... take `args` in order.
 std::string Tr(UserText text, std::initializer_list<std::string> args = {});
+// The English source, filled in the same way: for what is read by programs
+// (JSON), which never changes with the language.
+std::string English(UserText text, std::initializer_list<std::string> args = {});
+using Say = std::string (*)(UserText, std::initializer_list<std::string>);
 
 // Each entry spells out the marker itself: lupdate does not expand macros.
 

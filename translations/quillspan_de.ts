@@ -1581,982 +1581,982 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>1,0,0</source>
-        <translation type="unfinished">1,0,0</translation>
+        <translation>1,0,0</translation>
     </message>
     <message>
         <source>T&amp;hermocouple</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thermoelement</translation>
     </message>
     <message>
         <source>Cali&amp;brate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kali&amp;brieren</translation>
     </message>
     <message>
         <source>C&amp;urrent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strom</translation>
     </message>
     <message>
         <source>Cal&amp;ibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal&amp;ibrieren</translation>
     </message>
     <message>
         <source>&amp;Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pannung</translation>
     </message>
     <message>
         <source>Ca&amp;librate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ka&amp;librieren</translation>
     </message>
     <message>
         <source>0,0,1</source>
-        <translation type="unfinished">0,0,1</translation>
+        <translation>0,0,1</translation>
     </message>
     <message>
         <source>180,90,0</source>
-        <translation type="unfinished">180,90,0</translation>
+        <translation>180,90,0</translation>
     </message>
     <message>
         <source>&amp;Reference temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Referenztemperatur (°C)</translation>
     </message>
     <message>
         <source>Calibrate &amp;at temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Temperatur &amp;kalibrieren</translation>
     </message>
     <message>
         <source>Calibrate cold &amp;junction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichsstelle kalibrieren</translation>
     </message>
     <message>
         <source>Meter &amp;TCJ value</source>
-        <translation type="unfinished"></translation>
+        <translation>TC&amp;J-Wert des Geräts</translation>
     </message>
     <message>
         <source>&amp;Meter TCD value</source>
-        <translation type="unfinished"></translation>
+        <translation>TC&amp;D-Wert des Geräts</translation>
     </message>
     <message>
         <source>0,0,0,0,0,0,0,1</source>
-        <translation type="unfinished">0,0,0,0,0,0,0,1</translation>
+        <translation>0,0,0,0,0,0,0,1</translation>
     </message>
     <message>
         <source>0,1,0,0,1</source>
-        <translation type="unfinished">0,1,0,0,1</translation>
+        <translation>0,1,0,0,1</translation>
     </message>
     <message>
         <source>66,0,7,88,0</source>
-        <translation type="unfinished">66,0,7,88,0</translation>
+        <translation>66,0,7,88,0</translation>
     </message>
     <message>
         <source>Engineering &amp;units</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;zeigeeinheit</translation>
     </message>
     <message>
         <source>&amp;Input type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eingangsart</translation>
     </message>
     <message>
         <source>Decimal &amp;point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal&amp;punkt</translation>
     </message>
     <message>
         <source>TC t&amp;ype</source>
-        <translation type="unfinished"></translation>
+        <translation>TC-T&amp;yp</translation>
     </message>
     <message>
         <source>&amp;TC offset (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TC-Offset (°)</translation>
     </message>
     <message>
         <source>Dead&amp;band</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hysterese</translation>
     </message>
     <message>
         <source>Voltage &amp;range</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungs&amp;bereich</translation>
     </message>
     <message>
         <source>Low (&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;High (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;de (V)</translation>
     </message>
     <message>
         <source>&amp;Current range</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;rombereich</translation>
     </message>
     <message>
         <source>&amp;Low (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfan&amp;g (mA)</translation>
     </message>
     <message>
         <source>High (&amp;mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende (&amp;mA)</translation>
     </message>
     <message>
         <source>&amp;Scale low</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kalierung Anfang</translation>
     </message>
     <message>
         <source>Scal&amp;e high</source>
-        <translation type="unfinished"></translation>
+        <translation>Skal&amp;ierung Ende</translation>
     </message>
     <message>
         <source>Hi&amp;gh alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oberer Alarm</translation>
     </message>
     <message>
         <source>High alarm o&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Alarm ei&amp;n</translation>
     </message>
     <message>
         <source>L&amp;ow alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterer Alarm</translation>
     </message>
     <message>
         <source>Low &amp;alarm on</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer &amp;Alarm ein</translation>
     </message>
     <message>
         <source>Read &amp;from meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät &amp;lesen</translation>
     </message>
     <message>
         <source>&amp;Write to meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Gerät &amp;schreiben</translation>
     </message>
     <message>
         <source>Settings s&amp;ummary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der &amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;laden...</translation>
     </message>
     <message>
         <source>&amp;Save file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;speichern...</translation>
     </message>
     <message>
         <source>&amp;Compare with meter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Gerät &amp;vergleichen...</translation>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bericht drucken...</translation>
     </message>
     <message>
         <source>0,0,0,1</source>
-        <translation type="unfinished">0,0,0,1</translation>
+        <translation>0,0,0,1</translation>
     </message>
     <message>
         <source>110,0,0,0</source>
-        <translation type="unfinished">110,0,0,0</translation>
+        <translation>110,0,0,0</translation>
     </message>
     <message>
         <source>Serial &amp;port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle &amp;Schnittstelle</translation>
     </message>
     <message>
         <source>&amp;Or address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oder Adresse</translation>
     </message>
     <message>
         <source>&amp;Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baudrate</translation>
     </message>
     <message>
         <source>&amp;Talk interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sende&amp;intervall</translation>
     </message>
     <message>
         <source>&amp;Set talk interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeintervall s&amp;etzen</translation>
     </message>
     <message>
         <source>&amp;Enable calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalibrierung freigeben</translation>
     </message>
     <message>
         <source>&amp;No intro sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Intro-&amp;Ton</translation>
     </message>
     <message>
         <source>&amp;Log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei &amp;protokollieren</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>&amp;Enter the calibration password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierpasswort &amp;eingeben:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Quillspan</name>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Compare with meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Gerät vergleichen</translation>
     </message>
     <message>
         <source>Load Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei laden</translation>
     </message>
     <message>
         <source>Save Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei speichern</translation>
     </message>
     <message>
         <source>Print Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht drucken</translation>
     </message>
     <message>
         <source>Detecting QX-2700...</source>
-        <translation type="unfinished"></translation>
+        <translation>QX-2700 wird gesucht...</translation>
     </message>
     <message>
         <source>QX-2700 may not be connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>QX-2700 ist möglicherweise nicht angeschlossen!</translation>
     </message>
     <message>
         <source>Response error from QX-2700</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortfehler vom QX-2700</translation>
     </message>
     <message>
         <source>Reading status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status wird gelesen...</translation>
     </message>
     <message>
         <source>Incorrect Response or miscongigured Unit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort oder falsch konfiguriertes Gerät!</translation>
     </message>
     <message>
         <source>Status read OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>Status gelesen, OK!</translation>
     </message>
     <message>
         <source>Setting configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird geschrieben...</translation>
     </message>
     <message>
         <source>Set the QX-2700 with these settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den QX-2700 mit diesen Einstellungen konfigurieren?</translation>
     </message>
     <message>
         <source>Set cancelled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben abgebrochen!</translation>
     </message>
     <message>
         <source>Configuration incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Configuration OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration OK!</translation>
     </message>
     <message>
         <source>Not written: %1 holds a value beyond what its field can show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschrieben: %1 enthält einen Wert, den das Feld nicht darstellen kann.</translation>
     </message>
     <message>
         <source>Changing input type...!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsart wird geändert...!</translation>
     </message>
     <message>
         <source>Setting talk time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeintervall wird gesetzt...</translation>
     </message>
     <message>
         <source>Talk time set incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen des Sendeintervalls unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Talk time set OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeintervall gesetzt, OK!</translation>
     </message>
     <message>
         <source>Restoring to factory defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen werden wiederhergestellt...</translation>
     </message>
     <message>
         <source>Are you sure you want to restore to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Werkseinstellungen wirklich wiederherstellen?</translation>
     </message>
     <message>
         <source>Factory defaults cancelled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen abgebrochen!</translation>
     </message>
     <message>
         <source>Factory defaults process incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen der Werkseinstellungen unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Factory defaults restored OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen wiederhergestellt, OK!</translation>
     </message>
     <message>
         <source>%1 Not recorded in the history: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nicht im Verlauf festgehalten: %2.</translation>
     </message>
     <message>
         <source>The meter sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat eine leere Antwort gesendet.</translation>
     </message>
     <message>
         <source>TC point Calibrated at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermoelementpunkt bei %1 kalibriert!</translation>
     </message>
     <message>
         <source>TC point Calibration incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung des Thermoelementpunkts unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Current point Calibrated at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Strompunkt bei %1 kalibriert!</translation>
     </message>
     <message>
         <source>Current point Calibration incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung des Strompunkts unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Voltage point Calibrated at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungspunkt bei %1 kalibriert!</translation>
     </message>
     <message>
         <source>Voltage point Calibration incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung des Spannungspunkts unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Cold junction point calibration incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsstellenkalibrierung unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Cold junction point calibrated Ok.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsstelle kalibriert, OK.</translation>
     </message>
     <message>
         <source>Cold junction Temp_Accue calibration incomplete or failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsstellenkalibrierung (Temp_Accue) unvollständig oder fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Cold junction Temp_Accue calibrated at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsstelle (Temp_Accue) bei %1 kalibriert</translation>
     </message>
     <message>
         <source>Calibrating high and low points...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer und unterer Punkt werden kalibriert...</translation>
     </message>
     <message>
         <source>Error loading configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Konfigurationsdatei</translation>
     </message>
     <message>
         <source>Configuration file loaded successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei erfolgreich geladen!</translation>
     </message>
     <message>
         <source>Error saving configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Konfigurationsdatei.</translation>
     </message>
     <message>
         <source>Configuration file saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei erfolgreich gespeichert!</translation>
     </message>
     <message>
         <source>Load or save a configuration file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden oder speichern Sie zuerst eine Konfigurationsdatei.</translation>
     </message>
     <message>
         <source>The meter compared with %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät im Vergleich mit %1:</translation>
     </message>
     <message>
         <source>The meter holds the file&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät enthält die Einstellungen der Datei.</translation>
     </message>
     <message>
         <source>The meter differs from the file in 1 field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät weicht in 1 Feld von der Datei ab.</translation>
     </message>
     <message>
         <source>The meter differs from the file in %1 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät weicht in %1 Feldern von der Datei ab.</translation>
     </message>
     <message>
         <source>%1: meter %2, file %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Gerät %2, Datei %3</translation>
     </message>
     <message>
         <source>no differences</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Abweichungen</translation>
     </message>
     <message>
         <source>Quillspan report</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillspan-Bericht</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt am %1</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>%1 version %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Version %2 an %3</translation>
     </message>
     <message>
         <source>No meter detected in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Sitzung wurde kein Gerät erkannt.</translation>
     </message>
     <message>
         <source>Settings summary</source>
-        <translation type="unfinished">Übersicht der Einstellungen</translation>
+        <translation>Übersicht der Einstellungen</translation>
     </message>
     <message>
         <source>Latest changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderungen</translation>
     </message>
     <message>
         <source>No changes recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderungen festgehalten.</translation>
     </message>
     <message>
         <source>%1 version %2, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Version %2, </translation>
     </message>
     <message>
         <source>port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle %1</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis: %1</translation>
     </message>
     <message>
         <source>Sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet:</translation>
     </message>
     <message>
         <source>field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>before</source>
-        <translation type="unfinished"></translation>
+        <translation>vorher</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>nachher</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen</translation>
     </message>
     <message>
         <source>Error saving report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern des Berichts.</translation>
     </message>
     <message>
         <source>Report saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht gespeichert in %1</translation>
     </message>
     <message>
         <source>Report saved to %1 without the history: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht ohne Verlauf gespeichert in %1: %2.</translation>
     </message>
     <message>
         <source>The meter has not been read %1, so what it holds now is not known. To be sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wurde %1 nicht gelesen, sein aktueller Inhalt ist daher nicht bekannt. Zu senden:</translation>
     </message>
     <message>
         <source>since start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>seit dem Programmstart</translation>
     </message>
     <message>
         <source>since the port changed</source>
-        <translation type="unfinished"></translation>
+        <translation>seit dem Wechsel der Schnittstelle</translation>
     </message>
     <message>
         <source>since a change that did not complete</source>
-        <translation type="unfinished"></translation>
+        <translation>seit einer nicht abgeschlossenen Änderung</translation>
     </message>
     <message>
         <source>Changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen:</translation>
     </message>
     <message>
         <source>Unchanged:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert:</translation>
     </message>
     <message>
         <source>no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Änderungen</translation>
     </message>
     <message>
         <source>%1: meter %2, new %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Gerät %2, neu %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>input class</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsart</translation>
     </message>
     <message>
         <source>units code</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitencode</translation>
     </message>
     <message>
         <source>decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>alarm high</source>
-        <translation type="unfinished"></translation>
+        <translation>oberer Alarm</translation>
     </message>
     <message>
         <source>alarm low</source>
-        <translation type="unfinished"></translation>
+        <translation>unterer Alarm</translation>
     </message>
     <message>
         <source>alarm low enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>unterer Alarm ein</translation>
     </message>
     <message>
         <source>alarm high enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>oberer Alarm ein</translation>
     </message>
     <message>
         <source>voltage range low</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsbereich Anfang</translation>
     </message>
     <message>
         <source>voltage range high</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsbereich Ende</translation>
     </message>
     <message>
         <source>current range low</source>
-        <translation type="unfinished"></translation>
+        <translation>Strombereich Anfang</translation>
     </message>
     <message>
         <source>current range high</source>
-        <translation type="unfinished"></translation>
+        <translation>Strombereich Ende</translation>
     </message>
     <message>
         <source>deadband</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese</translation>
     </message>
     <message>
         <source>thermocouple offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermoelement-Offset</translation>
     </message>
     <message>
         <source>scaling low</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Anfang</translation>
     </message>
     <message>
         <source>scaling high</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Ende</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsart %1</translation>
     </message>
     <message>
         <source>units code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitencode %1</translation>
     </message>
     <message>
         <source>decimal point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt %1</translation>
     </message>
     <message>
         <source>type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ %1</translation>
     </message>
     <message>
         <source>Alarm High</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Alarm</translation>
     </message>
     <message>
         <source>Alarm Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Alarm</translation>
     </message>
     <message>
         <source>Voltage Range Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsbereich Anfang</translation>
     </message>
     <message>
         <source>Voltage Range High</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsbereich Ende</translation>
     </message>
     <message>
         <source>Current Range Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Strombereich Anfang</translation>
     </message>
     <message>
         <source>Current Range High</source>
-        <translation type="unfinished"></translation>
+        <translation>Strombereich Ende</translation>
     </message>
     <message>
         <source>Alarm Deadband</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmhysterese</translation>
     </message>
     <message>
         <source>TC Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>TC-Offset</translation>
     </message>
     <message>
         <source>Scaling Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Anfang</translation>
     </message>
     <message>
         <source>Scaling High</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Ende</translation>
     </message>
     <message>
         <source>%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>Input Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsart</translation>
     </message>
     <message>
         <source>Engineering Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeeinheit</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>Alalrm High</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Alarm</translation>
     </message>
     <message>
         <source>Alalrm Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Alarm</translation>
     </message>
     <message>
         <source>TC type</source>
-        <translation type="unfinished">TE-Typ</translation>
+        <translation>TC-Typ</translation>
     </message>
     <message>
         <source>Talk Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeintervall</translation>
     </message>
     <message>
         <source>%1v</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 V</translation>
     </message>
     <message>
         <source>%1mA</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mA</translation>
     </message>
     <message>
         <source>%1 - Enabled: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Aktiviert: %2</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>%1 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad</translation>
     </message>
     <message>
         <source>%1 type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ %1</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>The device server at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geräteserver unter %1</translation>
     </message>
     <message>
         <source>The device server</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geräteserver</translation>
     </message>
     <message>
         <source>The address %1 is not one this program can use: write rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse %1 kann dieses Programm nicht verwenden: Schreiben Sie rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
     </message>
     <message>
         <source>The address is not one this program can use: write rfc2217://HOST:PORT or socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Adresse kann das Programm nicht verwenden: Schreiben Sie rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
     </message>
     <message>
         <source>%1 refused the connection: is it running, and is this its port?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Verbindung abgelehnt: Läuft er, und ist dies sein Port?</translation>
     </message>
     <message>
         <source>%1 cannot be reached: no route to its host.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar: keine Route zu seinem Host.</translation>
     </message>
     <message>
         <source>%1 cannot be reached: its host name is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar: sein Hostname ist unbekannt.</translation>
     </message>
     <message>
         <source>%1 did not answer within 5 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat nicht innerhalb von 5 s geantwortet.</translation>
     </message>
     <message>
         <source>%1 closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Verbindung geschlossen.</translation>
     </message>
     <message>
         <source>%1 closed the connection at once: another client may be using its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Verbindung sofort geschlossen: Möglicherweise verwendet ein anderer Client seinen Port.</translation>
     </message>
     <message>
         <source>%1 does not offer RFC 2217 port control; if it passes the data as it is, name the port socket://HOST:PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bietet keine Schnittstellensteuerung nach RFC 2217; wenn er die Daten unverändert weiterleitet, geben Sie die Schnittstelle als socket://HOST:PORT an.</translation>
     </message>
     <message>
         <source>%1 did not take the line settings (the baud rate, 8 data bits, no parity, 1 stop bit).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Leitungseinstellungen nicht übernommen (Baudrate, 8 Datenbits, keine Parität, 1 Stoppbit).</translation>
     </message>
     <message>
         <source>%1 reports an overrun on its serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldet einen Überlauf auf seiner seriellen Leitung.</translation>
     </message>
     <message>
         <source>%1 reports a parity error on its serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldet einen Paritätsfehler auf seiner seriellen Leitung.</translation>
     </message>
     <message>
         <source>%1 reports a framing error on its serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldet einen Rahmenfehler auf seiner seriellen Leitung.</translation>
     </message>
     <message>
         <source>%1 reports a break on its serial line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldet ein Break-Signal auf seiner seriellen Leitung.</translation>
     </message>
     <message>
         <source>%1: network error on the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Netzwerkfehler auf der Verbindung.</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler.</translation>
     </message>
     <message>
         <source>Unknown serial port error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler der seriellen Schnittstelle.</translation>
     </message>
     <message>
         <source>The serial port does not exist: no device stands for this port number, or it was unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle existiert nicht: Zu dieser Schnittstellennummer gehört kein Gerät, oder es wurde abgezogen.</translation>
     </message>
     <message>
         <source>The serial port is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>Input/output error on the serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/Ausgabefehler an der seriellen Schnittstelle.</translation>
     </message>
     <message>
         <source>The serial port cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The serial port does not support this baud rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle unterstützt diese Baudrate nicht.</translation>
     </message>
     <message>
         <source>Permission denied on the serial port. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die serielle Schnittstelle verweigert. Nehmen Sie Ihren Benutzer in die Gruppe &apos;dialout&apos; auf (sudo usermod -aG dialout $USER), melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>The serial port is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <source>The serial port was disconnected while in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur seriellen Schnittstelle wurde während der Verwendung getrennt.</translation>
     </message>
     <message>
         <source>Timeout while writing to the serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Schreiben auf die serielle Schnittstelle.</translation>
     </message>
     <message>
         <source>Timeout: the meter did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung: Das Gerät hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>No frame start or end received from the meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rahmenanfang oder -ende vom Gerät empfangen.</translation>
     </message>
     <message>
         <source>Serial port error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1 der seriellen Schnittstelle.</translation>
     </message>
     <message>
         <source>Some program information could not be retrieved. Defaults will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Programmeinstellungen konnten nicht gelesen werden. Es werden Standardwerte verwendet.</translation>
     </message>
     <message>
         <source>%1. Some program information could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Einige Programmeinstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The window definition %1 could not be loaded. Reinstall Quillspan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fensterdefinition %1 konnte nicht geladen werden. Installieren Sie Quillspan neu.</translation>
     </message>
     <message>
         <source>The traffic log is not written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenverkehrsprotokoll wird nicht geschrieben: %1.</translation>
     </message>
     <message>
         <source>Quillspan™  Version %1  -  Velmar: process meters set up right, every time</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillspan™  Version %1  -  Velmar: Prozessanzeiger, jedes Mal richtig eingestellt</translation>
     </message>
     <message>
         <source>Configuration incomplete or failed! Not acknowledged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration unvollständig oder fehlgeschlagen! Nicht bestätigt: %1</translation>
     </message>
     <message>
         <source>%1 No reply to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Keine Antwort auf %2.</translation>
     </message>
     <message>
         <source>saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>the meter was read, but its settings could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät wurde gelesen, aber seine Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>writing %1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellungen werden geschrieben</translation>
     </message>
     <message>
         <source>interrupted: %1 of %2 settings written, nothing more sent</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen: %1 von %2 Einstellungen geschrieben, nichts weiter gesendet</translation>
     </message>
     <message>
         <source>interrupted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen %1</translation>
     </message>
     <message>
         <source>before this meter was started: nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>bevor dieses Gerät gestartet wurde: nichts wurde gesendet</translation>
     </message>
     <message>
         <source>before writing: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem Schreiben: nichts wurde geschrieben</translation>
     </message>
     <message>
         <source>before the settings were read</source>
-        <translation type="unfinished"></translation>
+        <translation>bevor die Einstellungen gelesen wurden</translation>
     </message>
     <message>
         <source>after detection: the talk interval was not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>nach der Erkennung: das Sendeintervall wurde nicht gesendet</translation>
     </message>
     <message>
         <source>after detection: the reset was not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>nach der Erkennung: das Zurücksetzen wurde nicht gesendet</translation>
     </message>
     <message>
         <source>before the read-back: every setting was sent, none was read back</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem Zurücklesen: alle Einstellungen wurden gesendet, keine wurde zurückgelesen</translation>
     </message>
     <message>
         <source>opening at %1 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Öffnen mit %1 Baud</translation>
     </message>
     <message>
         <source>detecting</source>
-        <translation type="unfinished"></translation>
+        <translation>bei der Erkennung</translation>
     </message>
     <message>
         <source>reading the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Lesen der Einstellungen</translation>
     </message>
     <message>
         <source>setting the talk interval</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Setzen des Sendeintervalls</translation>
     </message>
     <message>
         <source>restoring the factory defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Wiederherstellen der Werkseinstellungen</translation>
     </message>
     <message>
         <source>reading back</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Zurücklesen</translation>
     </message>
     <message>
         <source>not recorded in the history: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht im Verlauf festgehalten: %1</translation>
     </message>
     <message>
         <source>written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben: %1</translation>
     </message>
     <message>
         <source>sent, not confirmed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gesendet, nicht bestätigt: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Found %1 version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Version %2 gefunden</translation>
     </message>
 </context>
 </TS>
