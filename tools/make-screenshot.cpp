@@ -13,6 +13,8 @@
 #include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ProgramState.h"
 
+#include "shell/Translations.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
@@ -86,6 +88,8 @@ int main(int argc, char **argv)
         qputenv("LANGUAGE", locale);
     }
     QApplication app(argc, argv);
+    // As start-up does: the user's language before any window text is made.
+    const shell::Translations translations;
     if (dark) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         QApplication::setPalette(darkPalette());
