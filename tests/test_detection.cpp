@@ -2,6 +2,7 @@
 #include "support/WindowFixture.h"
 
 #include "comms/PortErrors.h"
+#include "device/DetectionPauses.h"
 #include "device/window/Detection.h"
 #include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
@@ -52,8 +53,6 @@ class DetectionTest : public QObject {
     }
 
 private slots:
-    // Detection's pauses are part of what is tested here.
-    void initTestCase() { testing::keepDetectionPauses(); }
     void cleanup()
     {
         testing::closeWindow();
@@ -176,6 +175,7 @@ private slots:
         QFETCH(bool, meterThere);
         QFETCH(QString, lastMessage);
         startWith(650);
+        testing::session().detectionPauses = device::DetectionPauses{}; // the real ones, measured here
         if (!meterThere) {
             qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
             testing::session().link.CloseCom();

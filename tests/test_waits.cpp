@@ -3,6 +3,7 @@
 // text at once, and comes up drawn before detection's first pause ends.
 #include "support/WindowFixture.h"
 
+#include "device/DetectionPauses.h"
 #include "device/window/Detection.h"
 #include "gadget/window/Banner.h"
 #include "gadget/window/Intro.h"
@@ -123,8 +124,6 @@ class WaitsTest : public QObject {
     }
 
 private slots:
-    // What the window does during detection's real pauses is tested here.
-    void initTestCase() { testing::keepDetectionPauses(); }
     void cleanup()
     {
         onCommand_ = {};
@@ -160,6 +159,7 @@ private slots:
     void windowPaintsWhileDetectionWaits()
     {
         start(true);
+        testing::session().detectionPauses = device::DetectionPauses{}; // painting in them is tested too
         testing::PopupRecorder popups;
         gadget::window::CreateBanner(testing::session().banner, mainPanel, "1.11");
         QWidget *window = topLevel("MAIN_PANEL");
@@ -202,6 +202,7 @@ private slots:
     {
         QFETCH(QString, action);
         start(true);
+        testing::session().link.timing().readTimeout = 0.4; // the input comes at once
         testing::PopupRecorder popups;
         SetActiveTabPage(mainPanel, MAIN_TAB, 3);
         auto *box = child<QCheckBox>("PORT_NO_SOUND");
@@ -291,6 +292,7 @@ private slots:
         QVERIFY(meter_->start());
         qputenv("QUILLSPAN_COM1", QByteArray::fromStdString(meter_->devicePath()));
         QVERIFY(testing::loadWindow());
+        testing::session().detectionPauses = device::DetectionPauses{}; // the first one is what is tested
         const std::string before = testing::statusText();
         testing::PopupRecorder popups;
         testing::session().intro.introTicksLeft = 10;
