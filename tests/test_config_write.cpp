@@ -25,8 +25,6 @@
 using namespace shell::runtime;
 
 using namespace shell::window;
-using namespace shell::runtime;
-using namespace shell::window;
 using Commands = std::vector<std::string>;
 
 Q_DECLARE_METATYPE(Commands)

@@ -32,8 +32,6 @@
 using namespace shell::runtime;
 
 using namespace shell::window;
-using namespace shell::runtime;
-using namespace shell::window;
 
 namespace {
 
