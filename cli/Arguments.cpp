@@ -6,6 +6,7 @@
 
 #include "comms/NetworkAddress.h"
 #include "comms/PortNames.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QCommandLineParser>
 
@@ -15,12 +16,14 @@ namespace cli {
 
 namespace {
 
-int refuse(std::string *error, const QString &why)
+int refuse(Message *error, const Message &why)
 {
     if (error)
-        *error = why.toStdString();
+        *error = why;
     return kBadInput;
 }
+
+using namespace texts;
 
 bool parseInt(const QString &text, int low, int high, int *value)
 {
@@ -34,7 +37,7 @@ bool parseInt(const QString &text, int low, int high, int *value)
 
 } // namespace
 
-int ParseArguments(const QStringList &args, Options *o, std::string *error)
+int ParseArguments(const QStringList &args, Options *o, Message *error)
 {
     QCommandLineParser parser;
     const QCommandLineOption port("port", "", "DEVICE");
@@ -60,7 +63,7 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
         return kOk;
     }
     if (!parsed)
-        return refuse(error, parser.errorText());
+        return refuse(error, parser.errorText()); // Qt's words, in Qt's catalogue
 
     // --port and --com may be mixed; the meters keep the order given.
     int portsTaken = 0, comsTaken = 0;
@@ -69,67 +72,66 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
         if (name == "port") {
             const QString device = portValues.value(portsTaken++);
             if (device.isEmpty())
-                return refuse(error, "--port needs a device");
+                return refuse(error, Say(kArgPortNeedsDevice));
             std::string why;
             if (comms::SchemeOf(device.toStdString()) != comms::NetworkScheme::None &&
                 !comms::ParseNetworkAddress(device.toStdString(), nullptr, &why))
-                return refuse(error, "--port " + device + ": " + QString::fromStdString(why) +
-                                         " (rfc2217://HOST:PORT or socket://HOST:PORT)");
+                return refuse(error, Say(kArgPortBadAddress, {device, why}));
             o->ports.push_back(ArgumentBytes(device));
         } else if (name == "com") {
             const QString text = comValues.value(comsTaken++);
             int n = 0;
             if (!parseInt(text, 1, 255, &n))
-                return refuse(error, "--com needs a port number from 1 to 255, not '" + text + "'");
+                return refuse(error, Say(kArgComNeedsNumber, {text}));
             const std::string device = comms::DeviceForPort(n);
             if (device.empty())
-                return refuse(error, "no device stands for port " + QString::number(n));
+                return refuse(error, Say(kArgNoDeviceForPort, {std::to_string(n)}));
             o->ports.push_back(device);
         }
     }
     if (parser.isSet(baud) && !parseInt(parser.value(baud), 1, 4000000, &o->baud))
-        return refuse(error, "--baud needs a rate such as 9600, not '" + parser.value(baud) + "'");
+        return refuse(error, Say(kArgBaudNeedsRate, {parser.value(baud)}));
     if (parser.isSet(jobs) && !parseInt(parser.value(jobs), 1, 1000000, &o->jobs))
-        return refuse(error, "--jobs needs a number of meters from 1 up, not '" + parser.value(jobs) + "'");
+        return refuse(error, Say(kArgJobsNeedsNumber, {parser.value(jobs)}));
     o->yes = parser.isSet(yes);
     if (parser.isSet(output)) {
         o->file = parser.value(output).toStdString();
         if (o->file.empty())
-            return refuse(error, "-o needs a file name");
+            return refuse(error, Say(kArgNeedsFileName, {"-o"}));
     }
 
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
-        return refuse(error, "no command given");
+        return refuse(error, Say(kArgNoCommand));
     o->command = words[0].toStdString();
     const QString command = words[0];
     const qsizetype arguments = words.size() - 1;
     if (command == "detect" || command == "read" || command == "defaults") {
         if (arguments != 0)
-            return refuse(error, command + " takes no argument");
+            return refuse(error, Say(kArgTakesNoArgument, {command}));
         if (command == "defaults" && !o->yes)
-            return refuse(error, "defaults resets the meter: confirm with --yes");
+            return refuse(error, Say(kArgDefaultsNeedsYes));
         if (command == "read" && !o->file.empty() && o->ports.size() > 1)
-            return refuse(error, "read -o saves one meter: give one --port");
+            return refuse(error, Say(kArgReadOneMeter));
     } else if (command == "write" || command == "diff") {
         if (arguments != 1)
-            return refuse(error, command + " needs one FILE.qsf");
+            return refuse(error, Say(kArgNeedsQsf, {command}));
         o->file = words[1].toStdString();
     } else if (command == "talk") {
         if (arguments != 1 || !parseInt(words[1], 0, 255, &o->seconds))
-            return refuse(error, "talk needs SECONDS from 0 to 255");
+            return refuse(error, Say(kArgTalkNeedsSeconds));
     } else if (command == "fleet" || command == "history") {
         return ParseFleetArguments(parser, o, error);
     } else {
-        return refuse(error, "unknown command " + command);
+        return refuse(error, Say(kArgUnknownCommand, {command}));
     }
     if (command != "read" && parser.isSet(output))
-        return refuse(error, "-o belongs to read only");
+        return refuse(error, Say(kArgOutputOnlyRead));
     for (const char *option : {"dry-run", "csv", "pdf"})
         if (parser.isSet(option))
-            return refuse(error, "--" + QString(option) + " belongs to fleet only");
+            return refuse(error, Say(kArgFleetOnly, {"--" + std::string(option)}));
     if (o->ports.empty())
-        return refuse(error, "no meter given: use --port DEVICE or --com N");
+        return refuse(error, Say(kArgNoMeter));
     // Two runs on one meter would fight over its line; a link and its
     // device are the same meter.
     std::map<QString, QString> seen; // device behind the name -> name given
@@ -137,8 +139,8 @@ int ParseArguments(const QStringList &args, Options *o, std::string *error)
         const QString name = QString::fromStdString(port);
         const auto [it, added] = seen.emplace(SameMeterKey(name), name);
         if (!added)
-            return refuse(error, it->second == name ? name + " is given twice"
-                                                    : it->second + " and " + name + " are the same meter");
+            return refuse(error,
+                          it->second == name ? Say(kArgGivenTwice, {name}) : Say(kArgSameMeter, {it->second, name}));
     }
     return kOk;
 }

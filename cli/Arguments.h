@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ExitStatus.h"
+#include "Message.h"
 
 #include <QStringList>
 
@@ -32,6 +33,6 @@ struct Options {
 
 // kOk, or kBadInput with what is wrong in *error.  With --help or --version
 // nothing else is checked.
-int ParseArguments(const QStringList &args, Options *o, std::string *error);
+int ParseArguments(const QStringList &args, Options *o, Message *error);
 
 } // namespace cli

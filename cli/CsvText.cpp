@@ -1,5 +1,7 @@
 #include "CsvText.h"
 
+#include "texts/CommandLineTexts.h"
+
 namespace cli {
 
 namespace {
@@ -14,7 +16,7 @@ bool blank(const QStringList &cells)
 
 } // namespace
 
-bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, std::string *error)
+bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, Message *error)
 {
     CsvRow row{1, {}};
     QString cell;
@@ -56,20 +58,20 @@ bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, std::string *error
             ++line;
             endRow();
         } else if (afterQuote) {
-            *error = "line " + std::to_string(line) + ": text after a closing quote";
+            *error = Say(texts::kCsvTextAfterQuote, {std::to_string(line)});
             return false;
         } else if (c == '"' && cell.isEmpty()) {
             quoted = true;
             quoteLine = line;
         } else if (c == '"') {
-            *error = "line " + std::to_string(line) + ": a quote inside an unquoted cell";
+            *error = Say(texts::kCsvQuoteInside, {std::to_string(line)});
             return false;
         } else {
             cell += c;
         }
     }
     if (quoted) {
-        *error = "line " + std::to_string(quoteLine) + ": a quote is never closed";
+        *error = Say(texts::kCsvQuoteOpen, {std::to_string(quoteLine)});
         return false;
     }
     endRow();

@@ -3,6 +3,8 @@
 // line ends and doubled quotes.
 #pragma once
 
+#include "Message.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,7 @@ struct CsvRow {
 
 // False, and where and why in *error, on a quote left open or text after a
 // closing quote.  Rows with no text in any cell are left out.
-bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, std::string *error);
+bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, Message *error);
 
 // One row, with its CRLF; a cell is quoted when it holds a comma, a quote
 // or a line end.

@@ -7,7 +7,7 @@ namespace cli {
 int RunFleet(const Options &o, const WindowLabels &labels)
 {
     FleetManifest manifest;
-    std::string error;
+    Message error;
     if (!ReadFleetManifest(o.manifest, o.action != "backup", &manifest, &error)) {
         PrintRefusal(error, kBadInput, o.json);
         return kBadInput;

@@ -7,6 +7,7 @@
 #include "SettingsJson.h"
 
 #include "comms/CommandSet.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,9 +20,9 @@ namespace {
 
 std::string origin(const FleetMeter &meter)
 {
-    return meter.file.empty() ? "from the manifest's fields"
-                              : "from " + QFileInfo(QString::fromStdString(meter.file)).fileName().toStdString() +
-                                    " and the manifest's fields";
+    return meter.file.empty() ? texts::Tr(texts::kApplyFromFields)
+                              : texts::Tr(texts::kApplyFromFile,
+                                          {QFileInfo(QString::fromStdString(meter.file)).fileName().toStdString()});
 }
 
 // The commands a write would send, as on the wire: to a panel-mount meter,
@@ -37,22 +38,22 @@ Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
         std::string command = comms::EncodeCommand(device::StepCommand(step, s), device::StepValue(step, s));
         command.pop_back(); // the carriage return
         (step.panelMountOnly ? panelMountOnly : commands).append(QString::fromStdString(command));
-        line += " " + (step.panelMountOnly ? "[" + command + "]" : command);
+        line += (line.empty() ? "" : " ") + (step.panelMountOnly ? "[" + command + "]" : command);
     }
     if (meter.talkInterval) {
         std::string command = comms::EncodeCommand(comms::CMD_TIS, float(2 * *meter.talkInterval));
         command.pop_back();
         commands.append(QString::fromStdString(command));
-        line += " " + command;
+        line += (line.empty() ? "" : " ") + command;
     }
     report.set("dryRun", true);
     report.set("commands", commands);
     report.set("panelMountOnly", panelMountOnly);
     report.set("settings", SettingsJson(s, true, labels));
-    report.say("would send" + line + " (" + origin(meter) + ")");
+    report.say(texts::Tr(texts::kApplyWouldSend, {line, origin(meter)}));
     if (!panelMountOnly.isEmpty())
-        report.say("[ ]: a panel-mount meter only");
-    report.say("nothing sent: dry run");
+        report.say(texts::Tr(texts::kApplyPanelMountOnly));
+    report.say(texts::Tr(texts::kApplyNothingSent));
     return report;
 }
 
@@ -66,7 +67,7 @@ void setTalkInterval(const Options &o, const FleetMeter &meter, const WindowLabe
     const Report t = RunOnMeter(Job{talk, meter.settings, labels}, meter.port);
     const std::string detected = report.lines().empty() ? "" : report.lines().front();
     for (const std::string &line : t.lines())
-        if (line != detected && !line.starts_with("error: "))
+        if (line != detected && std::find(t.failures().begin(), t.failures().end(), line) == t.failures().end())
             report.say(line);
     report.set("talkInterval", t.json()["talkInterval"]);
     if (t.status() != kOk)

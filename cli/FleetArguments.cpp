@@ -1,51 +1,55 @@
 #include "FleetArguments.h"
 
+#include "texts/CommandLineTexts.h"
+
 namespace cli {
 
 namespace {
 
-int refuse(std::string *error, const QString &why)
+int refuse(Message *error, const Message &why)
 {
-    *error = why.toStdString();
+    if (error)
+        *error = why;
     return kBadInput;
 }
 
+using namespace texts;
+
 } // namespace
 
-int ParseFleetArguments(const QCommandLineParser &parser, Options *o, std::string *error)
+int ParseFleetArguments(const QCommandLineParser &parser, Options *o, Message *error)
 {
     const QStringList words = parser.positionalArguments();
     const QString command = words[0], action = words.value(1);
     o->action = action.toStdString();
     if (!o->ports.empty())
-        return refuse(error, command == "fleet" ? "fleet takes its meters from the manifest: no --port or --com"
-                                                : "history verify reads a file: no --port or --com");
+        return refuse(error, Say(command == "fleet" ? kArgFleetNoPort : kArgHistoryNoPort));
     if (parser.isSet("o") || parser.isSet("yes"))
-        return refuse(error, QString(parser.isSet("o") ? "-o" : "--yes") + " does not go with " + command);
+        return refuse(error, Say(kArgNotWith, {parser.isSet("o") ? "-o" : "--yes", command}));
     if (command == "history") {
         if (action != "verify" || words.size() > 3)
-            return refuse(error, "history needs verify [FILE]");
+            return refuse(error, Say(kArgHistoryNeedsVerify));
         o->file = words.value(2).toStdString();
         if (parser.isSet("dry-run") || parser.isSet("csv") || parser.isSet("pdf") || parser.isSet("jobs"))
-            return refuse(error, "history verify takes only --json");
+            return refuse(error, Say(kArgHistoryOnlyJson));
         return kOk;
     }
     const int needed = action == "backup" ? 4 : 3;
     if (action != "apply" && action != "audit" && action != "backup")
-        return refuse(error, "fleet needs apply, audit or backup");
+        return refuse(error, Say(kArgFleetNeedsAction));
     if (words.size() != needed)
-        return refuse(error, "fleet " + action + " needs " + (needed == 4 ? "MANIFEST.csv DIR" : "MANIFEST.csv"));
+        return refuse(error, Say(kArgFleetNeeds, {action, needed == 4 ? "MANIFEST.csv DIR" : "MANIFEST.csv"}));
     o->manifest = words[2].toStdString();
     o->dir = words.value(3).toStdString();
     o->dryRun = parser.isSet("dry-run");
     o->csv = parser.value("csv").toStdString();
     o->pdf = parser.value("pdf").toStdString();
     if (o->dryRun && action != "apply")
-        return refuse(error, "--dry-run belongs to fleet apply");
+        return refuse(error, Say(kArgDryRunOnlyApply));
     if ((parser.isSet("csv") || parser.isSet("pdf")) && action != "audit")
-        return refuse(error, QString(parser.isSet("csv") ? "--csv" : "--pdf") + " belongs to fleet audit");
+        return refuse(error, Say(kArgOnlyAudit, {parser.isSet("csv") ? "--csv" : "--pdf"}));
     if ((parser.isSet("csv") && o->csv.empty()) || (parser.isSet("pdf") && o->pdf.empty()))
-        return refuse(error, QString(o->csv.empty() && parser.isSet("csv") ? "--csv" : "--pdf") + " needs a file name");
+        return refuse(error, Say(kArgNeedsFileName, {o->csv.empty() && parser.isSet("csv") ? "--csv" : "--pdf"}));
     return kOk;
 }
 

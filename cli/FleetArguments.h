@@ -9,6 +9,6 @@
 namespace cli {
 
 // kOk, or kBadInput with what is wrong in *error.
-int ParseFleetArguments(const QCommandLineParser &parser, Options *o, std::string *error);
+int ParseFleetArguments(const QCommandLineParser &parser, Options *o, Message *error);
 
 } // namespace cli

@@ -8,6 +8,8 @@
 
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
+#include "editor/DeviceSettings.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -23,18 +25,26 @@ namespace {
 
 constexpr const char *kTalkInterval = "talkInterval";
 
-// A difference as diff gives it in JSON, as the meter keeps the value.
-Drift driftOf(const QJsonObject &d)
+// A difference as diff gives it in JSON, as the meter keeps the value;
+// the classes name the units code on each side.
+Drift driftOf(const QJsonObject &d, int expectedClass, int actualClass)
 {
-    const std::string key = d["field"].toString().toStdString();
+    Drift drift;
+    drift.field = d["field"].toString().toStdString();
+    for (device::Field f : device::AllFields())
+        if (drift.field == Describe(f).key)
+            drift.setting = f;
+    auto value = [](const QJsonValue &v) { return v.isBool() ? double(v.toBool()) : v.toDouble(); };
     auto text = [&](const QJsonValue &v) {
-        const double value = v.isBool() ? double(v.toBool()) : v.toDouble();
-        for (device::Field f : device::AllFields())
-            if (key == Describe(f).key)
-                return FieldText(f, value);
-        return std::to_string(v.toInteger());
+        return drift.setting ? FieldText(*drift.setting, value(v)) : std::to_string(v.toInteger());
     };
-    return {key, text(d["file"]), text(d["meter"])};
+    drift.expected = text(d["file"]);
+    drift.actual = text(d["meter"]);
+    drift.expectedValue = value(d["file"]);
+    drift.actualValue = value(d["meter"]);
+    drift.expectedClass = expectedClass;
+    drift.actualClass = actualClass;
+    return drift;
 }
 
 // The talk interval, which diff does not compare: the manifest's, when it
@@ -50,7 +60,8 @@ void auditTalkInterval(const FleetMeter &meter, Report &report)
     QJsonArray differences = o["differences"].toArray();
     differences.append(QJsonObject{{"field", kTalkInterval}, {"meter", actual}, {"file", *meter.talkInterval}});
     report.set("differences", differences);
-    report.say("talk interval: meter " + std::to_string(actual) + ", file " + std::to_string(*meter.talkInterval));
+    report.say(texts::Tr(texts::kDifference, {texts::Tr(texts::kFieldTalkInterval), std::to_string(actual),
+                                              std::to_string(*meter.talkInterval)}));
     report.raise(kDiffers);
 }
 
@@ -60,10 +71,14 @@ AuditedMeter audited(const FleetMeter &meter, const Report &report)
     AuditedMeter a{meter.tag, meter.port, {}, report.status(), o["error"].toString().toStdString(), {}};
     if (o.contains("settings")) {
         const float version = float(o["version"].toDouble());
-        a.meter = std::string(device::ClassifyVersion(version).name) + " version " + comms::FixedText(version, 2);
+        a.meter =
+            texts::Tr(texts::kAuditMeterVersion, {device::ClassifyVersion(version).name, comms::FixedText(version, 2)});
     }
+    editor::DeviceSettings expected;
+    editor::ArrayToSettings(meter.settings, true, expected);
+    const int actualClass = o["settings"].toObject()["inputClass"].toInt();
     for (const QJsonValue &d : o["differences"].toArray())
-        a.drifts.push_back(driftOf(d.toObject()));
+        a.drifts.push_back(driftOf(d.toObject(), expected.inputClass, actualClass));
     return a;
 }
 
@@ -109,7 +124,7 @@ int AuditFleet(const Options &o, const FleetManifest &manifest, const WindowLabe
             worst = std::max(worst, report.status());
         });
 
-    AuditSheet sheet{manifest.path, QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), {}};
+    AuditSheet sheet{manifest.path, QDateTime::currentDateTime().toString(Qt::ISODate).toStdString(), {}, labels};
     for (const FleetMeter &meter : manifest.meters)
         sheet.meters.push_back(byTag[meter.tag]);
     if (!o.json) {
@@ -119,11 +134,11 @@ int AuditFleet(const Options &o, const FleetManifest &manifest, const WindowLabe
     }
     std::string why;
     if (!o.csv.empty() && !WriteAuditCsv(o.csv, sheet, &why)) {
-        std::fprintf(stderr, "quillspan-cli: the audit could not be saved to %s: %s\n", o.csv.c_str(), why.c_str());
+        std::fprintf(stderr, "quillspan-cli: %s\n", texts::Tr(texts::kAuditNotSaved, {o.csv, why}).c_str());
         worst = std::max(worst, int(kNotSaved));
     }
     if (!o.pdf.empty() && !WriteAuditPdf(o.pdf, sheet, &why)) {
-        std::fprintf(stderr, "quillspan-cli: the audit could not be saved to %s: %s\n", o.pdf.c_str(), why.c_str());
+        std::fprintf(stderr, "quillspan-cli: %s\n", texts::Tr(texts::kAuditNotSaved, {o.pdf, why}).c_str());
         worst = std::max(worst, int(kNotSaved));
     }
     return worst;

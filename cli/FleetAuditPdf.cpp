@@ -3,6 +3,8 @@
 #include "FleetAuditSheet.h"
 
 #include "files/DurableSave.h"
+#include "texts/CommandLineTexts.h"
+#include "texts/Numbers.h"
 
 #include <QPageSize>
 #include <QPdfWriter>
@@ -13,6 +15,8 @@ namespace cli {
 
 namespace {
 
+using namespace texts;
+
 QString esc(const std::string &s)
 {
     return QString::fromStdString(s).toHtmlEscaped();
@@ -20,19 +24,23 @@ QString esc(const std::string &s)
 
 QString auditHtml(const AuditSheet &sheet)
 {
-    QString html = "<html><body><h1>Quillspan fleet audit</h1><p>Manifest " + esc(sheet.manifest) + "<br>Audited " +
-                   esc(sheet.time) + "</p><p><b>" + esc(AuditSummary(sheet)) + "</b></p>";
-    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>tag</th><th>port</th><th>meter</th>"
-            "<th>field</th><th>expected</th><th>actual</th></tr>";
+    QString html = "<html><body><h1>" + esc(Tr(kAuditTitle)) + "</h1><p>" + esc(Tr(kAuditManifest, {sheet.manifest})) +
+                   "<br>" + esc(Tr(kAuditTime, {sheet.time})) + "</p><p><b>" + esc(AuditSummary(sheet)) + "</b></p>";
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";
+    for (UserText heading : {kAuditTag, kAuditPort, kAuditMeter, kAuditField, kAuditExpected, kAuditActual})
+        html += "<th>" + esc(Tr(heading)) + "</th>";
+    html += "</tr>";
+    // Read by people: the page's names for codes, numbers as the screen shows them.
+    const QLocale locale = ScreenLocale();
     for (const AuditedMeter &m : sheet.meters) {
         const QString head = "<tr><td>" + esc(m.tag) + "</td><td>" + esc(m.port) + "</td><td>" + esc(m.meter) + "</td>";
         if (m.meter.empty() || (m.status != 0 && m.drifts.empty()))
-            html += head + "<td colspan=\"3\">not read: " + esc(m.error) + "</td></tr>";
+            html += head + "<td colspan=\"3\">" + esc(Tr(kAuditNotRead, {m.error})) + "</td></tr>";
         else if (m.drifts.empty())
-            html += head + "<td colspan=\"3\">as the manifest says</td></tr>";
+            html += head + "<td colspan=\"3\">" + esc(Tr(kAuditAsManifest)) + "</td></tr>";
         for (const Drift &d : m.drifts)
-            html += head + "<td>" + esc(d.field) + "</td><td>" + esc(d.expected) + "</td><td>" + esc(d.actual) +
-                    "</td></tr>";
+            html += head + "<td>" + esc(DriftLabel(d)) + "</td><td>" + esc(ExpectedWords(d, sheet.names, locale)) +
+                    "</td><td>" + esc(ActualWords(d, sheet.names, locale)) + "</td></tr>";
     }
     return html + "</table></body></html>";
 }
@@ -49,7 +57,7 @@ bool WriteAuditPdf(const std::string &path, const AuditSheet &sheet, std::string
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle("Quillspan fleet audit");
+        writer.setTitle(QString::fromStdString(Tr(kAuditTitle)));
         writer.setCreator("Quillspan");
         QTextDocument document;
         document.setHtml(auditHtml(sheet));

@@ -2,6 +2,8 @@
 #include "CsvText.h"
 #include "FleetAuditSheet.h"
 
+#include "texts/CommandLineTexts.h"
+
 #include <QSaveFile>
 
 #include <algorithm>
@@ -11,6 +13,7 @@ namespace cli {
 
 namespace {
 
+using namespace texts;
 using Row = std::array<std::string, 5>;
 
 std::string padded(const std::string &text, size_t width)
@@ -35,19 +38,22 @@ std::string AuditSummary(const AuditSheet &sheet)
         fields += int(m.drifts.size());
     }
     const size_t n = sheet.meters.size();
-    return std::to_string(n) + (n == 1 ? " meter: " : " meters: ") + std::to_string(clean) + " as the manifest says, " +
-           std::to_string(drifted) + " drifted (" + std::to_string(fields) +
-           (fields == 1 ? " field), " : " fields), ") + std::to_string(notRead) + " not read";
+    return Tr(kAuditSummary,
+              {n == 1 ? Tr(kAuditOneMeter) : Tr(kAuditMeters, {std::to_string(n)}), std::to_string(clean),
+               std::to_string(drifted), fields == 1 ? Tr(kAuditOneField) : Tr(kAuditFields, {std::to_string(fields)}),
+               std::to_string(notRead)});
 }
 
 std::vector<std::string> AuditTable(const AuditSheet &sheet)
 {
-    std::vector<Row> rows{{"TAG", "PORT", "FIELD", "EXPECTED", "ACTUAL"}};
+    auto heading = [](UserText t) { return QString::fromStdString(Tr(t)).toUpper().toStdString(); };
+    std::vector<Row> rows{{heading(kAuditTag), heading(kAuditPort), heading(kAuditField), heading(kAuditExpected),
+                           heading(kAuditActual)}};
     for (const AuditedMeter &m : sheet.meters) {
         if (m.meter.empty() || (m.status != 0 && m.drifts.empty()))
-            rows.push_back({m.tag, m.port, "not read: " + m.error, "", ""});
+            rows.push_back({m.tag, m.port, Tr(kAuditNotRead, {m.error}), "", ""});
         else if (m.drifts.empty())
-            rows.push_back({m.tag, m.port, "as the manifest says", "", ""});
+            rows.push_back({m.tag, m.port, Tr(kAuditAsManifest), "", ""});
         for (const Drift &d : m.drifts)
             rows.push_back({m.tag, m.port, d.field, d.expected, d.actual});
     }
@@ -72,13 +78,17 @@ std::vector<std::string> AuditTable(const AuditSheet &sheet)
 
 bool WriteAuditCsv(const std::string &path, const AuditSheet &sheet, std::string *why)
 {
-    QString text = CsvLine({"tag", "field", "expected", "actual"});
+    // Scripts read the first four columns as the manifest writes them; the
+    // names beside them are for people, numbers still as the meter keeps them.
+    QString text = CsvLine({"tag", "field", "expected", "actual", "fieldName", "expectedName", "actualName"});
     auto q = [](const std::string &s) { return QString::fromStdString(s); };
+    const QLocale c = QLocale::c();
     for (const AuditedMeter &m : sheet.meters) {
         if (m.meter.empty() || (m.status != 0 && m.drifts.empty()))
-            text += CsvLine({q(m.tag), "", "", "not read: " + q(m.error)});
+            text += CsvLine({q(m.tag), "", "", q(Tr(kAuditNotRead, {m.error})), "", "", ""});
         for (const Drift &d : m.drifts)
-            text += CsvLine({q(m.tag), q(d.field), q(d.expected), q(d.actual)});
+            text += CsvLine({q(m.tag), q(d.field), q(d.expected), q(d.actual), q(DriftLabel(d)),
+                             q(ExpectedWords(d, sheet.names, c)), q(ActualWords(d, sheet.names, c))});
     }
     QSaveFile file(q(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {

@@ -9,6 +9,7 @@
 
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,8 @@ namespace cli {
 
 namespace {
 
+using namespace texts;
+
 QString now()
 {
     const QDateTime t = QDateTime::currentDateTime();
@@ -31,11 +34,11 @@ QString now()
 }
 
 // DIR/<local time>, made new: a second backup in the same second gets -2.
-QString newFolder(const std::string &dir, std::string *why)
+QString newFolder(const std::string &dir, Message *why)
 {
     QDir parent(QString::fromStdString(dir));
     if (!parent.mkpath(".")) {
-        *why = "cannot make the folder " + dir;
+        *why = Say(kBackupCannotMake, {dir});
         return {};
     }
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
@@ -44,7 +47,7 @@ QString newFolder(const std::string &dir, std::string *why)
         if (parent.mkdir(name))
             return parent.filePath(name);
     }
-    *why = "cannot make a new folder in " + dir;
+    *why = Say(kBackupCannotMakeNew, {dir});
     return {};
 }
 
@@ -82,16 +85,16 @@ int BackUpFleet(const Options &o, const FleetManifest &manifest, const WindowLab
     for (const FleetMeter &meter : manifest.meters) {
         names[meter.tag] = TagFileName(meter.tag);
         if (names[meter.tag].empty()) {
-            PrintRefusal(manifest.path + ": row " + std::to_string(meter.row) +
-                             ", column tag: too long to name a file in the backup",
+            PrintRefusal(Message(manifest.path + ": ") +
+                             Say(kManifestAt, {std::to_string(meter.row), "tag", Say(kBackupTagTooLong)}),
                          kBadInput, o.json);
             return kBadInput;
         }
     }
-    std::string why;
-    const QString folder = newFolder(o.dir, &why);
+    Message refusal;
+    const QString folder = newFolder(o.dir, &refusal);
     if (folder.isEmpty()) {
-        PrintRefusal(why, kNotSaved, o.json);
+        PrintRefusal(refusal, kNotSaved, o.json);
         return kNotSaved;
     }
 
@@ -124,14 +127,16 @@ int BackUpFleet(const Options &o, const FleetManifest &manifest, const WindowLab
         restore += CsvLine({QString::fromStdString(meter.port), QString::fromStdString(meter.tag),
                             QString::fromStdString(names.at(meter.tag))});
     }
+    std::string why;
     if (!save(QDir(folder).filePath("index.json"), QJsonDocument(index).toJson(), &why) ||
         !save(QDir(folder).filePath("manifest.csv"), restore.toUtf8(), &why)) {
-        std::fprintf(stderr, "quillspan-cli: the backup's index could not be saved: %s\n", why.c_str());
+        std::fprintf(stderr, "quillspan-cli: %s\n", Tr(kBackupIndexNotSaved, {why}).c_str());
         worst = std::max(worst, int(kNotSaved));
     }
     if (!o.json)
-        std::printf("backed up %d of %zu meters to %s (index.json; fleet apply %s restores them)\n", saved,
-                    manifest.meters.size(), qPrintable(folder), qPrintable(QDir(folder).filePath("manifest.csv")));
+        std::printf("%s\n", Tr(kBackupDone, {std::to_string(saved), std::to_string(manifest.meters.size()),
+                                             folder.toStdString(), QDir(folder).filePath("manifest.csv").toStdString()})
+                                .c_str());
     std::fflush(stdout);
     return worst;
 }

@@ -6,6 +6,7 @@
 
 #include "files/SettingsFile.h"
 #include "files/SettingsFileIO.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 namespace cli {
 
 namespace {
+
+using namespace texts;
 
 constexpr qint64 kLargestManifest = 16 << 20;
 constexpr const char *kTalkInterval = "talkInterval";
@@ -62,13 +65,8 @@ int decimalsOf(const Column &c)
     return c.field ? Describe(*c.field).decimals : -1;
 }
 
-std::string quoted(const QString &text)
-{
-    return "\"" + text.toStdString() + "\"";
-}
-
 // The cell as the field's number, or why not.
-std::optional<double> parseValue(const QString &cell, const Column &column, std::string *why)
+std::optional<double> parseValue(const QString &cell, const Column &column, Message *why)
 {
     const int decimals = decimalsOf(column);
     const std::string text = cell.toStdString();
@@ -78,7 +76,7 @@ std::optional<double> parseValue(const QString &cell, const Column &column, std:
             return 1;
         if (word == "false" || word == "off" || word == "0")
             return 0;
-        *why = quoted(cell) + " is not on or off (true, false, on, off, 1 or 0)";
+        *why = Say(kManifestNotSwitch, {cell});
         return std::nullopt;
     }
     const char *begin = text.data() + (text.starts_with('+') ? 1 : 0);
@@ -87,7 +85,7 @@ std::optional<double> parseValue(const QString &cell, const Column &column, std:
         long long whole = 0;
         const auto r = std::from_chars(begin, end, whole);
         if (r.ec != std::errc() || r.ptr != end) {
-            *why = quoted(cell) + " is not a whole number";
+            *why = Say(kManifestNotWhole, {cell});
             return std::nullopt;
         }
         return double(whole);
@@ -95,7 +93,7 @@ std::optional<double> parseValue(const QString &cell, const Column &column, std:
     double value = 0;
     const auto r = std::from_chars(begin, end, value);
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) {
-        *why = quoted(cell) + " is not a number";
+        *why = Say(kManifestNotNumber, {cell});
         return std::nullopt;
     }
     return value;
@@ -103,7 +101,7 @@ std::optional<double> parseValue(const QString &cell, const Column &column, std:
 
 // Whether the settings file could hold the value there: the file's own
 // checks, so the manifest takes exactly what a .qsf may.
-bool fileHolds(editor::SettingsArray settings, int index, double value, const QString &cell, std::string *why)
+bool fileHolds(editor::SettingsArray settings, int index, double value, const QString &cell, Message *why)
 {
     settings[index] = float(value);
     std::string problem;
@@ -111,13 +109,13 @@ bool fileHolds(editor::SettingsArray settings, int index, double value, const QS
         return true;
     // "value 2 (units code) on line 2 is 300, outside 0 to 255": the last part.
     const size_t comma = problem.rfind(", ");
-    *why = quoted(cell) + " is " + (comma == std::string::npos ? problem : problem.substr(comma + 2));
+    *why = Say(kManifestValueIs, {cell, comma == std::string::npos ? problem : problem.substr(comma + 2)});
     return false;
 }
 
 class ManifestReader {
 public:
-    ManifestReader(const std::string &path, bool settingsNeeded, FleetManifest *manifest, std::string *error)
+    ManifestReader(const std::string &path, bool settingsNeeded, FleetManifest *manifest, Message *error)
         : path_(path), settingsNeeded_(settingsNeeded), manifest_(manifest), error_(error)
     {}
 
@@ -127,46 +125,46 @@ public:
         if (!readText(&text))
             return false;
         std::vector<CsvRow> rows;
-        std::string why;
+        Message why;
         if (!ParseCsv(text, &rows, &why))
             return refuse(why);
         if (rows.empty())
-            return refuse("no header row: it needs at least the columns port and tag");
+            return refuse(Say(kManifestNoHeader));
         if (!readHeader(rows.front()))
             return false;
         for (size_t i = 1; i < rows.size(); ++i)
             if (!readRow(rows[i]))
                 return false;
         if (manifest_->meters.empty())
-            return refuse("names no meter: add a row for each under the header");
+            return refuse(Say(kManifestNoMeter));
         manifest_->path = path_;
         return true;
     }
 
 private:
-    bool refuse(const std::string &why)
+    bool refuse(const Message &why)
     {
-        *error_ = path_ + ": " + why;
+        *error_ = Message(path_ + ": ") + why;
         return false;
     }
-    bool refuse(int row, const QString &column, const std::string &why)
+    bool refuse(int row, const QString &column, const Message &why)
     {
-        return refuse("row " + std::to_string(row) + ", column " + column.toStdString() + ": " + why);
+        return refuse(Say(kManifestAt, {std::to_string(row), column, why}));
     }
 
     bool readText(QString *text)
     {
         QFile file(QString::fromStdString(path_));
         if (!QFileInfo(file).isFile())
-            return refuse("no such manifest (a CSV file is needed)");
+            return refuse(Say(kManifestNoSuchFile));
         if (file.size() > kLargestManifest)
-            return refuse("far too large for a manifest");
+            return refuse(Say(kManifestTooLarge));
         if (!file.open(QIODevice::ReadOnly))
-            return refuse(file.errorString().toStdString());
+            return refuse(file.errorString());
         QStringDecoder utf8(QStringDecoder::Utf8);
         *text = utf8(file.readAll());
         if (utf8.hasError())
-            return refuse("not UTF-8 text: save it from the spreadsheet as CSV UTF-8");
+            return refuse(Say(kManifestNotUtf8));
         if (text->startsWith(QChar(0xfeff)))
             text->remove(0, 1);
         return true;
@@ -177,20 +175,20 @@ private:
         for (int i = 0; i < header.cells.size(); ++i) {
             const QString name = header.cells[i].trimmed();
             if (name.isEmpty())
-                return refuse(header.line, QString::number(i + 1), "no name in the header");
+                return refuse(header.line, QString::number(i + 1), Say(kManifestNoName));
             if (names_.contains(name))
-                return refuse(header.line, name, "named twice in the header");
+                return refuse(header.line, name, Say(kManifestNamedTwice));
             if (name != "port" && name != "tag" && name != "file" && !settingsColumns().contains(name.toStdString())) {
-                std::string keys;
+                std::string columns = "port, tag, file";
                 for (const std::string &key : ManifestFieldKeys())
-                    keys += ", " + key;
-                return refuse(header.line, name, "not a column a manifest has (port, tag, file" + keys + ")");
+                    columns += ", " + key;
+                return refuse(header.line, name, Say(kManifestUnknownColumn, {columns}));
             }
             names_.append(name);
         }
         for (const char *required : {"port", "tag"})
             if (!names_.contains(required))
-                return refuse(header.line, required, "missing: every manifest needs the columns port and tag");
+                return refuse(header.line, required, Say(kManifestMissingColumn));
         return true;
     }
 
@@ -205,24 +203,23 @@ private:
         if (row.cells.size() > names_.size())
             for (qsizetype i = names_.size(); i < row.cells.size(); ++i)
                 if (!row.cells[i].trimmed().isEmpty())
-                    return refuse(row.line, QString::number(i + 1), "a cell beyond the header's last column");
+                    return refuse(row.line, QString::number(i + 1), Say(kManifestCellBeyond));
         FleetMeter m;
         m.row = row.line;
         const QString port = cell(row, "port"), tag = cell(row, "tag");
         if (port.isEmpty())
-            return refuse(row.line, "port", "empty: every meter needs its port");
+            return refuse(row.line, "port", Say(kManifestNoPort));
         m.port = DeviceForAddress(port);
         if (m.port.empty())
-            return refuse(row.line, "port", "no device stands for " + port.toStdString());
+            return refuse(row.line, "port", Say(kManifestNoDevice, {port}));
         if (tag.isEmpty())
-            return refuse(row.line, "tag", "empty: every meter needs its tag");
+            return refuse(row.line, "tag", Say(kManifestNoTag));
         m.tag = tag.toStdString();
         if (const auto seen = tags_.find(tag); seen != tags_.end())
-            return refuse(row.line, "tag", m.tag + " is on row " + std::to_string(seen->second) + " too");
+            return refuse(row.line, "tag", Say(kManifestTagTwice, {m.tag, std::to_string(seen->second)}));
         const QString meter = SameMeterKey(QString::fromStdString(m.port));
         if (const auto seen = ports_.find(meter); seen != ports_.end())
-            return refuse(row.line, "port",
-                          port.toStdString() + " is the meter of row " + std::to_string(seen->second) + " too");
+            return refuse(row.line, "port", Say(kManifestPortTwice, {port, std::to_string(seen->second)}));
         tags_[tag] = row.line;
         ports_[meter] = row.line;
 
@@ -231,7 +228,9 @@ private:
             m.file = QDir(QFileInfo(QString::fromStdString(path_)).absolutePath()).filePath(file).toStdString();
             std::string why;
             if (!files::ReadSettingsFile(m.file, &m.settings, &why))
-                return refuse(row.line, "file", file.toStdString() + ": " + (why.empty() ? "not usable" : why));
+                return refuse(row.line, "file",
+                              Message(file.toStdString() + ": ") +
+                                  (why.empty() ? Say(kManifestNotUsable) : Message(why)));
         } else {
             m.settings = editor::SettingsToArray(editor::DeviceSettings{});
         }
@@ -241,7 +240,7 @@ private:
             const QString text = row.cells.value(i).trimmed();
             if (column == settingsColumns().end() || text.isEmpty())
                 continue;
-            std::string why;
+            Message why;
             const std::optional<double> value = parseValue(text, column->second, &why);
             if (!value || !fileHolds(m.settings, column->second.index, *value, text, &why))
                 return refuse(row.line, names_[i], why);
@@ -274,21 +273,20 @@ private:
         }
         if (missing.empty())
             return true;
-        return refuse(row.line, "file",
-                      "no template, and the row lacks " + missing + ": name a .qsf file or give every field");
+        return refuse(row.line, "file", Say(kManifestLacking, {missing}));
     }
 
     const std::string path_;
     const bool settingsNeeded_;
     FleetManifest *manifest_;
-    std::string *error_;
+    Message *error_;
     QStringList names_;
     std::map<QString, int> tags_, ports_; // -> the row that has it
 };
 
 } // namespace
 
-bool ReadFleetManifest(const std::string &path, bool settingsNeeded, FleetManifest *manifest, std::string *error)
+bool ReadFleetManifest(const std::string &path, bool settingsNeeded, FleetManifest *manifest, Message *error)
 {
     return ManifestReader(path, settingsNeeded, manifest, error).read();
 }

@@ -3,6 +3,8 @@
 // settings fields that differ from the template for it.
 #pragma once
 
+#include "Message.h"
+
 #include "editor/SettingsArray.h"
 
 #include <optional>
@@ -32,7 +34,7 @@ struct FleetManifest {
 // *error, when any row is wrong.  Templates are named from the manifest's
 // folder.  With `settingsNeeded` (apply, audit) a row without a template
 // must give every field; a backup needs only ports and tags.
-bool ReadFleetManifest(const std::string &path, bool settingsNeeded, FleetManifest *manifest, std::string *error);
+bool ReadFleetManifest(const std::string &path, bool settingsNeeded, FleetManifest *manifest, Message *error);
 
 // The settings fields a manifest may name, by their JSON keys.
 std::vector<std::string> ManifestFieldKeys();

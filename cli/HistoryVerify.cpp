@@ -4,6 +4,7 @@
 
 #include "files/ChangeHistory.h"
 #include "files/HistoryChain.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,8 @@ int VerifyHistory(const Options &o)
     const std::string path = o.file.empty() ? files::HistoryPath() : o.file;
     QFile file(QString::fromStdString(path));
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-        PrintRefusal(path + ": no history to verify" +
-                         (QFileInfo(file).exists() ? " (" + file.errorString().toStdString() + ")" : ""),
+        PrintRefusal(QFileInfo(file).exists() ? Say(texts::kHistoryNoneBecause, {path, file.errorString()})
+                                              : Say(texts::kHistoryNone, {path}),
                      kBadInput, o.json);
         return kBadInput;
     }
@@ -38,10 +39,11 @@ int VerifyHistory(const Options &o)
             j["line"] = c.brokenAt, j["problem"] = QString::fromStdString(c.problem);
         std::printf("%s\n", QJsonDocument(j).toJson(QJsonDocument::Compact).constData());
     } else if (c.whole) {
-        std::printf("%s: the chain is whole: %d lines, %d of them chained; the last line's SHA-256 is %s\n",
-                    path.c_str(), c.lines, c.chained, c.lastHash.constData());
+        std::printf("%s\n", texts::Tr(texts::kHistoryWhole, {path, std::to_string(c.lines), std::to_string(c.chained),
+                                                             c.lastHash.toStdString()})
+                                .c_str());
     } else {
-        std::printf("%s: the chain is broken at line %d: %s\n", path.c_str(), c.brokenAt, c.problem.c_str());
+        std::printf("%s\n", texts::Tr(texts::kHistoryBroken, {path, std::to_string(c.brokenAt), c.problem}).c_str());
     }
     std::fflush(stdout);
     return status;

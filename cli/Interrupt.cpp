@@ -1,8 +1,11 @@
 #include "Interrupt.h"
 
+#include "texts/CommandLineTexts.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <string>
 
 #include <pthread.h>
 #include <signal.h>
@@ -13,14 +16,14 @@ namespace cli {
 namespace {
 
 std::atomic<int> signals{0};
+// Worded before the handler is installed: the handler may only write it.
+std::string notice;
 static_assert(std::atomic<int>::is_always_lock_free, "touched from a signal handler");
 
 void onSignal(int number)
 {
     if (signals.fetch_add(1) == 0) {
-        static const char kNotice[] =
-            "quillspan-cli: stopping after the exchange in flight; a second signal ends at once\n";
-        (void)!::write(STDERR_FILENO, kNotice, sizeof kNotice - 1);
+        (void)!::write(STDERR_FILENO, notice.data(), notice.size());
         return;
     }
     std::signal(number, SIG_DFL);
@@ -40,6 +43,7 @@ sigset_t interruptSignals()
 
 void CatchInterrupts()
 {
+    notice = "quillspan-cli: " + texts::Tr(texts::kCliStopping) + "\n";
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = onSignal;

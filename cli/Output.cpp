@@ -3,6 +3,7 @@
 #include "StandardOutput.h"
 
 #include "comms/PortNames.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,14 +25,15 @@ void PrintReport(const Report &report, bool json, bool withPort)
     CheckStandardOutput();
 }
 
-void PrintRefusal(const std::string &message, int status, bool json)
+void PrintRefusal(const Message &message, int status, bool json)
 {
     if (json) {
-        const QJsonObject o{{"error", QString::fromStdString(message)}, {"status", status}};
+        // Read by programs: the English source, whatever the language.
+        const QJsonObject o{{"error", QString::fromStdString(message.english)}, {"status", status}};
         std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
         CheckStandardOutput();
     } else {
-        std::fprintf(stderr, "quillspan-cli: %s\n(see quillspan-cli --help)\n", message.c_str());
+        std::fprintf(stderr, "quillspan-cli: %s\n%s\n", message.text.c_str(), texts::Tr(texts::kCliSeeHelp).c_str());
     }
 }
 

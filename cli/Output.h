@@ -2,6 +2,7 @@
 // refusals that come before any meter is touched.
 #pragma once
 
+#include "Message.h"
 #include "Report.h"
 
 #include <string>
@@ -14,6 +15,6 @@ void PrintReport(const Report &report, bool json, bool withPort);
 
 // Bad arguments or a bad file: words on stderr, or with `json` an object
 // {"error": ..., "status": ...} on stdout.
-void PrintRefusal(const std::string &message, int status, bool json);
+void PrintRefusal(const Message &message, int status, bool json);
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "comms/PortNames.h"
+#include "texts/CommandLineTexts.h"
 
 #include <algorithm>
 
@@ -25,8 +26,9 @@ void Report::set(const char *key, const QJsonValue &value)
 void Report::fail(int status, const std::string &message)
 {
     // Every failure has words, whoever forgot them.
-    const std::string words = message.empty() ? "failed for a reason no one gave" : message;
-    lines_.push_back("error: " + words);
+    const std::string words = message.empty() ? texts::Tr(texts::kCliNoReason) : message;
+    lines_.push_back(texts::Tr(texts::kCliErrorLine, {words}));
+    failures_.push_back(lines_.back());
     error_ = error_.empty() ? words : error_ + "; " + words;
     raise(status);
 }

@@ -24,6 +24,8 @@ public:
     const std::string &port() const { return port_; }
     int status() const { return status_; }
     const std::vector<std::string> &lines() const { return lines_; }
+    // The lines `fail` added.
+    const std::vector<std::string> &failures() const { return failures_; }
     // Port, command, status and everything set.
     QJsonObject json() const;
 
@@ -31,6 +33,7 @@ private:
     std::string port_;
     QJsonObject json_;
     std::vector<std::string> lines_;
+    std::vector<std::string> failures_;
     std::string error_;
     int status_ = 0;
 };

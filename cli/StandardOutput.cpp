@@ -2,6 +2,8 @@
 
 #include "ExitStatus.h"
 
+#include "texts/CommandLineTexts.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -42,8 +44,10 @@ void CheckStandardOutput()
         return;
     const int error = errno;
     if (!lost.exchange(true))
-        std::fprintf(stderr, "quillspan-cli: output lost: stdout cannot be written (%s)\n",
-                     error != 0 ? std::strerror(error) : "write error");
+        std::fprintf(
+            stderr, "quillspan-cli: %s\n",
+            texts::Tr(texts::kCliOutputLost, {error != 0 ? std::strerror(error) : texts::Tr(texts::kCliWriteError)})
+                .c_str());
 }
 
 int FinishOutput(int status)

@@ -10,12 +10,12 @@
 #include "Rack.h"
 #include "RawArguments.h"
 #include "StandardOutput.h"
-#include "Usage.h"
 #include "WindowLabels.h"
 
 #include "files/SettingsFileIO.h"
 #include "shell/ResourceFiles.h"
 #include "shell/Translations.h"
+#include "texts/CommandLineTexts.h"
 
 #include <QCoreApplication>
 
@@ -27,12 +27,13 @@ using namespace cli;
 int main(int argc, char **argv)
 {
     PrepareStandardStreams();
-    CatchInterrupts();
     const auto app = StartApplication(argc, argv);
     const shell::Translations translations;
+    // After the translations: the notice a signal prints is worded now.
+    CatchInterrupts();
 
     Options o;
-    std::string error;
+    Message error;
     // Qt has taken its own options out of argv by now; a port named with
     // bytes that are not UTF-8 stays as given.
     if (ParseArguments(RawArguments(argc, argv), &o, &error) != kOk) {
@@ -40,7 +41,7 @@ int main(int argc, char **argv)
         return FinishOutput(kBadInput);
     }
     if (o.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(texts::Tr(texts::kCliUsage).c_str(), stdout);
         return FinishOutput(kOk);
     }
     if (o.version) {
@@ -58,7 +59,8 @@ int main(int argc, char **argv)
     if (o.command == "write" || o.command == "diff") {
         std::string why;
         if (!files::ReadSettingsFile(o.file, &file, &why)) {
-            PrintRefusal(o.file + ": " + (why.empty() ? "not a usable configuration file" : why), kBadInput, o.json);
+            const Message reason = why.empty() ? Say(texts::kCliUnusableFile) : Message(why);
+            PrintRefusal(Message(o.file + ": ") + reason, kBadInput, o.json);
             return FinishOutput(kBadInput);
         }
     }

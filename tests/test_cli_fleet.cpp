@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +63,19 @@ QJsonObject byTag(const QList<QJsonObject> &objects, const QString &tag)
         if (o["tag"].toString() == tag)
             return o;
     return {};
+}
+
+// quillspan-cli under a locale: "C" or "de_DE.UTF-8".
+CliResult runCliIn(const char *locale, const QStringList &args)
+{
+    const QByteArray lcAll = qgetenv("LC_ALL"), lang = qgetenv("LANG"), language = qgetenv("LANGUAGE");
+    qputenv("LC_ALL", locale);
+    qputenv("LANG", locale);
+    qunsetenv("LANGUAGE"); // would name the language before the locale does
+    const CliResult r = runCli(args);
+    for (const auto &[name, value] : {std::pair{"LC_ALL", lcAll}, {"LANG", lang}, {"LANGUAGE", language}})
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    return r;
 }
 
 QStringList fieldsOf(const QJsonObject &o)
@@ -220,12 +235,12 @@ private slots:
         QCOMPARE(byTag(found, "TT-104")["status"].toInt(), 4);
         QCOMPARE(byTag(found, "TT-104")["outcome"].toString(), QString("not read"));
         QCOMPARE(readText(csv),
-                 QByteArray("tag,field,expected,actual\r\n"
-                            "TT-101,alarmHigh,12.345,150.000\r\n"
-                            "TT-101,alarmLowOn,on,off\r\n"
-                            "\"Line 3, TT-103\",talkInterval,5,2\r\n"
+                 QByteArray("tag,field,expected,actual,fieldName,expectedName,actualName\r\n"
+                            "TT-101,alarmHigh,12.345,150.000,alarm high,12.345,150.000\r\n"
+                            "TT-101,alarmLowOn,on,off,alarm low enabled,on,off\r\n"
+                            "\"Line 3, TT-103\",talkInterval,5,2,talk interval,5,2\r\n"
                             "TT-104,,,\"not read: The serial port does not exist: no device stands for this port "
-                            "number, or it was unplugged.\"\r\n"));
+                            "number, or it was unplugged.\",,,\r\n"));
         const QByteArray report = readText(pdf);
         QVERIFY2(report.startsWith("%PDF-") && report.size() > 2000, report.left(20).constData());
 
@@ -238,6 +253,133 @@ private slots:
                  qPrintable(table.out));
         QVERIFY2(table.out.endsWith("3 meters: 1 as the manifest says, 2 drifted (3 fields), 0 not read\n"),
                  qPrintable(table.out));
+    }
+
+    // What the fleet and the refusals say is in the locale's language, and in
+    // the C locale the English source word for word; JSON stays English.
+    void speaksTheLocaleLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("unknown command") << QStringList{"fly"}
+                                         << "quillspan-cli: unknown command fly\n(see quillspan-cli --help)\n"
+                                         << "quillspan-cli: unbekannter Befehl fly\n(siehe quillspan-cli --help)\n";
+        QTest::newRow("fleet without manifest")
+            << QStringList{"fleet", "audit"}
+            << "quillspan-cli: fleet audit needs MANIFEST.csv\n(see quillspan-cli --help)\n"
+            << "quillspan-cli: fleet audit braucht MANIFEST.csv\n(siehe quillspan-cli --help)\n";
+        QTest::newRow("bad manifest") << QStringList{"fleet", "apply", "MAYBE"}
+                                      << "quillspan-cli: MAYBE: row 2, column alarmLowOn: \"maybe\" is not on or off "
+                                         "(true, false, on, off, 1 or 0)\n(see quillspan-cli --help)\n"
+                                      << "quillspan-cli: MAYBE: Zeile 2, Spalte alarmLowOn: „maybe“ ist weder ein noch "
+                                         "aus (true, false, on, off, 1 oder 0)\n(siehe quillspan-cli --help)\n";
+        QTest::newRow("refusal in JSON") << QStringList{"--json", "fly"}
+                                         << "{\"error\":\"unknown command fly\",\"status\":2}\n"
+                                         << "{\"error\":\"unknown command fly\",\"status\":2}\n";
+        QTest::newRow("dry run") << QStringList{"fleet", "apply", "--dry-run", "PLANT"}
+                                 << "  [ ]: a panel-mount meter only\n  nothing sent: dry run\n"
+                                 << "  [ ]: nur ein Schalttafelgerät\n  nichts gesendet: Probelauf\n";
+        QTest::newRow("audit") << QStringList{"fleet", "audit", "PLANT"}
+                               << "1 meter: 0 as the manifest says, 0 drifted (0 fields), 1 not read\n"
+                               << "1 Gerät: 0 wie im Manifest, 0 abgewichen (0 Felder), 1 nicht gelesen\n";
+        QTest::newRow("help") << QStringList{"--help"} << "usage: quillspan-cli [options] COMMAND [arguments]\n"
+                              << "Aufruf: quillspan-cli [Optionen] BEFEHL [Argumente]\n";
+    }
+    void speaksTheLocaleLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        // No meter answers on this port: the audit has one not read, and
+        // the dry run sends nothing anyway.
+        const QString plant = manifest("absent.csv", "port,tag,file\n/dev/quillspan-absent,TT-1,voltage.qsf\n");
+        const QString maybe = manifest("maybe.csv", "port,tag,file,alarmLowOn\n/dev/ttyS0,TT-1,voltage.qsf,maybe\n");
+        args.replaceInStrings("PLANT", plant).replaceInStrings("MAYBE", maybe);
+        english.replace("MAYBE", maybe);
+        german.replace("MAYBE", maybe);
+        for (const auto &[locale, says] : {std::pair{"C", english}, {"de_DE.UTF-8", german}}) {
+            const CliResult r = runCliIn(locale, args);
+            // Refusals are the whole of what is said; the rest ends or
+            // begins with what is checked.
+            const QString said = r.status == 2 ? r.out + r.err : r.out;
+            const bool found = r.status == 2 ? said == says : said.startsWith(says) || said.endsWith(says);
+            QVERIFY2(found, qPrintable(QString(locale) + ":\n" + said));
+        }
+    }
+
+    // The audit's CSV keeps the codes as the manifest writes them and names
+    // them beside; the PDF names them alone, numbers as the screen shows
+    // them.  Both in the locale's language.
+    void auditNamesTheCodes_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QStringList>("pdf");
+        QTest::newRow("C") << QByteArray("C")
+                           << QByteArray("tag,field,expected,actual,fieldName,expectedName,actualName\r\n"
+                                         "TT-7,unitsCode,35,33,units code,psi,bar\r\n"
+                                         "TT-7,decimalPoint,2,1,decimal point,x.xx,x.x\r\n"
+                                         "TT-7,alarmHigh,12.345,150.000,alarm high,12.345,150.000\r\n"
+                                         "TT-7,alarmHighOn,off,on,alarm high enabled,off,on\r\n")
+                           << QStringList{"units code",
+                                          "psi",
+                                          "bar",
+                                          "decimal point",
+                                          "x.xx",
+                                          "x.x",
+                                          "alarm high",
+                                          "12.345",
+                                          "150.000",
+                                          "alarm high enabled",
+                                          "off",
+                                          "on",
+                                          "1 meter: 0 as the manifest says, 1 drifted (4 fields), 0 not read"};
+        QTest::newRow("German")
+            << QByteArray("de_DE.UTF-8")
+            << QByteArray("tag,field,expected,actual,fieldName,expectedName,actualName\r\n"
+                          "TT-7,unitsCode,35,33,Einheitencode,psi,bar\r\n"
+                          "TT-7,decimalPoint,2,1,Dezimalpunkt,x.xx,x.x\r\n"
+                          "TT-7,alarmHigh,12.345,150.000,oberer Alarm,12.345,150.000\r\n"
+                          "TT-7,alarmHighOn,off,on,oberer Alarm ein,aus,ein\r\n")
+            << QStringList{
+                   "Einheitencode", "psi",    "bar",
+                   "Dezimalpunkt",  "x.xx",   "x.x",
+                   "oberer Alarm",  "12,345", "150,000",
+                   "aus",           "ein",    "1 Gerät: 0 wie im Manifest, 1 abgewichen (4 Felder), 0 nicht gelesen"};
+    }
+    void auditNamesTheCodes()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QByteArray, csv);
+        QFETCH(QStringList, pdf);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Meter m = startSimMeter();
+        QVERIFY(m);
+        const QString path = manifest("names.csv", "port,tag,file\n" + deviceOf(m) + ",TT-7,voltage.qsf\n");
+        QCOMPARE(runCli({"fleet", "apply", path}).status, 0);
+        sim::MeterState s = m->state();
+        s.unitsCode = 33;
+        s.decimalIndex = 1;
+        s.alarmHigh = 150000;
+        s.highAlarmOn = 1;
+        m->setState(s);
+
+        const QString csvFile = dir_.filePath("names.csv.out"), pdfFile = dir_.filePath("names.pdf");
+        const CliResult r = runCliIn(locale, {"fleet", "audit", "--csv", csvFile, "--pdf", pdfFile, path});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(readText(csvFile), csv);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdfFile, "-"});
+        QVERIFY(text.waitForFinished(10000));
+        // Table cells may wrap: compare with the line ends and runs of spaces
+        // gone, and the typesetter's ligatures ("ﬀ") as their letters.
+        const QString shown =
+            QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+        for (const QString &word : pdf)
+            QVERIFY2(shown.contains(word), qPrintable(word + " not in:\n" + shown));
+        QVERIFY2(!shown.contains("unitsCode") && !shown.contains(" 35 "), qPrintable(shown));
     }
 
     // A backup saves each meter under its tag (never outside the folder,

@@ -128,9 +128,10 @@ bool dragAndDrop(QWidget *target, const QList<QUrl> &urls, Qt::DropActions actio
     return drop.isAccepted();
 }
 
-// Runs the built window program with `arguments`; its exit code, or -2 when
-// it did not end within 10 s.
-int runProgram(const QStringList &arguments, bool withDesktop, QByteArray *out, QByteArray *err)
+// Runs the built window program with `arguments` (under `locale`, when
+// given); its exit code, or -2 when it did not end within 10 s.
+int runProgram(const QStringList &arguments, bool withDesktop, QByteArray *out, QByteArray *err,
+               const QString &locale = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -138,6 +139,11 @@ int runProgram(const QStringList &arguments, bool withDesktop, QByteArray *out, 
         env.remove(name);
     if (withDesktop)
         env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!locale.isEmpty()) {
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+        env.remove("LANGUAGE");
+    }
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + "/quillspan", arguments);
     if (!p.waitForFinished(10000)) {
@@ -344,6 +350,47 @@ private slots:
         QByteArray out, err;
         QCOMPARE(runProgram(arguments, true, &out, &err), 1);
         QVERIFY2(err.contains(message.toUtf8()), err.constData());
+    }
+
+    // The help and the refusals in the locale's language; in the C locale
+    // the English source word for word.
+    void speaksTheLocaleLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << "Reads, edits, writes and calibrates a QX-2700 process meter over RS-232.\n"
+                              << "Liest, bearbeitet, schreibt und kalibriert ein QX-2700-Prozessmessgerät über "
+                                 "RS-232.\n";
+        QTest::newRow("help's option") << QStringList{"-h"} << 0
+                                       << "The meter's port for this run: a device path, rfc2217://HOST:PORT or "
+                                          "socket://HOST:PORT."
+                                       << "Der Port des Geräts für diesen Lauf: ein Gerätepfad, rfc2217://HOST:PORT "
+                                          "oder socket://HOST:PORT.";
+        QTest::newRow("two files") << QStringList{"a.qsf", "b.qsf"} << 1 << "quillspan: give one FILE.qsf at most\n"
+                                   << "quillspan: höchstens eine FILE.qsf angeben\n";
+        QTest::newRow("file name with a dash")
+            << QStringList{"-x.qsf"} << 1
+            << "quillspan: the argument -x.qsf is not an option of quillspan; to open a file whose name starts "
+               "with a dash, put -- before it: quillspan -- -x.qsf\n"
+            << "quillspan: das Argument -x.qsf ist keine Option von quillspan; um eine Datei zu öffnen, deren Name "
+               "mit einem Bindestrich beginnt, -- davor setzen: quillspan -- -x.qsf\n";
+    }
+    void speaksTheLocaleLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        for (const auto &[locale, says] : {std::pair{"C", english}, {"de_DE.UTF-8", german}}) {
+            QByteArray out, err;
+            QCOMPARE(runProgram(arguments, true, &out, &err, locale), status);
+            // The help wraps its lines where it likes.
+            const QString said = QString::fromUtf8(status == 0 ? out : err).simplified();
+            QVERIFY2(said.contains(says.simplified()), qPrintable(QString(locale) + ":\n" + said));
+        }
     }
 
     // After "--" a name that starts with a dash is the file to open.

@@ -7,7 +7,7 @@ namespace texts {
 
 namespace {
 
-std::string filled(const QString &translated, std::initializer_list<std::string> args)
+template <typename Args> std::string filled(const QString &translated, const Args &args)
 {
     // All places filled in one pass: an argument that holds "%2" stays as it is.
     QString out;
@@ -35,6 +35,16 @@ std::string Tr(UserText text, std::initializer_list<std::string> args)
 }
 
 std::string English(UserText text, std::initializer_list<std::string> args)
+{
+    return filled(QString::fromUtf8(text.english), args);
+}
+
+std::string Tr(UserText text, const std::vector<std::string> &args)
+{
+    return filled(QCoreApplication::translate(kTextContext, text.english), args);
+}
+
+std::string English(UserText text, const std::vector<std::string> &args)
 {
     return filled(QString::fromUtf8(text.english), args);
 }

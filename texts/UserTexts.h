@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace texts {
 
@@ -23,6 +24,9 @@ std::string Tr(UserText text, std::initializer_list<std::string> args = {});
 // The English source, filled in the same way: for what is read by programs
 // (JSON), which never changes with the language.
 std::string English(UserText text, std::initializer_list<std::string> args = {});
+// The same with the arguments gathered at run time.
+std::string Tr(UserText text, const std::vector<std::string> &args);
+std::string English(UserText text, const std::vector<std::string> &args);
 using Say = std::string (*)(UserText, std::initializer_list<std::string>);
 
 // Each entry spells out the marker itself: lupdate does not expand macros.

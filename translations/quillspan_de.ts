@@ -2558,5 +2558,547 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <source>Found %1 version %2</source>
         <translation>%1 Version %2 gefunden</translation>
     </message>
+    <message>
+        <source>--port needs a device</source>
+        <translation>--port braucht ein Gerät</translation>
+    </message>
+    <message>
+        <source>--port %1: %2 (rfc2217://HOST:PORT or socket://HOST:PORT)</source>
+        <translation>--port %1: %2 (rfc2217://HOST:PORT oder socket://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>--com needs a port number from 1 to 255, not &apos;%1&apos;</source>
+        <translation>--com braucht eine Portnummer von 1 bis 255, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no device stands for port %1</source>
+        <translation>kein Gerät steht für Port %1</translation>
+    </message>
+    <message>
+        <source>--baud needs a rate such as 9600, not &apos;%1&apos;</source>
+        <translation>--baud braucht eine Baudrate wie 9600, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number of meters from 1 up, not &apos;%1&apos;</source>
+        <translation>--jobs braucht eine Anzahl Geräte ab 1, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no argument</source>
+        <translation>%1 nimmt kein Argument</translation>
+    </message>
+    <message>
+        <source>defaults resets the meter: confirm with --yes</source>
+        <translation>defaults setzt das Gerät zurück: mit --yes bestätigen</translation>
+    </message>
+    <message>
+        <source>read -o saves one meter: give one --port</source>
+        <translation>read -o speichert ein Gerät: ein --port angeben</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE.qsf</source>
+        <translation>%1 braucht eine FILE.qsf</translation>
+    </message>
+    <message>
+        <source>talk needs SECONDS from 0 to 255</source>
+        <translation>talk braucht SECONDS von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>-o belongs to read only</source>
+        <translation>-o gehört nur zu read</translation>
+    </message>
+    <message>
+        <source>%1 belongs to fleet only</source>
+        <translation>%1 gehört nur zu fleet</translation>
+    </message>
+    <message>
+        <source>no meter given: use --port DEVICE or --com N</source>
+        <translation>kein Gerät angegeben: --port DEVICE oder --com N verwenden</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same meter</source>
+        <translation>%1 und %2 sind dasselbe Gerät</translation>
+    </message>
+    <message>
+        <source>fleet takes its meters from the manifest: no --port or --com</source>
+        <translation>fleet nimmt seine Geräte aus dem Manifest: kein --port oder --com</translation>
+    </message>
+    <message>
+        <source>history verify reads a file: no --port or --com</source>
+        <translation>history verify liest eine Datei: kein --port oder --com</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>history needs verify [FILE]</source>
+        <translation>history braucht verify [FILE]</translation>
+    </message>
+    <message>
+        <source>history verify takes only --json</source>
+        <translation>history verify nimmt nur --json</translation>
+    </message>
+    <message>
+        <source>fleet needs apply, audit or backup</source>
+        <translation>fleet braucht apply, audit oder backup</translation>
+    </message>
+    <message>
+        <source>fleet %1 needs %2</source>
+        <translation>fleet %1 braucht %2</translation>
+    </message>
+    <message>
+        <source>--dry-run belongs to fleet apply</source>
+        <translation>--dry-run gehört zu fleet apply</translation>
+    </message>
+    <message>
+        <source>%1 belongs to fleet audit</source>
+        <translation>%1 gehört zu fleet audit</translation>
+    </message>
+    <message>
+        <source>not a usable configuration file</source>
+        <translation>keine brauchbare Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>(see quillspan-cli --help)</source>
+        <translation>(siehe quillspan-cli --help)</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>failed for a reason no one gave</source>
+        <translation>fehlgeschlagen aus einem Grund, den niemand nannte</translation>
+    </message>
+    <message>
+        <source>output lost: stdout cannot be written (%1)</source>
+        <translation>Ausgabe verloren: stdout kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>stopping after the exchange in flight; a second signal ends at once</source>
+        <translation>Halt nach dem laufenden Austausch; ein zweites Signal beendet sofort</translation>
+    </message>
+    <message>
+        <source>%1: no history to verify</source>
+        <translation>%1: kein Verlauf zu prüfen</translation>
+    </message>
+    <message>
+        <source>%1: no history to verify (%2)</source>
+        <translation>%1: kein Verlauf zu prüfen (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the chain is whole: %2 lines, %3 of them chained; the last line&apos;s SHA-256 is %4</source>
+        <translation>%1: die Kette ist vollständig: %2 Zeilen, %3 davon verkettet; der SHA-256 der letzten Zeile ist %4</translation>
+    </message>
+    <message>
+        <source>%1: the chain is broken at line %2: %3</source>
+        <translation>%1: die Kette ist in Zeile %2 unterbrochen: %3</translation>
+    </message>
+    <message>
+        <source>line %1: text after a closing quote</source>
+        <translation>Zeile %1: Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1: a quote inside an unquoted cell</source>
+        <translation>Zeile %1: ein Anführungszeichen in einer Zelle ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is never closed</source>
+        <translation>Zeile %1: ein Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>no header row: it needs at least the columns port and tag</source>
+        <translation>keine Kopfzeile: sie braucht mindestens die Spalten port und tag</translation>
+    </message>
+    <message>
+        <source>names no meter: add a row for each under the header</source>
+        <translation>nennt kein Gerät: für jedes eine Zeile unter der Kopfzeile anfügen</translation>
+    </message>
+    <message>
+        <source>no such manifest (a CSV file is needed)</source>
+        <translation>kein solches Manifest (eine CSV-Datei wird gebraucht)</translation>
+    </message>
+    <message>
+        <source>far too large for a manifest</source>
+        <translation>viel zu groß für ein Manifest</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: save it from the spreadsheet as CSV UTF-8</source>
+        <translation>kein UTF-8-Text: aus der Tabellenkalkulation als CSV UTF-8 speichern</translation>
+    </message>
+    <message>
+        <source>no name in the header</source>
+        <translation>kein Name in der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>named twice in the header</source>
+        <translation>zweimal in der Kopfzeile genannt</translation>
+    </message>
+    <message>
+        <source>not a column a manifest has (%1)</source>
+        <translation>keine Spalte eines Manifests (%1)</translation>
+    </message>
+    <message>
+        <source>missing: every manifest needs the columns port and tag</source>
+        <translation>fehlt: jedes Manifest braucht die Spalten port und tag</translation>
+    </message>
+    <message>
+        <source>a cell beyond the header&apos;s last column</source>
+        <translation>eine Zelle hinter der letzten Spalte der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>empty: every meter needs its port</source>
+        <translation>leer: jedes Gerät braucht seinen Port</translation>
+    </message>
+    <message>
+        <source>no device stands for %1</source>
+        <translation>kein Gerät steht für %1</translation>
+    </message>
+    <message>
+        <source>empty: every meter needs its tag</source>
+        <translation>leer: jedes Gerät braucht seine Kennung</translation>
+    </message>
+    <message>
+        <source>%1 is on row %2 too</source>
+        <translation>%1 steht auch in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 is the meter of row %2 too</source>
+        <translation>%1 ist auch das Gerät aus Zeile %2</translation>
+    </message>
+    <message>
+        <source>not usable</source>
+        <translation>nicht brauchbar</translation>
+    </message>
+    <message>
+        <source>no template, and the row lacks %1: name a .qsf file or give every field</source>
+        <translation>keine Vorlage, und der Zeile fehlt %1: eine .qsf-Datei nennen oder jedes Feld angeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on or off (true, false, on, off, 1 or 0)</source>
+        <translation>„%1“ ist weder ein noch aus (true, false, on, off, 1 oder 0)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2</source>
+        <translation>„%1“ ist %2</translation>
+    </message>
+    <message>
+        <source>from the manifest&apos;s fields</source>
+        <translation>aus den Feldern des Manifests</translation>
+    </message>
+    <message>
+        <source>from %1 and the manifest&apos;s fields</source>
+        <translation>aus %1 und den Feldern des Manifests</translation>
+    </message>
+    <message>
+        <source>would send %1 (%2)</source>
+        <translation>würde senden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>[ ]: a panel-mount meter only</source>
+        <translation>[ ]: nur ein Schalttafelgerät</translation>
+    </message>
+    <message>
+        <source>nothing sent: dry run</source>
+        <translation>nichts gesendet: Probelauf</translation>
+    </message>
+    <message>
+        <source>talk interval</source>
+        <translation>Sendeintervall</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>expected</source>
+        <translation>erwartet</translation>
+    </message>
+    <message>
+        <source>actual</source>
+        <translation>tatsächlich</translation>
+    </message>
+    <message>
+        <source>not read: %1</source>
+        <translation>nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>as the manifest says</source>
+        <translation>wie im Manifest</translation>
+    </message>
+    <message>
+        <source>%1: %2 as the manifest says, %3 drifted (%4), %5 not read</source>
+        <translation>%1: %2 wie im Manifest, %3 abgewichen (%4), %5 nicht gelesen</translation>
+    </message>
+    <message>
+        <source>1 meter</source>
+        <translation>1 Gerät</translation>
+    </message>
+    <message>
+        <source>%1 meters</source>
+        <translation>%1 Geräte</translation>
+    </message>
+    <message>
+        <source>1 field</source>
+        <translation>1 Feld</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
+        <source>Quillspan fleet audit</source>
+        <translation>Quillspan-Prüfung der Geräteflotte</translation>
+    </message>
+    <message>
+        <source>Manifest %1</source>
+        <translation>Manifest %1</translation>
+    </message>
+    <message>
+        <source>Audited %1</source>
+        <translation>Geprüft %1</translation>
+    </message>
+    <message>
+        <source>the audit could not be saved to %1: %2</source>
+        <translation>die Prüfung konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>too long to name a file in the backup</source>
+        <translation>zu lang, um eine Datei in der Sicherung zu benennen</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot make a new folder in %1</source>
+        <translation>in %1 kann kein neuer Ordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index could not be saved: %1</source>
+        <translation>das Verzeichnis der Sicherung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>backed up %1 of %2 meters to %3 (index.json; fleet apply %4 restores them)</source>
+        <translation>%1 von %2 Geräten gesichert in %3 (index.json; fleet apply %4 stellt sie wieder her)</translation>
+    </message>
+    <message>
+        <source>Reads, edits, writes and calibrates a QX-2700 process meter over RS-232.</source>
+        <translation>Liest, bearbeitet, schreibt und kalibriert ein QX-2700-Prozessmessgerät über RS-232.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s port for this run: a device path, rfc2217://HOST:PORT or socket://HOST:PORT.</source>
+        <translation>Der Port des Geräts für diesen Lauf: ein Gerätepfad, rfc2217://HOST:PORT oder socket://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>A configuration file to load once the meter has been read.</source>
+        <translation>Eine Konfigurationsdatei, die geladen wird, sobald das Gerät gelesen ist.</translation>
+    </message>
+    <message>
+        <source>the argument %1 is not an option of quillspan; to open a file whose name starts with a dash, put -- before it: quillspan -- %1</source>
+        <translation>das Argument %1 ist keine Option von quillspan; um eine Datei zu öffnen, deren Name mit einem Bindestrich beginnt, -- davor setzen: quillspan -- %1</translation>
+    </message>
+    <message>
+        <source>give one FILE.qsf at most</source>
+        <translation>höchstens eine FILE.qsf angeben</translation>
+    </message>
+    <message>
+        <source>usage: quillspan-cli [options] COMMAND [arguments]
+
+Talks to QX-2700 meters over RS-232 without the window.
+
+Commands:
+  detect              print the meter kind and firmware version
+  read [-o FILE.qsf]  read the settings, print the summary, save them to FILE.qsf
+  write FILE.qsf      write the file&apos;s settings, then read the meter back and
+                      report every value that differs
+  diff FILE.qsf       list, field by field, where the meter differs from the file
+  talk SECONDS        set the talk interval (0 to 255 s)
+  defaults --yes      restore the meter&apos;s factory defaults
+  fleet apply MANIFEST.csv
+                      write each meter in the manifest its template with its
+                      row&apos;s fields; --dry-run prints what would be sent
+  fleet audit MANIFEST.csv
+                      read every meter and list each field that differs from
+                      the manifest (--csv FILE, --pdf FILE save the list)
+  fleet backup MANIFEST.csv DIR
+                      save every meter as DIR/&lt;time&gt;/&lt;tag&gt;.qsf with index.json
+                      and a manifest.csv that fleet apply restores them from
+  history verify [FILE]
+                      check the history&apos;s chain of hashes (default: the
+                      history the program keeps)
+
+Options:
+  --port DEVICE       the meter&apos;s serial device, e.g. /dev/ttyUSB0 (also
+                      --port=DEVICE); repeat it for several meters, each once;
+                      behind a device server rfc2217://HOST:PORT (RFC 2217)
+                      or socket://HOST:PORT (raw TCP, the server&apos;s settings)
+  --com N             port number N as the window numbers it (COM1 = /dev/ttyS0,
+                      COM17 = /dev/ttyUSB0, QUILLSPAN_COM&lt;N&gt; overrides); may be
+                      repeated and mixed with --port
+  --baud RATE         baud rate (default 9600)
+  --jobs N            serve at most N meters at once (default: all at once)
+  --json              one JSON object per meter on stdout, one per line
+  -o FILE.qsf         with read: where to save the settings (one meter only)
+  --yes               with defaults: confirms the factory reset
+  --dry-run           with fleet apply: print each meter&apos;s commands, send none
+  --csv FILE          with fleet audit: save tag,field,expected,actual rows
+  --pdf FILE          with fleet audit: save the audit as a PDF report
+  -h, --help          this text
+  --version           the program&apos;s version
+
+Several meters are served at the same time, each on its own link; each
+meter&apos;s result is printed as soon as it is done (text: a block headed by its
+port).  Progress goes to stderr.  A bad file or bad arguments are refused
+before any meter is touched (with --json as a JSON object too).
+
+Exit status (with several meters, the highest of theirs):
+  0  done
+  1  the meter differs from the file
+     (fleet audit: a meter drifted; history verify: the chain is broken)
+  2  bad file or arguments; no meter was touched
+  3  the meter answered, but incompletely
+  4  no reply, or a port error
+  5  the meter was read, but the settings could not be saved (read -o)
+  6  SIGINT or SIGTERM cut a meter&apos;s run short: the exchange in flight was
+     finished, nothing more was sent, and each meter&apos;s report says which
+     settings were written and which were not; a second signal ends the
+     program at once
+  7  a result could not be written to stdout (a closed pipe, a full disk,
+     a closed descriptor) and is lost; every meter&apos;s run was still
+     finished and recorded in the history
+
+Examples:
+  quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
+  quillspan-cli --com 17 diff bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --json detect
+  quillspan-cli fleet audit --pdf audit.pdf plant.csv
+</source>
+        <translation>Aufruf: quillspan-cli [Optionen] BEFEHL [Argumente]
+
+Spricht ohne Fenster über RS-232 mit QX-2700-Geräten.
+
+Befehle:
+  detect              Geräteart und Firmwareversion ausgeben
+  read [-o FILE.qsf]  die Einstellungen lesen, die Übersicht ausgeben, sie in
+                      FILE.qsf speichern
+  write FILE.qsf      die Einstellungen der Datei schreiben, dann das Gerät
+                      zurücklesen und jeden abweichenden Wert melden
+  diff FILE.qsf       Feld für Feld auflisten, wo das Gerät von der Datei abweicht
+  talk SECONDS        das Sendeintervall setzen (0 bis 255 s)
+  defaults --yes      die Werkseinstellungen des Geräts wiederherstellen
+  fleet apply MANIFEST.csv
+                      jedem Gerät im Manifest seine Vorlage mit den Feldern
+                      seiner Zeile schreiben; --dry-run zeigt, was gesendet würde
+  fleet audit MANIFEST.csv
+                      jedes Gerät lesen und jedes Feld auflisten, das vom
+                      Manifest abweicht (--csv FILE, --pdf FILE speichern die Liste)
+  fleet backup MANIFEST.csv DIR
+                      jedes Gerät als DIR/&lt;Zeit&gt;/&lt;Kennung&gt;.qsf speichern, mit
+                      index.json und einer manifest.csv, aus der fleet apply
+                      sie wiederherstellt
+  history verify [FILE]
+                      die Hash-Kette des Verlaufs prüfen (Vorgabe: der Verlauf,
+                      den das Programm führt)
+
+Optionen:
+  --port DEVICE       die serielle Schnittstelle des Geräts, z. B. /dev/ttyUSB0
+                      (auch --port=DEVICE); für mehrere Geräte wiederholen, jedes
+                      einmal; hinter einem Geräteserver rfc2217://HOST:PORT
+                      (RFC 2217) oder socket://HOST:PORT (rohes TCP, mit den
+                      Einstellungen des Servers)
+  --com N             Portnummer N, wie das Fenster sie zählt (COM1 = /dev/ttyS0,
+                      COM17 = /dev/ttyUSB0, QUILLSPAN_COM&lt;N&gt; geht vor); darf
+                      wiederholt und mit --port gemischt werden
+  --baud RATE         Baudrate (Vorgabe 9600)
+  --jobs N            höchstens N Geräte zugleich bedienen (Vorgabe: alle zugleich)
+  --json              ein JSON-Objekt je Gerät auf stdout, eines je Zeile
+  -o FILE.qsf         mit read: wohin die Einstellungen gespeichert werden (nur
+                      ein Gerät)
+  --yes               mit defaults: bestätigt das Zurücksetzen auf Werkseinstellungen
+  --dry-run           mit fleet apply: die Befehle jedes Geräts ausgeben, keinen senden
+  --csv FILE          mit fleet audit: Zeilen tag,field,expected,actual speichern
+  --pdf FILE          mit fleet audit: die Prüfung als PDF-Bericht speichern
+  -h, --help          dieser Text
+  --version           die Version des Programms
+
+Mehrere Geräte werden zugleich bedient, jedes über seine eigene Verbindung;
+das Ergebnis jedes Geräts wird ausgegeben, sobald es fertig ist (Text: ein
+Block unter seinem Port).  Der Fortschritt geht nach stderr.  Eine fehlerhafte
+Datei oder fehlerhafte Argumente werden abgewiesen, bevor ein Gerät berührt
+wird (mit --json auch als JSON-Objekt).
+
+Rückgabewert (bei mehreren Geräten der höchste von ihnen):
+  0  erledigt
+  1  das Gerät weicht von der Datei ab
+     (fleet audit: ein Gerät ist abgewichen; history verify: die Kette ist
+     unterbrochen)
+  2  fehlerhafte Datei oder Argumente; kein Gerät wurde berührt
+  3  das Gerät hat geantwortet, aber unvollständig
+  4  keine Antwort oder ein Fehler der Schnittstelle
+  5  das Gerät wurde gelesen, aber die Einstellungen konnten nicht gespeichert
+     werden (read -o)
+  6  SIGINT oder SIGTERM hat den Lauf eines Geräts abgebrochen: der laufende
+     Austausch wurde beendet, nichts weiter gesendet, und der Bericht jedes
+     Geräts sagt, welche Einstellungen geschrieben wurden und welche nicht;
+     ein zweites Signal beendet das Programm sofort
+  7  ein Ergebnis konnte nicht nach stdout geschrieben werden (eine
+     geschlossene Pipe, ein volles Laufwerk, ein geschlossener Deskriptor)
+     und ist verloren; der Lauf jedes Geräts wurde dennoch beendet und im
+     Verlauf vermerkt
+
+Beispiele:
+  quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
+  quillspan-cli --com 17 diff bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --json detect
+  quillspan-cli fleet audit --pdf audit.pdf plant.csv
+</translation>
+    </message>
 </context>
 </TS>

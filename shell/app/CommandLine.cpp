@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "shell/Translations.h"
+#include "texts/CommandLineTexts.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,21 +14,22 @@ namespace shell::app {
 
 namespace {
 
+QString tr(texts::UserText text)
+{
+    return QString::fromStdString(texts::Tr(text));
+}
+
 void describe(QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLSPAN_VERSION));
-    parser.setApplicationDescription(
-        QStringLiteral("Reads, edits, writes and calibrates a QX-2700 process meter over RS-232."));
+    parser.setApplicationDescription(tr(texts::kWindowDescription));
     // "-x.qsf" is one word, never the options x, ., q, s and f.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("port"),
-        QStringLiteral("The meter's port for this run: a device path, rfc2217://HOST:PORT or socket://HOST:PORT."),
-        QStringLiteral("ADDRESS")));
-    parser.addPositionalArgument(QStringLiteral("FILE.qsf"),
-                                 QStringLiteral("A configuration file to load once the meter has been read."),
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("port"), tr(texts::kWindowPortOption), QStringLiteral("ADDRESS")));
+    parser.addPositionalArgument(QStringLiteral("FILE.qsf"), tr(texts::kWindowFileArgument),
                                  QStringLiteral("[FILE.qsf]"));
 }
 
@@ -61,9 +65,15 @@ void AnswerWithoutWindow(int argc, char **argv)
         return;
     QCoreApplication app(argc, argv); // no GUI: no desktop needed
     QCoreApplication::setApplicationName(QStringLiteral("quillspan"));
-    if (help)
-        parser.showHelp(0);
-    parser.showVersion();
+    if (!help)
+        parser.showVersion();
+    // The help in the user's language: described again now that the
+    // catalogue is loaded.
+    const Translations translations;
+    QCommandLineParser worded;
+    describe(worded);
+    worded.parse(arguments);
+    worded.showHelp(0);
 }
 
 std::string FileToOpen(const QStringList &arguments)
@@ -74,15 +84,13 @@ std::string FileToOpen(const QStringList &arguments)
         std::fprintf(stderr, "quillspan: %s\n", qPrintable(parser.errorText()));
         const QString argument = unknownArgument(parser, arguments);
         if (!argument.isEmpty())
-            std::fprintf(stderr,
-                         "quillspan: the argument %s is not an option of quillspan; to open a file whose name "
-                         "starts with a dash, put -- before it: quillspan -- %s\n",
-                         qPrintable(argument), qPrintable(argument));
+            std::fprintf(stderr, "quillspan: %s\n",
+                         texts::Tr(texts::kWindowNotAnOption, {argument.toStdString()}).c_str());
         std::exit(1);
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "quillspan: give one FILE.qsf at most\n");
+        std::fprintf(stderr, "quillspan: %s\n", texts::Tr(texts::kWindowOneFile).c_str());
         std::exit(1);
     }
     return files.isEmpty() ? std::string() : QFileInfo(files[0]).absoluteFilePath().toStdString();

@@ -1,8 +1,0 @@
-// What quillspan-cli --help prints.
-#pragma once
-
-namespace cli {
-
-extern const char *const kUsage;
-
-} // namespace cli
