@@ -71,7 +71,7 @@ void setTalkInterval(const Options &o, const FleetMeter &meter, const WindowLabe
             report.say(line);
     report.set("talkInterval", t.json()["talkInterval"]);
     if (t.status() != kOk)
-        report.fail(t.status(), t.json()["error"].toString().toStdString());
+        report.fail(t.status(), t.error());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Compare.h"
 #include "Fields.h"
 #include "Interrupt.h"
+#include "Message.h"
 #include "SettingsJson.h"
 
 #include "comms/CommandSet.h"
@@ -37,16 +38,18 @@ class KeepingSink : public comms::LinkSink {
 public:
     void portError(int code) override
     {
-        if (first_.empty())
-            first_ = comms::PortErrorText(code);
+        if (first_.empty()) {
+            first_.text = comms::PortErrorText(code);
+            first_.english = comms::PortErrorText(code, texts::English);
+        }
     }
-    void clear() { first_.clear(); }
+    void clear() { first_ = {}; }
     // Why the last exchange failed: the link's words, or the one failure
     // the link reports no error for.
-    std::string why() const { return first_.empty() ? texts::Tr(texts::kEmptyReply) : first_; }
+    Message why() const { return first_.empty() ? Say(texts::kEmptyReply) : first_; }
 
 private:
-    std::string first_;
+    Message first_;
 };
 
 std::string joined(const std::vector<Field> &fields, bool labels)
@@ -73,7 +76,7 @@ public:
 
     Report run()
     {
-        if (stopped(texts::Tr(texts::kCliBeforeStart)))
+        if (stopped(Say(texts::kCliBeforeStart)))
             return report_;
         progress(texts::Tr(texts::kCliOpening, {std::to_string(o_.baud)}));
         if (link_.OpenDevice(device_, o_.baud) != 0) {
@@ -91,7 +94,7 @@ public:
 
         // Every other command starts from what the meter holds now.
         DeviceSettings settings;
-        if (stopped(texts::Tr(o_.command == "write" ? texts::kCliBeforeWrite : texts::kCliBeforeRead)))
+        if (stopped(Say(o_.command == "write" ? texts::kCliBeforeWrite : texts::kCliBeforeRead)))
             return report_;
         progress(texts::Tr(texts::kCliReading));
         if (!readSettings(&settings))
@@ -120,12 +123,12 @@ private:
     }
 
     // After the first signal: no further exchange; the report says where.
-    bool stopped(const std::string &where)
+    bool stopped(const Message &where)
     {
         if (!Interrupted())
             return false;
         report_.set("interrupted", true);
-        report_.fail(kInterrupted, texts::Tr(texts::kCliInterruptedWhere, {where}));
+        report_.fail(kInterrupted, Say(texts::kCliInterruptedWhere, {where}));
         return true;
     }
 
@@ -136,7 +139,7 @@ private:
         sink_.clear();
         switch (device::QueryMeter(link_, &meter)) {
         case device::QueryResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
-        case device::QueryResult::BadReply: report_.fail(kIncomplete, texts::Tr(texts::kResponseError)); return false;
+        case device::QueryResult::BadReply: report_.fail(kIncomplete, Say(texts::kResponseError)); return false;
         case device::QueryResult::Ok: break;
         }
         panelMount_ = meter.kind.panelMount != 0;
@@ -153,7 +156,7 @@ private:
         sink_.clear();
         switch (device::Exchange(link_, command, value, expected)) {
         case device::ExchangeResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
-        case device::ExchangeResult::MissingText: report_.fail(kIncomplete, texts::Tr(failed)); return false;
+        case device::ExchangeResult::MissingText: report_.fail(kIncomplete, Say(failed)); return false;
         case device::ExchangeResult::Ok: return true;
         }
         return false;
@@ -161,7 +164,7 @@ private:
 
     void talk()
     {
-        if (stopped(texts::Tr(texts::kCliBeforeTalk)))
+        if (stopped(Say(texts::kCliBeforeTalk)))
             return;
         progress(texts::Tr(texts::kCliSettingTalk));
         report_.set("talkInterval", o_.seconds);
@@ -186,7 +189,7 @@ private:
 
     bool defaults()
     {
-        if (stopped(texts::Tr(texts::kCliBeforeReset)))
+        if (stopped(Say(texts::kCliBeforeReset)))
             return false;
         progress(texts::Tr(texts::kCliResetting));
         const comms::SentCommands sent(link_);
@@ -202,7 +205,7 @@ private:
         sink_.clear();
         switch (device::QuerySettings(link_, panelMount_, settings)) {
         case device::QueryResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
-        case device::QueryResult::BadReply: report_.fail(kIncomplete, texts::Tr(texts::kMisconfigured)); return false;
+        case device::QueryResult::BadReply: report_.fail(kIncomplete, Say(texts::kMisconfigured)); return false;
         case device::QueryResult::Ok: return true;
         }
         return false;
@@ -230,7 +233,7 @@ private:
             report_.set("saved", QString::fromStdString(o_.file));
             report_.say(texts::Tr(texts::kCliSavedTo, {o_.file}));
         } else {
-            report_.fail(kNotSaved, texts::Tr(texts::kCliNotSaved, {o_.file, why}));
+            report_.fail(kNotSaved, Say(texts::kCliNotSaved, {o_.file, why}));
         }
     }
 
@@ -277,14 +280,14 @@ private:
         switch (outcome) {
         case device::WriteOutcome::Complete: report_.say(texts::Tr(texts::kConfigurationOk)); break;
         case device::WriteOutcome::Incomplete:
-            report_.fail(kIncomplete, texts::Tr(texts::kCliNotAcknowledged, {failedCommands}));
+            report_.fail(kIncomplete, Say(texts::kCliNotAcknowledged, {failedCommands}));
             break;
         case device::WriteOutcome::NoReply:
-            report_.fail(kNoReply, texts::Tr(texts::kCliNoReplyTo, {sink_.why(), failedCommands}));
+            report_.fail(kNoReply, Say(texts::kCliNoReplyTo, {sink_.why(), failedCommands}));
             break;
         case device::WriteOutcome::Stopped:
             report_.set("interrupted", true);
-            report_.fail(kInterrupted, texts::Tr(texts::kCliInterrupted,
+            report_.fail(kInterrupted, Say(texts::kCliInterrupted,
                                                  {std::to_string(written.size()), std::to_string(steps.size())}));
             break;
         }
@@ -302,7 +305,7 @@ private:
             return;
 
         DeviceSettings after = before;
-        if (stopped(texts::Tr(texts::kCliBeforeReadBack)))
+        if (stopped(Say(texts::kCliBeforeReadBack)))
             return;
         progress(texts::Tr(texts::kCliReadingBack));
         if (!readSettings(&after))

@@ -23,13 +23,13 @@ void Report::set(const char *key, const QJsonValue &value)
     json_[QLatin1String(key)] = value;
 }
 
-void Report::fail(int status, const std::string &message)
+void Report::fail(int status, const Message &message)
 {
     // Every failure has words, whoever forgot them.
-    const std::string words = message.empty() ? texts::Tr(texts::kCliNoReason) : message;
-    lines_.push_back(texts::Tr(texts::kCliErrorLine, {words}));
+    const Message words = message.empty() ? Say(texts::kCliNoReason) : message;
+    lines_.push_back(texts::Tr(texts::kCliErrorLine, {words.text}));
     failures_.push_back(lines_.back());
-    error_ = error_.empty() ? words : error_ + "; " + words;
+    error_ = error_.empty() ? words : error_ + Message("; ") + words;
     raise(status);
 }
 
@@ -43,7 +43,7 @@ QJsonObject Report::json() const
     QJsonObject o = json_;
     o["status"] = status_;
     if (!error_.empty())
-        o["error"] = QString::fromStdString(error_);
+        o["error"] = QString::fromStdString(error_.english);
     return o;
 }
 

@@ -2,6 +2,8 @@
 // object printed for scripts, built side by side, and its exit status.
 #pragma once
 
+#include "Message.h"
+
 #include <QJsonObject>
 
 #include <string>
@@ -17,8 +19,8 @@ public:
     void say(const std::string &line);
     void set(const char *key, const QJsonValue &value);
     // A failure: "error: " and the message in the text, "error" in JSON
-    // (several are joined), and the status when it is higher.
-    void fail(int status, const std::string &message);
+    // in English (several are joined), and the status when it is higher.
+    void fail(int status, const Message &message);
     void raise(int status);
 
     const std::string &port() const { return port_; }
@@ -26,6 +28,8 @@ public:
     const std::vector<std::string> &lines() const { return lines_; }
     // The lines `fail` added.
     const std::vector<std::string> &failures() const { return failures_; }
+    // The failures' words, joined.
+    const Message &error() const { return error_; }
     // Port, command, status and everything set.
     QJsonObject json() const;
 
@@ -34,7 +38,7 @@ private:
     QJsonObject json_;
     std::vector<std::string> lines_;
     std::vector<std::string> failures_;
-    std::string error_;
+    Message error_;
     int status_ = 0;
 };
 

@@ -11,26 +11,26 @@ namespace {
 thread_local const std::string *reportedAddress = nullptr;
 
 // The texts of a port behind a device server; empty for other codes.
-std::string networkText(int code, const std::string *address)
+std::string networkText(int code, const std::string *address, texts::Say say)
 {
     using namespace texts;
     const bool named = address && !address->empty();
-    const std::string server = named ? Tr(kPortServerAt, {ShownAddress(*address)}) : Tr(kPortServer);
+    const std::string server = named ? say(kPortServerAt, {ShownAddress(*address)}) : say(kPortServer, {});
     switch (code) {
-    case kPortBadAddress: return named ? Tr(kPortBadAddressAt, {ShownAddress(*address)}) : Tr(kPortBadAddressText);
-    case kPortNetRefused: return Tr(kPortNetRefusedText, {server});
-    case kPortNetNoRoute: return Tr(kPortNetNoRouteText, {server});
-    case kPortNetHostNotFound: return Tr(kPortNetHostNotFoundText, {server});
-    case kPortNetConnectTimeout: return Tr(kPortNetConnectTimeoutText, {server});
-    case kPortNetClosed: return Tr(kPortNetClosedText, {server});
-    case kPortNetTurnedAway: return Tr(kPortNetTurnedAwayText, {server});
-    case kPortNoComPortOption: return Tr(kPortNoComPortOptionText, {server});
-    case kPortNetSettings: return Tr(kPortNetSettingsText, {server});
-    case kPortLineOverrun: return Tr(kPortLineOverrunText, {server});
-    case kPortLineParity: return Tr(kPortLineParityText, {server});
-    case kPortLineFraming: return Tr(kPortLineFramingText, {server});
-    case kPortLineBreak: return Tr(kPortLineBreakText, {server});
-    case kPortNetError: return Tr(kPortNetErrorText, {server});
+    case kPortBadAddress: return named ? say(kPortBadAddressAt, {ShownAddress(*address)}) : say(kPortBadAddressText, {});
+    case kPortNetRefused: return say(kPortNetRefusedText, {server});
+    case kPortNetNoRoute: return say(kPortNetNoRouteText, {server});
+    case kPortNetHostNotFound: return say(kPortNetHostNotFoundText, {server});
+    case kPortNetConnectTimeout: return say(kPortNetConnectTimeoutText, {server});
+    case kPortNetClosed: return say(kPortNetClosedText, {server});
+    case kPortNetTurnedAway: return say(kPortNetTurnedAwayText, {server});
+    case kPortNoComPortOption: return say(kPortNoComPortOptionText, {server});
+    case kPortNetSettings: return say(kPortNetSettingsText, {server});
+    case kPortLineOverrun: return say(kPortLineOverrunText, {server});
+    case kPortLineParity: return say(kPortLineParityText, {server});
+    case kPortLineFraming: return say(kPortLineFramingText, {server});
+    case kPortLineBreak: return say(kPortLineBreakText, {server});
+    case kPortNetError: return say(kPortNetErrorText, {server});
     default: return {};
     }
 }
@@ -53,26 +53,26 @@ std::string PortErrorText(int code, const std::string &address)
     return PortErrorText(code);
 }
 
-std::string PortErrorText(int code)
+std::string PortErrorText(int code, texts::Say say)
 {
-    if (std::string text = networkText(code, reportedAddress); !text.empty())
+    if (std::string text = networkText(code, reportedAddress, say); !text.empty())
         return text;
     using namespace texts;
     switch (code) {
-    case kPortOk: return Tr(kPortOkText);
-    case kPortUnknownError: return Tr(kPortUnknownErrorText);
-    case kPortNoDevice: return Tr(kPortNoDeviceText);
-    case kPortNotOpen: return Tr(kPortNotOpenText);
-    case kPortIoError: return Tr(kPortIoErrorText);
-    case kPortCannotOpen: return Tr(kPortCannotOpenText);
-    case kPortBadBaudRate: return Tr(kPortBadBaudRateText);
-    case kPortAccessDenied: return Tr(kPortAccessDeniedText);
-    case kPortBusy: return Tr(kPortBusyText);
-    case kPortHungUp: return Tr(kPortHungUpText);
-    case kPortWriteTimeout: return Tr(kPortWriteTimeoutText);
-    case kPortTimeout: return Tr(kPortTimeoutText);
-    case kPortNoFrame: return Tr(kPortNoFrameText);
-    default: return Tr(kPortOtherErrorText, {std::to_string(code)});
+    case kPortOk: return say(kPortOkText, {});
+    case kPortUnknownError: return say(kPortUnknownErrorText, {});
+    case kPortNoDevice: return say(kPortNoDeviceText, {});
+    case kPortNotOpen: return say(kPortNotOpenText, {});
+    case kPortIoError: return say(kPortIoErrorText, {});
+    case kPortCannotOpen: return say(kPortCannotOpenText, {});
+    case kPortBadBaudRate: return say(kPortBadBaudRateText, {});
+    case kPortAccessDenied: return say(kPortAccessDeniedText, {});
+    case kPortBusy: return say(kPortBusyText, {});
+    case kPortHungUp: return say(kPortHungUpText, {});
+    case kPortWriteTimeout: return say(kPortWriteTimeoutText, {});
+    case kPortTimeout: return say(kPortTimeoutText, {});
+    case kPortNoFrame: return say(kPortNoFrameText, {});
+    default: return say(kPortOtherErrorText, {std::to_string(code)});
     }
 }
 

@@ -1,6 +1,8 @@
 // The serial link's error codes and their texts.
 #pragma once
 
+#include "texts/UserTexts.h"
+
 #include <string>
 
 namespace comms {
@@ -41,7 +43,8 @@ enum PortError : int {
 // The message shown to the user for a code (any code, known or not).  The
 // texts of the network codes name the address the thread is reporting for
 // (PortAddressScope); without one they speak of "the device server".
-std::string PortErrorText(int code);
+// `say` words it (texts::English: the English source, for what programs read).
+std::string PortErrorText(int code, texts::Say say = texts::Tr);
 // The same, naming `address` (device paths' texts do not change).
 std::string PortErrorText(int code, const std::string &address);
 

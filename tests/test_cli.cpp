@@ -3,6 +3,8 @@
 #include "support/CliProcess.h"
 #include "support/WindowFixture.h"
 
+#include "comms/PortErrors.h"
+
 #include "device/WriteSequence.h"
 #include "device/window/ConfigWrite.h"
 #include "editor/DeviceSettings.h"
@@ -364,6 +366,11 @@ private slots:
         const QJsonObject talk = one(runCli(port + QStringList{"talk", "5"}));
         QCOMPARE(talk["talkInterval"].toInt(), 5);
         QCOMPARE(talk["status"].toInt(), 0);
+
+        // A failure's words are English in the JSON, whatever people read.
+        const QJsonObject absent = one(runCli({"--json", "--port", "/dev/quillspan-absent-port", "detect"}));
+        QCOMPARE(absent["error"].toString().toStdString(),
+                 comms::PortErrorText(comms::kPortNoDevice, texts::English));
     }
 
     // The window and the command line put the same bytes on the wire.
