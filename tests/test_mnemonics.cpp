@@ -1,7 +1,9 @@
 // Every field's label carries a mnemonic and names the field as its buddy,
-// every button carries one, and no two on a page (Done included) share a key.
+// every button carries one, and no two on a page (Done included) share a key
+// unless they are never in use together.
 #include "support/WindowFixture.h"
 
+#include "editor/window/InputPage.h"
 #include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -15,9 +17,6 @@
 #include <QTabWidget>
 #include <QtTest>
 
-using namespace shell::runtime;
-
-using namespace shell::window;
 using namespace shell::runtime;
 using namespace shell::window;
 
@@ -43,42 +42,56 @@ bool isField(const QWidget *w)
            qobject_cast<const QAbstractItemView *>(w);
 }
 
-// The page's texts hold 20 letters for its 21 controls and Done: the button
-// that resets the meter goes without a key.
-const QStringList kWithoutKey = {"INPUT_DEFAULTS"};
-
-void checkPanel(QWidget *panel, const QList<QWidget *> &alsoThere)
+// What a label or button says, when it is one that takes a key.
+QString keyedText(const QWidget *w)
 {
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->buddy() ? label->text() : QString(); // else a text to read, not a field's label
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    return {};
+}
+
+struct PanelKeys {
+    QStringList faults;    // a label or button without a key, two sharing one, a field without a label
+    QSet<QString> counted; // the labels and buttons checked for a shared key
+};
+
+// Every label and button carries a key; no two of them in use at once (not
+// dimmed within `panel`, or dimmed or not when `evenDimmed`) share one.
+PanelKeys checkPanel(QWidget *panel, const QList<QWidget *> &alsoThere, bool evenDimmed = true)
+{
+    PanelKeys result;
     QHash<QChar, QString> keys;
     QSet<const QWidget *> labelled;
     QList<QWidget *> widgets = panel->findChildren<QWidget *>();
     widgets += alsoThere;
     for (QWidget *w : widgets) {
-        QString text;
+        const QString text = keyedText(w);
+        if (text.isEmpty())
+            continue;
         if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (!label->buddy())
-                continue; // a text to read, not the label of a field
             labelled.insert(label->buddy());
             if (label->property("otherBuddy").isValid())
                 labelled.insert(panel->window()->findChild<QWidget *>(label->property("otherBuddy").toString()));
-            text = label->text();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            if (button->text().isEmpty() || kWithoutKey.contains(button->objectName()))
-                continue;
-            text = button->text();
-        } else {
-            continue;
         }
         const QChar key = mnemonicOf(text);
-        QVERIFY2(!key.isNull(), qPrintable(w->objectName() + " has no mnemonic: " + text));
-        QVERIFY2(!keys.contains(key),
-                 qPrintable(QString("%1 and %2 share Alt+%3").arg(keys.value(key), w->objectName(), QString(key))));
+        if (key.isNull()) {
+            result.faults << w->objectName() + " has no mnemonic: " + text;
+            continue;
+        }
+        if (!evenDimmed && panel->isAncestorOf(w) && !w->isEnabledTo(panel))
+            continue;
+        if (keys.contains(key))
+            result.faults << QString("%1 and %2 share Alt+%3").arg(keys.value(key), w->objectName(), QString(key));
         keys.insert(key, w->objectName());
+        result.counted.insert(w->objectName());
     }
     for (QWidget *w : panel->findChildren<QWidget *>())
         if (isField(w) && w->objectName() != "HELP_TEXT" && w->objectName().contains('_') &&
-            w->objectName() == w->objectName().toUpper())
-            QVERIFY2(labelled.contains(w), qPrintable(w->objectName() + " is no label's buddy"));
+            w->objectName() == w->objectName().toUpper() && !labelled.contains(w))
+            result.faults << w->objectName() + " is no label's buddy";
+    return result;
 }
 
 } // namespace
@@ -100,14 +113,61 @@ private slots:
         QFETCH(int, page);
         auto *tabs = detail::panelWidget(mainPanel)->findChild<QTabWidget *>("MAIN_TAB");
         QWidget *done = detail::panelWidget(mainPanel)->findChild<QWidget *>("MAIN_DONE");
-        checkPanel(tabs->widget(page), {done});
+        const QStringList faults = checkPanel(tabs->widget(page), {done}, page != 1).faults;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    // The Input page has more labels and buttons than its words have
+    // letters; fields never in use together share a key, and in each input
+    // class every field in use still has a key of its own.
+    void inputPageInEveryClass()
+    {
+        QWidget *main = detail::panelWidget(mainPanel);
+        QWidget *page = main->findChild<QWidget *>("INPUT_PAGE");
+        QWidget *done = main->findChild<QWidget *>("MAIN_DONE");
+        QSet<QString> everUsed;
+        QStringList faults;
+        testing::forEachInputState([&](const QString &state) {
+            const PanelKeys keys = checkPanel(page, {done}, false);
+            everUsed += keys.counted;
+            for (const QString &fault : keys.faults)
+                faults << state + ": " + fault;
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QCOMPARE(everUsed, checkPanel(page, {done}).counted); // each one is checked in some class
+    }
+
+    // A shared key goes to the field in use.
+    void sharedKeyFindsTheFieldInUse_data()
+    {
+        QTest::addColumn<int>("inputClass");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("voltage") << int(editor::CLASS_VOLTAGE) << "INPUT_VRANGE_TREE";
+        QTest::newRow("current") << int(editor::CLASS_CURRENT) << "INPUT_IRANGE_TREE";
+    }
+    void sharedKeyFindsTheFieldInUse()
+    {
+        QFETCH(int, inputClass);
+        QFETCH(QString, field);
+        QWidget *main = detail::panelWidget(mainPanel);
+        main->findChild<QTabWidget *>("MAIN_TAB")->setCurrentIndex(1);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        editor::window::ApplyInputClass(testing::session(), inputClass);
+        for (int press = 0; press < 2; ++press) { // a second press, as Qt takes turns among shared keys
+            main->activateWindow();
+            main->findChild<QWidget *>("INPUT_CLASS_RING")->setFocus();
+            QTest::keyClick(main, Qt::Key_R, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), field);
+        }
     }
 
     void passwordDialog()
     {
         const int panel = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
         QVERIFY(panel > 0);
-        checkPanel(detail::panelWidget(panel), {});
+        const QStringList faults = checkPanel(detail::panelWidget(panel), {}).faults;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         DiscardPanel(panel);
     }
 

@@ -19,17 +19,10 @@
 #include <memory>
 
 using namespace shell::runtime;
-
 using namespace shell::window;
-using namespace shell::runtime;
-using namespace shell::window;
+using testing::mainWindow;
 
 namespace {
-
-QWidget *mainWindow()
-{
-    return detail::panelWidget(mainPanel);
-}
 
 QRect screenArea()
 {
@@ -46,8 +39,7 @@ void remember(const QPoint &position)
 void showPlaced()
 {
     PlaceMainWindow(mainPanel);
-    DisplayPanel(mainPanel);
-    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+    QVERIFY(testing::showMainWindow());
 }
 
 // Within about a title bar's height: the window manager's frame is a guess

@@ -24,14 +24,6 @@ using namespace shell::window;
 
 namespace {
 
-QWidget *mainWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == "MAIN_PANEL" && top->property("qs_panelHandle").isValid())
-            return top;
-    return nullptr;
-}
-
 // Answers every modal question with `button` and keeps their texts.
 struct QuestionAnswer {
     QStringList asked;
@@ -67,11 +59,8 @@ private slots:
     void init()
     {
         QVERIFY(testing::loadWindow());
-        QWidget *window = mainWindow();
-        QVERIFY(window);
-        window->move(20, 30); // well away from the middle of the screen
-        DisplayPanel(mainPanel);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        testing::mainWindow()->move(20, 30); // well away from the middle of the screen
+        QVERIFY(testing::showMainWindow());
     }
     void cleanup()
     {
@@ -128,7 +117,7 @@ private slots:
             shown->resize(shown->minimumSizeHint());
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-        const QPoint offset = shown->frameGeometry().center() - mainWindow()->frameGeometry().center();
+        const QPoint offset = shown->frameGeometry().center() - testing::mainWindow()->frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("%1,%2").arg(offset.x()).arg(offset.y())));
     }
 

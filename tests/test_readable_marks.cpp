@@ -6,6 +6,7 @@
 #include "shell/runtime/ReadableColours.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "tools/DarkPalette.h"
 
 #include <QApplication>
 #include <QHash>
@@ -18,24 +19,6 @@ using namespace shell::runtime;
 using namespace shell::window;
 
 namespace {
-
-QPalette darkPalette()
-{
-    QPalette p;
-    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6e, 0x6e, 0x6e));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e, 0x6e, 0x6e));
-    return p;
-}
 
 QTreeWidget *tree(const char *name)
 {
@@ -106,7 +89,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(bool, dimmed);
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        QApplication::setPalette(dark ? tools::DarkPalette() : QApplication::style()->standardPalette());
         QVERIFY(testing::loadWindow());
         // The last calibrated point and the unit in use, marked as the
         // calibration and the status read mark them.

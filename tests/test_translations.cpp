@@ -28,20 +28,9 @@
 #include <memory>
 
 using namespace shell::runtime;
-
-using namespace shell::window;
-using namespace shell::runtime;
 using namespace shell::window;
 
 namespace {
-
-QWidget *mainWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == "MAIN_PANEL" && top->property("qs_panelHandle").isValid())
-            return top;
-    return nullptr;
-}
 
 // A text as the user reads it: a mnemonic's "&" is not shown.
 QString shown(QString text)
@@ -152,8 +141,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, english);
         QFETCH(QString, german);
-        QWidget *window = mainWindow();
-        QVERIFY(window);
+        QWidget *window = testing::mainWindow();
         QWidget *w = page == "MAIN_PANEL" ? window : window->findChild<QWidget *>(page);
         QVERIFY(w);
         const QStringList lines = linesIn(w);
@@ -219,11 +207,12 @@ private slots:
     }
 
     // A mnemonic works on the page shown, the tab bar and the window's own
-    // buttons: no letter may serve two of them, in any language.
+    // buttons: no letter may serve two of them, in any language.  On the
+    // Input page fields never in use together may share one (their labels
+    // are dimmed with them); it is checked in each input class.
     void mnemonicsUniquePerPage()
     {
-        QWidget *window = mainWindow();
-        QVERIFY(window);
+        QWidget *window = testing::mainWindow();
         auto *tab = window->findChild<QTabWidget *>("MAIN_TAB");
         QVERIFY(tab);
         QStringList shared;
@@ -235,24 +224,36 @@ private slots:
                 shared << label->text();
         for (int i = 0; i < tab->count(); ++i)
             shared << tab->tabText(i);
-        for (int page = 0; page < tab->count(); ++page) {
+        QStringList clashes;
+        const auto checkPage = [&](int page, const QString &state) {
+            QWidget *pageWidget = tab->widget(page);
+            const auto inUse = [&](QWidget *w) { return state.isEmpty() || w->isEnabledTo(pageWidget); };
             QStringList texts = shared;
-            for (auto *button : tab->widget(page)->findChildren<QAbstractButton *>())
-                texts << button->text();
-            for (auto *label : tab->widget(page)->findChildren<QLabel *>())
-                if (label->buddy())
+            for (auto *button : pageWidget->findChildren<QAbstractButton *>())
+                if (inUse(button))
+                    texts << button->text();
+            for (auto *label : pageWidget->findChildren<QLabel *>())
+                if (label->buddy() && inUse(label))
                     texts << label->text();
             QHash<QChar, QString> taken;
             for (const QString &text : texts) {
                 const QChar letter = mnemonic(text);
                 if (letter.isNull())
                     continue;
-                QVERIFY2(!taken.contains(letter), qPrintable(QString("page %1: \"%2\" and \"%3\" share &%4")
-                                                                 .arg(page)
-                                                                 .arg(taken.value(letter), text, letter)));
+                if (taken.contains(letter))
+                    clashes << QString("page %1%2: \"%3\" and \"%4\" share &%5")
+                                   .arg(page)
+                                   .arg(state.isEmpty() ? QString() : ", " + state)
+                                   .arg(taken.value(letter), text, letter);
                 taken.insert(letter, text);
             }
-        }
+        };
+        for (int page = 0; page < tab->count(); ++page)
+            if (tab->widget(page)->objectName() != "INPUT_PAGE")
+                checkPage(page, {});
+        testing::forEachInputState(
+            [&](const QString &state) { checkPage(tab->indexOf(window->findChild<QWidget *>("INPUT_PAGE")), state); });
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
     }
 };
 

@@ -1,16 +1,16 @@
 // The main window on a real screen at the scale the suite runs with
-// (QT_SCALE_FACTOR): it fits the screen, follows a resize, scrolls its pages
-// when the screen is too small, and no text is cut with a larger font.
+// (QT_SCALE_FACTOR), in the language of the locale: it opens at the size its
+// pages need and fits the screen, follows a resize (the banner too), scrolls
+// its pages when the screen is too small, and no text is cut with a larger
+// font.
 #include "support/WindowFixture.h"
 
-#include "shell/app/Startup.h"
+#include "shell/Translations.h"
 #include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
-#include "shell/window/WindowState.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,19 +18,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
-using namespace shell::runtime;
+#include <memory>
 
-using namespace shell::window;
 using namespace shell::runtime;
 using namespace shell::window;
-using namespace shell::app;
+using testing::mainWindow;
 
 namespace {
-
-QWidget *mainWindow()
-{
-    return detail::panelWidget(mainPanel);
-}
 
 QWidget *control(const char *name)
 {
@@ -52,20 +46,15 @@ const char *const kAlwaysInView[] = {"INPUT_GET", "INPUT_SET", "MAIN_STATUS", "M
 
 class WindowFitTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<shell::Translations> translations_;
+
 private slots:
     void initTestCase()
     {
         QVERIFY(QGuiApplication::platformName() == "xcb");
-        qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port"); // start-up ends quickly
+        translations_ = std::make_unique<shell::Translations>(); // the locale's language, as start-up
     }
-    void init()
-    {
-        QVERIFY(testing::loadWindow());
-        QFile::remove(QString::fromStdString(WindowStateFile())); // a first start
-        testing::PopupRecorder popups;
-        FinishStartup(testing::session());
-        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-    }
+    void init() { QVERIFY(testing::startWithoutMeter()); }
     void cleanup()
     {
         QApplication::setFont(QFont());
@@ -89,6 +78,27 @@ private slots:
             QVERIFY2(inView(control(name)), name);
     }
 
+    // No page scrolls sideways on a screen with room for the window, in any
+    // language; in English at scale 1 the window keeps the size it was
+    // drawn for.
+    void pagesShowWhole()
+    {
+        auto *tabs = static_cast<QTabWidget *>(control("MAIN_TAB"));
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setTabEnabled(page, true);
+            tabs->setCurrentIndex(page);
+            QTest::qWait(50); // the page laid out and its scroll bars shown or not
+            for (auto *scroll : tabs->currentWidget()->findChildren<QScrollArea *>()) {
+                QVERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                         qPrintable(QString("%1 scrolls sideways in a window %2 px wide")
+                                        .arg(scroll->objectName())
+                                        .arg(mainWindow()->width())));
+            }
+        }
+        if (translations_->language().isEmpty() && mainWindow()->devicePixelRatio() == 1)
+            QCOMPARE(mainWindow()->size(), QSize(434, 606));
+    }
+
     // Made larger, the pages, the status line and Done follow the edges.
     void followsAResize()
     {
@@ -100,6 +110,10 @@ private slots:
         QVERIFY(qAbs(done->mapTo(mainWindow(), done->rect().bottomRight()).x() - mainWindow()->width()) <= 10);
         QVERIFY(qAbs(done->mapTo(mainWindow(), done->rect().bottomRight()).y() - mainWindow()->height()) <= 10);
         QVERIFY(control("INPUT_CLASS_RING")->width() > 114); // the fields grow with the page
+        const QWidget *banner = detail::panelWidget(testing::session().banner.bannerPanel);
+        QVERIFY(banner && banner->isVisible());
+        QCOMPARE(banner->x(), 2);
+        QCOMPARE(banner->width(), mainWindow()->width() - 4);
         for (const char *name : kAlwaysInView)
             QVERIFY2(inView(control(name)), name);
     }

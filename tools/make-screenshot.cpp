@@ -6,6 +6,7 @@
 //
 // --scale draws at a desktop scale (2: every pixel doubled), --dark with a
 // dark palette, --locale as a user of that locale (de_DE) sees it.
+#include "DarkPalette.h"
 #include "MeterSimulator.h"
 
 #include "shell/app/Startup.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -28,31 +28,6 @@
 #include <cstring>
 
 using namespace shell::runtime;
-
-namespace {
-
-QPalette darkPalette()
-{
-    QPalette p;
-    const QColor window(45, 45, 48), base(30, 30, 32), text(230, 230, 230), dimmed(130, 130, 130);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::ToolTipBase, base);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::Highlight, QColor(61, 116, 196));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(110, 170, 255));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, dimmed);
-    return p;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -92,7 +67,7 @@ int main(int argc, char **argv)
     const shell::Translations translations;
     if (dark) {
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(tools::DarkPalette());
     }
 
     // A panel-mount meter on port 1, and program settings of our own.

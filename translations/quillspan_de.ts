@@ -927,8 +927,8 @@
         <translation>Die Werkseinstellungen des Geräts wiederherstellen (mit Rückfrage)</translation>
     </message>
     <message>
-        <source>Factory defaults</source>
-        <translation>Werkseinstellungen</translation>
+        <source>Fa&amp;ctory defaults</source>
+        <translation>&amp;Werkseinstellungen</translation>
     </message>
     <message>
         <source>Config</source>
@@ -1684,7 +1684,7 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <translation>En&amp;de (V)</translation>
     </message>
     <message>
-        <source>&amp;Current range</source>
+        <source>Cu&amp;rrent range</source>
         <translation>St&amp;rombereich</translation>
     </message>
     <message>

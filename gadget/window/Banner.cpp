@@ -28,6 +28,7 @@ void CreateBanner(BannerState &b, int parent, const std::string &version)
     SetPanelAttribute(b.bannerPanel, ATTR_TITLEBAR_VISIBLE, 0);
     SetPanelAttribute(b.bannerPanel, ATTR_SIZABLE, 0);
     SetPanelAttribute(b.bannerPanel, ATTR_MOVABLE, 0);
+    SetPanelAttribute(b.bannerPanel, ATTR_SPANS_PARENT, 1); // the strip runs across a resized window too
     SetPanelAttribute(b.bannerPanel, ATTR_BACKCOLOR, VAL_BLACK);
     b.bannerText = BannerText(version);
     b.bannerTextControl = NewCtrl(b.bannerPanel, CTRL_TEXT_MSG, "BANNER_TEXT", b.bannerText, 5, 50);

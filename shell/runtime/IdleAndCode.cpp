@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -71,6 +72,24 @@ QFont fontNamed(const std::string &font)
 
 int nextDynamicId = FIRST_DYNAMIC_CONTROL;
 
+// Keeps a child panel as wide as its parent, less its left margin on each side.
+class SpanParent : public QObject {
+public:
+    explicit SpanParent(QWidget *panel) : QObject(panel), panel_(panel) { follow(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            follow();
+        return false;
+    }
+
+private:
+    void follow() { panel_->resize(std::max(0, panel_->parentWidget()->width() - 2 * panel_->x()), panel_->height()); }
+    QWidget *panel_;
+};
+
 } // namespace
 
 int NewPanel(int parent, const std::string &title, int top, int left, int height, int width)
@@ -100,6 +119,17 @@ int SetPanelAttribute(int panel, Attribute attr, int value)
     }
     case ATTR_ENTER_CONTROL:
     case ATTR_ESCAPE_CONTROL: return detail::setDialogKey(w, attr, value);
+    case ATTR_SPANS_PARENT: {
+        // Once spanning, a strip stays so: nothing asks for less.
+        const bool spans = w->property("qs_spansParent").toBool();
+        if (w->isWindow() || (spans && !value))
+            return UIE_BAD_VALUE;
+        if (value && !spans) {
+            w->setProperty("qs_spansParent", true);
+            w->parentWidget()->installEventFilter(new SpanParent(w));
+        }
+        return 0;
+    }
     case ATTR_TITLEBAR_VISIBLE:
     case ATTR_SIZABLE:
     case ATTR_MOVABLE:

@@ -8,6 +8,7 @@
 #include "RuntimeRegistry.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,13 +21,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUiLoader>
+
+#include <algorithm>
 
 namespace shell::runtime {
 
@@ -257,11 +262,76 @@ protected:
     }
 };
 
+// A field's label is dimmed with the field and its mnemonic then leads
+// nowhere, so fields never in use together (the voltage and the current
+// range) may share a key.
+class LabelFollowsField : public QObject {
+public:
+    explicit LabelFollowsField(QLabel *label) : QObject(label), label_(label) { follow(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            follow();
+        return false;
+    }
+
+private:
+    // The field's own state, not its page's: a dimmed page dims both.
+    void follow() { label_->setEnabled(!label_->buddy()->testAttribute(Qt::WA_ForceDisabled)); }
+    QLabel *label_;
+};
+
+// A button's least width in the window definition is for looks: it yields
+// to the width its text needs in a longer language or a larger font.
+class WidthHoldsText : public QObject {
+public:
+    explicit WidthHoldsText(QAbstractButton *button) : QObject(button), button_(button), drawn_(button->minimumWidth())
+    {
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The button learns its new size once it has taken the event.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            QTimer::singleShot(0, this, [this] { follow(); });
+        return false;
+    }
+
+private:
+    void follow() { button_->setMinimumWidth(std::max(drawn_, button_->sizeHint().width())); }
+    QAbstractButton *button_;
+    int drawn_;
+};
+
+// The desktop's style marks the focus on fields, buttons and lists but not
+// on a text box (the summary, the help): a frame in the highlight colour
+// does, as wide as the box's own frame so the text stays where it is.
+void markFocusOf(QAbstractScrollArea *box)
+{
+    box->setStyleSheet(QString("%1:focus { border: %2px solid palette(highlight); }")
+                           .arg(box->metaObject()->className())
+                           .arg(std::max(1, box->frameWidth())));
+}
+
 void preparePanel(QWidget *panel, int handle)
 {
-    for (QLabel *label : panel->findChildren<QLabel *>())
+    for (QAbstractScrollArea *box : panel->findChildren<QAbstractScrollArea *>())
+        if ((qobject_cast<QTextEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)) &&
+            box->focusPolicy() != Qt::NoFocus)
+            markFocusOf(box);
+    for (QAbstractButton *button : panel->findChildren<QAbstractButton *>())
+        if (button->minimumWidth() > 0)
+            button->installEventFilter(new WidthHoldsText(button));
+    for (QLabel *label : panel->findChildren<QLabel *>()) {
         if (label->property("otherBuddy").isValid())
             label->installEventFilter(new ShownBuddy(label));
+        if (label->buddy())
+            label->buddy()->installEventFilter(new LabelFollowsField(label));
+    }
     if (!panel->property("closeControl").toString().isEmpty())
         panel->installEventFilter(new CloseBoxFilter(panel));
     for (QComboBox *ring : panel->findChildren<QComboBox *>())

@@ -66,6 +66,9 @@ enum Attribute {
     ATTR_TITLEBAR_VISIBLE,
     ATTR_SIZABLE,
     ATTR_MOVABLE,
+    // 1 = a child panel spans its parent as the parent is resized, with its
+    // left margin on the right too (for good: 0 afterwards is refused)
+    ATTR_SPANS_PARENT,
     // labels: 1 = screen readers speak each new text (the status line)
     ATTR_ANNOUNCED,
     // dialogs shown by InstallPopup: the button Enter or Escape presses

@@ -7,12 +7,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace shell::runtime;
 
@@ -67,9 +73,51 @@ void fitInto(QWidget *w, const QSize &wanted, const QRect &available)
     w->resize(wanted.boundedTo(available.size() - QSize(0, titleBarGuess(w))).expandedTo(w->minimumSizeHint()));
 }
 
+void relayout(QWidget *w)
+{
+    for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+        tabs->updateGeometry(); // its hidden pages tell it nothing themselves
+    if (QLayout *layout = w->layout())
+        layout->invalidate();
+}
+
+// The size at which every page shows whole in the language loaded (German
+// words are longer than English ones): each page's scrolling area made to
+// hold all its content for a moment, and the window's layout asked.
+QSize pagesNeed(QWidget *w)
+{
+    std::vector<std::pair<QScrollArea *, QSize>> kept;
+    for (QScrollArea *area : w->findChildren<QScrollArea *>()) {
+        const QWidget *content = area->widget();
+        if (!content)
+            continue;
+        kept.emplace_back(area, area->minimumSize());
+        const int frames = 2 * area->frameWidth();
+        area->setMinimumSize(content->minimumSizeHint() + QSize(frames, frames));
+    }
+    relayout(w);
+    const QSize need = w->minimumSizeHint();
+    for (const auto &[area, size] : kept)
+        area->setMinimumSize(size);
+    relayout(w);
+    return need;
+}
+
+// The window definition's size, larger where the pages need it; a window cut
+// to the screen's height scrolls its pages, and their scroll bar takes room
+// from the width.
+void fitToPages(QWidget *w, const QRect &available)
+{
+    const QSize need = pagesNeed(w);
+    QSize wanted = w->size().expandedTo(need);
+    if (need.height() > available.height() - titleBarGuess(w))
+        wanted.rwidth() = std::max(wanted.width(), need.width() + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    fitInto(w, wanted, available);
+}
+
 void centreOn(QWidget *w, const QRect &available)
 {
-    fitInto(w, w->size(), available);
+    fitToPages(w, available);
     const QSize frame = w->size() + QSize(0, titleBarGuess(w));
     w->move(available.x() + (available.width() - frame.width()) / 2,
             available.y() + (available.height() - frame.height()) / 2);

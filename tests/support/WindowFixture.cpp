@@ -1,13 +1,19 @@
 #include "WindowFixture.h"
 
+#include "editor/DeviceSettings.h"
+#include "editor/window/InputPage.h"
 #include "shell/app/Startup.h"
+#include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/window/WindowState.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -95,6 +101,43 @@ void closeWindow()
     shell::runtime::DiscardPanel(shell::window::mainPanel);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current() = std::make_unique<shell::Session>();
+}
+
+QWidget *mainWindow()
+{
+    return shell::runtime::detail::panelWidget(shell::window::mainPanel);
+}
+
+bool showMainWindow()
+{
+    shell::runtime::DisplayPanel(shell::window::mainPanel);
+    return mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
+}
+
+bool startWithoutMeter()
+{
+    ::setenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port", 1); // start-up ends quickly
+    if (!loadWindow())
+        return false;
+    QFile::remove(QString::fromStdString(shell::window::WindowStateFile()));
+    PopupRecorder popups;
+    shell::app::FinishStartup(session());
+    return mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
+}
+
+void forEachInputState(const std::function<void(const QString &state)> &visit)
+{
+    for (const int panelMount : {1, 0}) {
+        session().meter.panelMount = panelMount;
+        const QString meter = panelMount ? "panel-mount meter" : "other meter";
+        // From a range class, so that thermocouple input switches the page over.
+        editor::window::ApplyInputClass(session(), editor::CLASS_VOLTAGE);
+        visit("voltage, " + meter);
+        editor::window::ApplyInputClass(session(), editor::CLASS_CURRENT);
+        visit("current, " + meter);
+        editor::window::ApplyInputClass(session(), editor::CLASS_THERMOCOUPLE);
+        visit("thermocouple, " + meter);
+    }
 }
 
 std::string statusText()

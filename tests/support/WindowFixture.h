@@ -8,10 +8,15 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/WindowLinkSink.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+class QWidget;
 
 namespace testing {
 
@@ -43,6 +48,19 @@ shell::Session &session();
 std::string settingsFile();
 // Discards the window and its session (the detected meter, the open port).
 void closeWindow();
+
+// The main window of the window loaded last (null before the first).
+QWidget *mainWindow();
+// Shows the loaded main window where it stands; false unless the window
+// system exposes it.
+bool showMainWindow();
+// A first start with no meter on port 1, as start-up makes it: no
+// remembered place, the window placed and shown; false unless exposed.
+bool startWithoutMeter();
+
+// Runs `visit` in each state of the Input page's fields: every input class,
+// with a panel-mount meter and with another.
+void forEachInputState(const std::function<void(const QString &state)> &visit);
 
 // The text on MAIN_STATUS.
 std::string statusText();
