@@ -287,8 +287,8 @@ private:
             break;
         case device::WriteOutcome::Stopped:
             report_.set("interrupted", true);
-            report_.fail(kInterrupted, Say(texts::kCliInterrupted,
-                                                 {std::to_string(written.size()), std::to_string(steps.size())}));
+            report_.fail(kInterrupted,
+                         Say(texts::kCliInterrupted, {std::to_string(written.size()), std::to_string(steps.size())}));
             break;
         }
         record(files::kConfigurationWrite, sent,

@@ -17,7 +17,8 @@ std::string networkText(int code, const std::string *address, texts::Say say)
     const bool named = address && !address->empty();
     const std::string server = named ? say(kPortServerAt, {ShownAddress(*address)}) : say(kPortServer, {});
     switch (code) {
-    case kPortBadAddress: return named ? say(kPortBadAddressAt, {ShownAddress(*address)}) : say(kPortBadAddressText, {});
+    case kPortBadAddress:
+        return named ? say(kPortBadAddressAt, {ShownAddress(*address)}) : say(kPortBadAddressText, {});
     case kPortNetRefused: return say(kPortNetRefusedText, {server});
     case kPortNetNoRoute: return say(kPortNetNoRouteText, {server});
     case kPortNetHostNotFound: return say(kPortNetHostNotFoundText, {server});

@@ -369,8 +369,7 @@ private slots:
 
         // A failure's words are English in the JSON, whatever people read.
         const QJsonObject absent = one(runCli({"--json", "--port", "/dev/quillspan-absent-port", "detect"}));
-        QCOMPARE(absent["error"].toString().toStdString(),
-                 comms::PortErrorText(comms::kPortNoDevice, texts::English));
+        QCOMPARE(absent["error"].toString().toStdString(), comms::PortErrorText(comms::kPortNoDevice, texts::English));
     }
 
     // The window and the command line put the same bytes on the wire.
