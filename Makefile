@@ -1,6 +1,10 @@
 # The two set-up commands: `make demo` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The plain suites spend most of their time waiting (on the simulated meter's
+# replies, the device server, detection's pauses), so twice as many run at
+# once as there are cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
 .PHONY: all deps build test test-plain test-package test-sanitize fuzz fuzz-smoke demo package clean
 
@@ -17,7 +21,7 @@ build: deps
 test: test-plain test-package test-sanitize fuzz-smoke
 
 test-plain: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The .deb as Debian would judge it (lintian, pedantic: an error or a
 # warning fails), then its installed copy run against the simulated meter.
