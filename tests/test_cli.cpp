@@ -30,8 +30,6 @@
 using namespace shell::runtime;
 
 using namespace shell::window;
-using namespace shell::runtime;
-using namespace shell::window;
 using testing::CliResult;
 using testing::deviceOf;
 using testing::runCli;
