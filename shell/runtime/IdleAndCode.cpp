@@ -2,6 +2,7 @@
 // its idle events, and deferred calls.
 #include "AccessibleWords.h"
 #include "CallbackDepth.h"
+#include "EventHook.h"
 #include "KeyboardAccess.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
@@ -73,22 +74,21 @@ QFont fontNamed(const std::string &font)
 int nextDynamicId = FIRST_DYNAMIC_CONTROL;
 
 // Keeps a child panel as wide as its parent, less its left margin on each side.
-class SpanParent : public QObject {
-public:
-    explicit SpanParent(QWidget *panel) : QObject(panel), panel_(panel) { follow(); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            follow();
-        return false;
-    }
-
-private:
-    void follow() { panel_->resize(std::max(0, panel_->parentWidget()->width() - 2 * panel_->x()), panel_->height()); }
-    QWidget *panel_;
-};
+void spanParent(QWidget *panel)
+{
+    auto follow = [panel] {
+        panel->resize(std::max(0, panel->parentWidget()->width() - 2 * panel->x()), panel->height());
+    };
+    follow();
+    detail::OnEvents(
+        panel->parentWidget(),
+        [follow](QEvent *event) {
+            if (event->type() == QEvent::Resize)
+                follow();
+            return false;
+        },
+        panel);
+}
 
 } // namespace
 
@@ -126,7 +126,7 @@ int SetPanelAttribute(int panel, Attribute attr, int value)
             return UIE_BAD_VALUE;
         if (value && !spans) {
             w->setProperty("qs_spansParent", true);
-            w->parentWidget()->installEventFilter(new SpanParent(w));
+            spanParent(w);
         }
         return 0;
     }

@@ -1,6 +1,8 @@
 // Keys that stand for clicks: window-wide shortcuts and a dialog's Enter and
 // Escape.
 #include "KeyboardAccess.h"
+
+#include "EventHook.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 
@@ -41,37 +43,29 @@ void pressByKey(QWidget *w)
 
 // Enter presses the focused button, else the dialog's Enter button; Escape
 // presses its Escape button.  A field passes Enter on to its dialog.
-class DialogKeys : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto *panel = static_cast<QWidget *>(watched);
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const char *property = key == Qt::Key_Escape                           ? "qs_escapeControl"
-                               : key == Qt::Key_Return || key == Qt::Key_Enter ? "qs_enterControl"
-                                                                               : nullptr;
-        if (!property)
-            return false;
-        QAbstractButton *button = nullptr;
-        if (key != Qt::Key_Escape)
-            button = qobject_cast<QAbstractButton *>(panel->focusWidget());
-        if (!button) {
-            const QVariant id = panel->property(property);
-            const int handle = panel->property("qs_panelHandle").toInt();
-            button =
-                id.isValid() ? qobject_cast<QAbstractButton *>(detail::controlWidget(handle, id.toInt())) : nullptr;
-        }
-        if (!button)
-            return false;
-        button->click();
-        return true;
+bool dialogKey(QWidget *panel, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const char *property = key == Qt::Key_Escape                           ? "qs_escapeControl"
+                           : key == Qt::Key_Return || key == Qt::Key_Enter ? "qs_enterControl"
+                                                                           : nullptr;
+    if (!property)
+        return false;
+    QAbstractButton *button = nullptr;
+    if (key != Qt::Key_Escape)
+        button = qobject_cast<QAbstractButton *>(panel->focusWidget());
+    if (!button) {
+        const QVariant id = panel->property(property);
+        const int handle = panel->property("qs_panelHandle").toInt();
+        button = id.isValid() ? qobject_cast<QAbstractButton *>(detail::controlWidget(handle, id.toInt())) : nullptr;
     }
-};
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
 
 } // namespace
 
@@ -97,7 +91,7 @@ int setDialogKey(QWidget *panel, Attribute attr, int control)
         return UIE_BAD_CONTROL;
     if (!panel->property("qs_dialogKeys").toBool()) {
         panel->setProperty("qs_dialogKeys", true);
-        panel->installEventFilter(new DialogKeys(panel));
+        OnEvents(panel, [panel](QEvent *event) { return dialogKey(panel, event); });
     }
     panel->setProperty(attr == ATTR_ENTER_CONTROL ? "qs_enterControl" : "qs_escapeControl", control);
     return 0;

@@ -1,6 +1,7 @@
 // Items of rings (label and integer value) and of trees (label, tag text,
 // parent, colours, the selected mark), addressed by flat index in display
 // order: a parent, then its children, then the next item.
+#include "EventHook.h"
 #include "Runtime.h"
 #include "RuntimeRegistry.h"
 
@@ -49,27 +50,16 @@ QTreeWidget *tree(int panel, int control)
     return qobject_cast<QTreeWidget *>(controlWidget(panel, control));
 }
 
-// Runs a function when the user is about to open a ring's list.
-class ListOpenFilter : public QObject {
-public:
-    ListOpenFilter(QObject *parent, void (*fn)()) : QObject(parent), fn_(fn) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            fn_();
-        else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_F4 || key == Qt::Key_Space || key == Qt::Key_Down || key == Qt::Key_Up)
-                fn_();
-        }
+// True when the event is the user about to open a ring's list.
+bool opensList(QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (event->type() != QEvent::KeyPress)
         return false;
-    }
-
-private:
-    void (*fn_)();
-};
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_F4 || key == Qt::Key_Space || key == Qt::Key_Down || key == Qt::Key_Up;
+}
 
 } // namespace
 
@@ -78,7 +68,11 @@ int SetListOpenCallback(int panel, int control, void (*fn)())
     auto *c = qobject_cast<QComboBox *>(controlWidget(panel, control));
     if (!c)
         return UIE_BAD_CONTROL;
-    c->installEventFilter(new ListOpenFilter(c, fn));
+    detail::OnEvents(c, [fn](QEvent *event) {
+        if (opensList(event))
+            fn();
+        return false;
+    });
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // and the binding of each widget's "callback" property to its function.
 #include "AccessibleWords.h"
 #include "CallbackDepth.h"
+#include "EventHook.h"
 #include "PopupDialogs.h"
 #include "ReadableColours.h"
 #include "Runtime.h"
@@ -58,22 +59,14 @@ void fire(QWidget *source, const QString &callbackName, int event, int data1 = 0
     fn(panel, control, event, CallbackData(), data1, 0);
 }
 
-// A ring changes only by a choice from its list or by the keyboard while it
-// has focus.  A wheel turned over it would change the choice (and run its
-// callback, which may reconfigure the meter) without a click.
-class IgnoreWheel : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Wheel; }
-};
-
 // Rings carry their item values in a property: .ui combo items hold no data.
 void prepareRing(QComboBox *ring)
 {
+    // A ring changes only by a choice from its list or by the keyboard while
+    // it has focus.  A wheel turned over it would change the choice (and run
+    // its callback, which may reconfigure the meter) without a click.
     ring->setFocusPolicy(Qt::StrongFocus); // the wheel gives no focus either
-    ring->installEventFilter(new IgnoreWheel(ring));
+    detail::OnEvents(ring, [](QEvent *event) { return event->type() == QEvent::Wheel; });
     const QStringList values = ring->property("itemValues").toString().split(',', Qt::SkipEmptyParts);
     for (int i = 0; i < ring->count(); ++i)
         ring->setItemData(i, i < values.size() ? values[i].trimmed().toInt() : i);
@@ -207,17 +200,12 @@ void bindPageCallbacks(QTabWidget *tab)
 // The window's close box on a panel whose "closeControl" property names a
 // button stands for that button (a dialog's Cancel): the panel stays until
 // the button's callback discards it.
-class CloseBoxFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+void closeBoxPressesButton(QWidget *panel)
+{
+    detail::OnEvents(panel, [panel](QEvent *event) {
         // Code never closes panels (it discards them), so a close is the user's.
         if (event->type() != QEvent::Close)
             return false;
-        auto *panel = static_cast<QWidget *>(watched);
         const QString name = panel->property("closeControl").toString();
         if (auto *button = panel->findChild<QAbstractButton *>(name)) {
             event->ignore();
@@ -225,8 +213,8 @@ protected:
             return true;
         }
         return false;
-    }
-};
+    });
+}
 
 // A numeric the program filled with a value beyond its limits shows it
 // clipped; once the user changes it, it shows the user's value.
@@ -244,68 +232,51 @@ void prepareNumeric(QAbstractSpinBox *box)
 
 // A label for two fields of which one is shown at a time (its "otherBuddy"
 // property names the second): its mnemonic goes to the one shown.
-class ShownBuddy : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+void mnemonicToShownBuddy(QLabel *label)
+{
+    detail::OnEvents(label, [label](QEvent *event) {
         if (event->type() != QEvent::Shortcut)
             return false;
-        auto *label = static_cast<QLabel *>(watched);
         QWidget *other = label->window()->findChild<QWidget *>(label->property("otherBuddy").toString());
         if (!other || !other->isVisible() || (label->buddy() && label->buddy()->isVisible()))
             return false;
         other->setFocus(Qt::ShortcutFocusReason);
         return true;
-    }
-};
+    });
+}
 
 // A field's label is dimmed with the field and its mnemonic then leads
 // nowhere, so fields never in use together (the voltage and the current
 // range) may share a key.
-class LabelFollowsField : public QObject {
-public:
-    explicit LabelFollowsField(QLabel *label) : QObject(label), label_(label) { follow(); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            follow();
-        return false;
-    }
-
-private:
+void labelFollowsField(QLabel *label)
+{
     // The field's own state, not its page's: a dimmed page dims both.
-    void follow() { label_->setEnabled(!label_->buddy()->testAttribute(Qt::WA_ForceDisabled)); }
-    QLabel *label_;
-};
+    auto follow = [label] { label->setEnabled(!label->buddy()->testAttribute(Qt::WA_ForceDisabled)); };
+    follow();
+    detail::OnEvents(
+        label->buddy(),
+        [follow](QEvent *event) {
+            if (event->type() == QEvent::EnabledChange)
+                follow();
+            return false;
+        },
+        label);
+}
 
 // A button's least width in the window definition is for looks: it yields
 // to the width its text needs in a longer language or a larger font.
-class WidthHoldsText : public QObject {
-public:
-    explicit WidthHoldsText(QAbstractButton *button) : QObject(button), button_(button), drawn_(button->minimumWidth())
-    {
-        follow();
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+void widthHoldsText(QAbstractButton *button)
+{
+    const int drawn = button->minimumWidth();
+    auto follow = [button, drawn] { button->setMinimumWidth(std::max(drawn, button->sizeHint().width())); };
+    follow();
+    detail::OnEvents(button, [button, follow](QEvent *event) {
         // The button learns its new size once it has taken the event.
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-            QTimer::singleShot(0, this, [this] { follow(); });
+            QTimer::singleShot(0, button, follow);
         return false;
-    }
-
-private:
-    void follow() { button_->setMinimumWidth(std::max(drawn_, button_->sizeHint().width())); }
-    QAbstractButton *button_;
-    int drawn_;
-};
+    });
+}
 
 // The desktop's style marks the focus on fields, buttons and lists but not
 // on a text box (the summary, the help): a frame in the highlight colour
@@ -325,15 +296,15 @@ void preparePanel(QWidget *panel, int handle)
             markFocusOf(box);
     for (QAbstractButton *button : panel->findChildren<QAbstractButton *>())
         if (button->minimumWidth() > 0)
-            button->installEventFilter(new WidthHoldsText(button));
+            widthHoldsText(button);
     for (QLabel *label : panel->findChildren<QLabel *>()) {
         if (label->property("otherBuddy").isValid())
-            label->installEventFilter(new ShownBuddy(label));
+            mnemonicToShownBuddy(label);
         if (label->buddy())
-            label->buddy()->installEventFilter(new LabelFollowsField(label));
+            labelFollowsField(label);
     }
     if (!panel->property("closeControl").toString().isEmpty())
-        panel->installEventFilter(new CloseBoxFilter(panel));
+        closeBoxPressesButton(panel);
     for (QComboBox *ring : panel->findChildren<QComboBox *>())
         prepareRing(ring);
     for (QTreeWidget *tree : panel->findChildren<QTreeWidget *>())
