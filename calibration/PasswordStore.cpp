@@ -2,6 +2,8 @@
 
 #include "PasswordHash.h"
 
+#include "texts/CoreReasonTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -31,9 +33,9 @@ PasswordFile locked(std::string why)
     return {std::string(), std::move(why)};
 }
 
-std::string systemError(const char *what)
+std::string systemError(texts::UserText what)
 {
-    return std::string(what) + ": " + std::strerror(errno);
+    return texts::Tr(what, {std::strerror(errno)});
 }
 
 std::string_view trimmed(std::string_view s)
@@ -67,13 +69,13 @@ std::string PasswordFilePath()
 
 std::optional<std::string> PasswordRecordFromText(std::string_view text, std::string *problem)
 {
-    const auto fail = [problem](const char *why) -> std::optional<std::string> {
+    const auto fail = [problem](texts::UserText why) -> std::optional<std::string> {
         if (problem)
-            *problem = why;
+            *problem = texts::Tr(why);
         return std::nullopt;
     };
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return fail("is empty");
+        return fail(texts::kPwEmpty);
     std::string_view section;
     std::optional<std::string_view> value;
     while (!text.empty()) {
@@ -93,13 +95,13 @@ std::optional<std::string> PasswordRecordFromText(std::string_view text, std::st
         if (equals == std::string_view::npos || section != kSection || trimmed(line.substr(0, equals)) != kKey)
             continue;
         if (value)
-            return fail("holds more than one calibration password");
+            return fail(texts::kPwMoreThanOne);
         value = trimmed(line.substr(equals + 1));
     }
     if (!value)
-        return fail("holds no calibration password");
+        return fail(texts::kPwNone);
     if (!IsPasswordRecord(std::string(*value)))
-        return fail("holds a damaged calibration password");
+        return fail(texts::kPwDamaged);
     return std::string(*value);
 }
 
@@ -109,23 +111,23 @@ PasswordFile ReadPasswordFile(const std::string &path)
     if (::lstat(path.c_str(), &entry) != 0) {
         if (errno == ENOENT)
             return {kFactoryRecord, {}};
-        return locked(systemError("cannot be examined"));
+        return locked(systemError(texts::kPwCannotExamine));
     }
     // Opened without waiting: a FIFO would otherwise block until a writer came.
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0)
-        return locked(systemError("cannot be read"));
+        return locked(systemError(texts::kCannotBeRead));
     struct stat opened {};
     if (::fstat(file.fd, &opened) != 0)
-        return locked(systemError("cannot be examined"));
+        return locked(systemError(texts::kPwCannotExamine));
     if (!S_ISREG(opened.st_mode))
-        return locked("is not a regular file");
+        return locked(texts::Tr(texts::kPwNotRegular));
     if (opened.st_uid != 0 && opened.st_uid != ::geteuid())
-        return locked("belongs to another user (uid " + std::to_string(opened.st_uid) + ")");
+        return locked(texts::Tr(texts::kPwOtherOwner, {std::to_string(opened.st_uid)}));
     if ((opened.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return locked("may be written by others than its owner");
+        return locked(texts::Tr(texts::kPwWritableByOthers));
     if (opened.st_size > kLargestFile)
-        return locked("is too large to be a password file");
+        return locked(texts::Tr(texts::kPwTooLarge));
 
     std::string text(static_cast<size_t>(kLargestFile) + 1, '\0');
     size_t length = 0;
@@ -134,13 +136,13 @@ PasswordFile ReadPasswordFile(const std::string &path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return locked(systemError("cannot be read"));
+            return locked(systemError(texts::kCannotBeRead));
         if (n == 0)
             break;
         length += static_cast<size_t>(n);
     }
     if (length > static_cast<size_t>(kLargestFile))
-        return locked("is too large to be a password file");
+        return locked(texts::Tr(texts::kPwTooLarge));
     text.resize(length);
     std::string problem;
     const auto record = PasswordRecordFromText(text, &problem);
@@ -154,8 +156,7 @@ std::string CalibrationPasswordRecord()
     const std::string path = PasswordFilePath();
     const PasswordFile file = ReadPasswordFile(path);
     if (!file.problem.empty())
-        std::fprintf(stderr, "quillspan: the calibration password file %s %s; no password is accepted\n", path.c_str(),
-                     file.problem.c_str());
+        std::fprintf(stderr, "%s\n", texts::Tr(texts::kPwLocked, {path, file.problem}).c_str());
     return file.record;
 }
 
@@ -168,7 +169,7 @@ bool StorePasswordRecord(const std::string &path, const std::string &record, std
 {
     const auto fail = [&](const std::string &why) {
         if (error)
-            *error = path + " " + why + "; nothing was changed";
+            *error = texts::Tr(texts::kPwNothingChanged, {path, why});
         return false;
     };
     const QString name = QString::fromStdString(path);
@@ -176,12 +177,12 @@ bool StorePasswordRecord(const std::string &path, const std::string &record, std
     // would put a file in place of a device.
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-        return fail("is not a regular file");
+        return fail(texts::Tr(texts::kPwNotRegular));
     if (!QDir().mkpath(QFileInfo(name).absolutePath()))
-        return fail("cannot be written: its folder cannot be made");
+        return fail(texts::Tr(texts::kPwNoFolder));
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
-        return fail("cannot be written: " + file.errorString().toStdString());
+        return fail(texts::Tr(texts::kPwCannotWrite, {file.errorString().toStdString()}));
     const std::string text = PasswordFileText(record);
     // QSaveFile commits even after a write cut short by a full disk: every
     // byte must be known written before the rename.
@@ -189,15 +190,15 @@ bool StorePasswordRecord(const std::string &path, const std::string &record, std
         file.error() != QFileDevice::NoError) {
         const std::string why = file.errorString().toStdString();
         file.cancelWriting();
-        return fail("cannot be written: " + why);
+        return fail(texts::Tr(texts::kPwCannotWrite, {why}));
     }
     if (::fchmod(file.handle(), 0644) != 0) {
         const std::string why = std::strerror(errno);
         file.cancelWriting();
-        return fail("cannot be written: " + why);
+        return fail(texts::Tr(texts::kPwCannotWrite, {why}));
     }
     if (!file.commit())
-        return fail("cannot be written: " + file.errorString().toStdString());
+        return fail(texts::Tr(texts::kPwCannotWrite, {file.errorString().toStdString()}));
     return true;
 }
 

@@ -73,10 +73,12 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
             const QString device = portValues.value(portsTaken++);
             if (device.isEmpty())
                 return refuse(error, Say(kArgPortNeedsDevice));
-            std::string why;
+            Message why;
             if (comms::SchemeOf(device.toStdString()) != comms::NetworkScheme::None &&
-                !comms::ParseNetworkAddress(device.toStdString(), nullptr, &why))
+                !comms::ParseNetworkAddress(device.toStdString(), nullptr, &why.text)) {
+                comms::ParseNetworkAddress(device.toStdString(), nullptr, &why.english, texts::English);
                 return refuse(error, Say(kArgPortBadAddress, {device, why}));
+            }
             o->ports.push_back(ArgumentBytes(device));
         } else if (name == "com") {
             const QString text = comValues.value(comsTaken++);

@@ -104,12 +104,19 @@ std::optional<double> parseValue(const QString &cell, const Column &column, Mess
 bool fileHolds(editor::SettingsArray settings, int index, double value, const QString &cell, Message *why)
 {
     settings[index] = float(value);
-    std::string problem;
-    if (files::DecodeSettingsFile(files::EncodeSettingsFile(settings), &problem))
+    const std::string text = files::EncodeSettingsFile(settings);
+    Message problem;
+    if (files::DecodeSettingsFile(text, &problem.text))
         return true;
+    files::DecodeSettingsFile(text, &problem.english, texts::English);
     // "value 2 (units code) on line 2 is 300, outside 0 to 255": the last part.
-    const size_t comma = problem.rfind(", ");
-    *why = Say(kManifestValueIs, {cell, comma == std::string::npos ? problem : problem.substr(comma + 2)});
+    const auto lastPart = [](const std::string &p) {
+        const size_t comma = p.rfind(", ");
+        return comma == std::string::npos ? p : p.substr(comma + 2);
+    };
+    problem.text = lastPart(problem.text);
+    problem.english = lastPart(problem.english);
+    *why = Say(kManifestValueIs, {cell, problem});
     return false;
 }
 
@@ -226,11 +233,10 @@ private:
         const QString file = cell(row, "file");
         if (!file.isEmpty()) {
             m.file = QDir(QFileInfo(QString::fromStdString(path_)).absolutePath()).filePath(file).toStdString();
-            std::string why;
-            if (!files::ReadSettingsFile(m.file, &m.settings, &why))
+            Message why;
+            if (!files::ReadSettingsFile(m.file, &m.settings, &why.text, &why.english))
                 return refuse(row.line, "file",
-                              Message(file.toStdString() + ": ") +
-                                  (why.empty() ? Say(kManifestNotUsable) : Message(why)));
+                              Message(file.toStdString() + ": ") + (why.empty() ? Say(kManifestNotUsable) : why));
         } else {
             m.settings = editor::SettingsToArray(editor::DeviceSettings{});
         }

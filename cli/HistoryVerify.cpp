@@ -25,7 +25,8 @@ int VerifyHistory(const Options &o)
                      kBadInput, o.json);
         return kBadInput;
     }
-    const files::ChainCheck c = files::CheckHistoryChain(file.readAll());
+    const files::ChainCheck c = files::CheckHistoryChain(
+        file.readAll(), o.json ? static_cast<texts::Say>(texts::English) : static_cast<texts::Say>(texts::Tr));
     const int status = c.whole ? kOk : kDiffers;
     if (o.json) {
         QJsonObject j{{"file", QString::fromStdString(path)},

@@ -228,8 +228,8 @@ private:
 
     void save(const DeviceSettings &s)
     {
-        std::string why;
-        if (files::WriteSettingsFile(o_.file, editor::SettingsToArray(s), &why)) {
+        Message why;
+        if (files::WriteSettingsFile(o_.file, editor::SettingsToArray(s), &why.text, &why.english)) {
             report_.set("saved", QString::fromStdString(o_.file));
             report_.say(texts::Tr(texts::kCliSavedTo, {o_.file}));
         } else {

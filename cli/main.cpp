@@ -57,9 +57,9 @@ int main(int argc, char **argv)
     // A bad file is refused before any meter is touched.
     editor::SettingsArray file{};
     if (o.command == "write" || o.command == "diff") {
-        std::string why;
-        if (!files::ReadSettingsFile(o.file, &file, &why)) {
-            const Message reason = why.empty() ? Say(texts::kCliUnusableFile) : Message(why);
+        Message why;
+        if (!files::ReadSettingsFile(o.file, &file, &why.text, &why.english)) {
+            const Message reason = why.empty() ? Say(texts::kCliUnusableFile) : why;
             PrintRefusal(Message(o.file + ": ") + reason, kBadInput, o.json);
             return FinishOutput(kBadInput);
         }

@@ -1,5 +1,7 @@
 #include "NetworkAddress.h"
 
+#include "texts/CoreReasonTexts.h"
+
 #include <cstdio>
 #include <string_view>
 
@@ -59,11 +61,11 @@ NetworkScheme SchemeOf(const std::string &address)
     return NetworkScheme::None;
 }
 
-bool ParseNetworkAddress(const std::string &address, NetworkAddress *out, std::string *why)
+bool ParseNetworkAddress(const std::string &address, NetworkAddress *out, std::string *why, texts::Say say)
 {
     const NetworkScheme scheme = SchemeOf(address);
     if (scheme == NetworkScheme::None)
-        return fail(why, "not a network address");
+        return fail(why, say(texts::kAddrNotNetwork, {}));
     std::string_view rest(address);
     rest.remove_prefix(scheme == NetworkScheme::Rfc2217 ? 10 : 9);
 
@@ -71,12 +73,12 @@ bool ParseNetworkAddress(const std::string &address, NetworkAddress *out, std::s
         std::string_view options = rest.substr(q + 1);
         rest = rest.substr(0, q);
         if (scheme != NetworkScheme::Rfc2217)
-            return fail(why, "socket:// takes no options");
+            return fail(why, say(texts::kAddrSocketNoOptions, {}));
         while (!options.empty()) {
             const size_t amp = options.find('&');
             const std::string_view option = options.substr(0, amp);
             if (!knownOption(option))
-                return fail(why, "unknown option '" + ShownAddress(std::string(option)) + "'");
+                return fail(why, say(texts::kAddrUnknownOption, {ShownAddress(std::string(option))}));
             options = amp == std::string_view::npos ? std::string_view() : options.substr(amp + 1);
         }
     }
@@ -85,34 +87,34 @@ bool ParseNetworkAddress(const std::string &address, NetworkAddress *out, std::s
     if (!rest.empty() && rest.front() == '[') {
         const size_t close = rest.find(']');
         if (close == std::string_view::npos || close + 1 >= rest.size() || rest[close + 1] != ':')
-            return fail(why, "needs HOST:PORT");
+            return fail(why, say(texts::kAddrNeedsHostPort, {}));
         host = rest.substr(1, close - 1);
         port = rest.substr(close + 2);
         for (char c : host)
             if (!ipv6Char(c))
-                return fail(why, "the host is no IPv6 address");
+                return fail(why, say(texts::kAddrNoIpv6, {}));
     } else {
         const size_t colon = rest.rfind(':');
         if (colon == std::string_view::npos)
-            return fail(why, "needs HOST:PORT");
+            return fail(why, say(texts::kAddrNeedsHostPort, {}));
         host = rest.substr(0, colon);
         port = rest.substr(colon + 1);
         for (char c : host)
             if (!hostChar(c))
-                return fail(why, "the host may hold letters, digits, '.', '-' and '_' only");
+                return fail(why, say(texts::kAddrHostLetters, {}));
     }
     if (host.empty())
-        return fail(why, "needs HOST:PORT");
+        return fail(why, say(texts::kAddrNeedsHostPort, {}));
     int number = 0;
     if (port.empty() || port.size() > 5)
-        return fail(why, "needs a TCP port from 1 to 65535");
+        return fail(why, say(texts::kAddrNeedsTcpPort, {}));
     for (char c : port) {
         if (c < '0' || c > '9')
-            return fail(why, "needs a TCP port from 1 to 65535");
+            return fail(why, say(texts::kAddrNeedsTcpPort, {}));
         number = number * 10 + (c - '0');
     }
     if (number < 1 || number > 65535)
-        return fail(why, "needs a TCP port from 1 to 65535");
+        return fail(why, say(texts::kAddrNeedsTcpPort, {}));
     if (out) {
         out->scheme = scheme;
         out->host = std::string(host);

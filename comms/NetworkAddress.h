@@ -3,6 +3,8 @@
 // data alone, over plain TCP).  The address is kept as the bytes given.
 #pragma once
 
+#include "texts/UserTexts.h"
+
 #include <string>
 
 namespace comms {
@@ -24,8 +26,9 @@ NetworkScheme SchemeOf(const std::string &address);
 // port from 1 to 65535, and optionally pyserial's own options after '?'
 // (ign_set_control, poll_modem, logging=..., timeout=...), which change
 // nothing here: we already go on without the acknowledgements they are for.
-// *why, when given, says what is wrong.
-bool ParseNetworkAddress(const std::string &address, NetworkAddress *out, std::string *why = nullptr);
+// *why, when given, says what is wrong, worded by `say`.
+bool ParseNetworkAddress(const std::string &address, NetworkAddress *out, std::string *why = nullptr,
+                         texts::Say say = texts::Tr);
 
 // The address as it may be shown: bytes outside printable ASCII as \xHH, so
 // an address that is not UTF-8 still reads as what was given.

@@ -3,6 +3,8 @@
 #include "NetworkAddress.h"
 #include "PortNames.h"
 
+#include "texts/CoreReasonTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -43,7 +45,7 @@ PortPresence PortSurvey::describe(int portNumber) const
     if (const NetworkScheme scheme = SchemeOf(p.device); scheme != NetworkScheme::None) {
         // Nothing to look at on this machine: the connection tells.
         p.present = p.accessible = true;
-        p.description = scheme == NetworkScheme::Rfc2217 ? "device server, RFC 2217" : "device server, raw TCP";
+        p.description = texts::Tr(scheme == NetworkScheme::Rfc2217 ? texts::kPortDescRfc2217 : texts::kPortDescRawTcp);
         return p;
     }
     const QString device = QString::fromStdString(p.device);
@@ -66,16 +68,17 @@ std::string PortLabel(int portNumber, const PortPresence &port)
 {
     std::string label = "COM" + std::to_string(portNumber);
     if (port.device.empty())
-        return label + "  (no device)";
+        return texts::Tr(texts::kPortLabelNoDevice, {label});
     label += "  " + port.device;
     if (!port.present)
-        return label + "  (absent)";
+        return texts::Tr(texts::kPortLabelAbsent, {label});
     if (!port.accessible)
-        label += "  (no permission: join the dialout group)";
+        label = texts::Tr(texts::kPortLabelNoPermission, {label});
     std::string about = port.description;
     for (const std::string *extra : {&port.maker, &port.serialNumber})
         if (!extra->empty())
-            about += (about.empty() ? "" : ", ") + (extra == &port.serialNumber ? "no. " + *extra : *extra);
+            about += (about.empty() ? "" : ", ") +
+                     (extra == &port.serialNumber ? texts::Tr(texts::kPortLabelSerialNumber, {*extra}) : *extra);
     if (!about.empty())
         label += "  " + about;
     if (!port.stableName.empty())

@@ -7,6 +7,7 @@
 
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
+#include "texts/CoreReasonTexts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -188,7 +189,7 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::strin
     const bool closed = ::close(fd) == 0;
     const bool done = written == chained.size() && synced && closed;
     if (!done && why)
-        *why = file + ": the record could not be written";
+        *why = texts::Tr(texts::kRecordNotWritten, {file});
     return done;
 }
 

@@ -1,5 +1,7 @@
 #include "DataFileOpen.h"
 
+#include "texts/CoreReasonTexts.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -13,7 +15,7 @@ namespace {
 int refuse(const std::string &path, std::string *why)
 {
     if (why)
-        *why = path + " is not a plain file";
+        *why = texts::Tr(texts::kDataNotPlainFile, {path});
     return kNotAPlainFile;
 }
 } // namespace

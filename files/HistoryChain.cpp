@@ -1,5 +1,7 @@
 #include "HistoryChain.h"
 
+#include "texts/CoreReasonTexts.h"
+
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,11 +61,6 @@ QByteArray previousOf(const QByteArray &line)
     return doc.object().value(QLatin1String(kPreviousRecordHash)).toString().toLatin1();
 }
 
-std::string lineText(int n)
-{
-    return "line " + std::to_string(n);
-}
-
 } // namespace
 
 QByteArray LineHash(const QByteArray &line)
@@ -86,7 +83,7 @@ QByteArray ChainedLine(const std::string &path, const QByteArray &line)
     return (cut ? "\n" : "") + QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
-ChainCheck CheckHistoryChain(const QByteArray &text)
+ChainCheck CheckHistoryChain(const QByteArray &text, texts::Say say)
 {
     QList<QByteArray> lines = text.split('\n');
     const bool cut = !lines.last().isEmpty(); // no line end after the last line
@@ -111,13 +108,14 @@ ChainCheck CheckHistoryChain(const QByteArray &text)
     bool started = false;
     for (int i = 1; i <= c.lines; ++i) {
         const QByteArray previous = previousOf(lines[i - 1]);
+        const std::string n = std::to_string(i);
         if (i == c.lines && cut)
-            return broken(i, lineText(i) + " is cut short: the history ends in the middle of a record");
+            return broken(i, say(texts::kChainCutShort, {n}));
         if (previous.isEmpty()) {
             if (started && !QJsonDocument::fromJson(lines[i - 1]).isObject())
-                return broken(i, lineText(i) + " is not a whole record: it was cut short or altered");
+                return broken(i, say(texts::kChainNotWhole, {n}));
             if (started)
-                return broken(i, lineText(i) + " carries no hash of the line before it: it was inserted or altered");
+                return broken(i, say(texts::kChainNoHash, {n}));
             continue; // a record from before the chain
         }
         ++c.chained;
@@ -127,19 +125,19 @@ ChainCheck CheckHistoryChain(const QByteArray &text)
             continue;
         }
         if (i == 1)
-            return broken(i, "line 1 does not begin the history: records before it were removed");
+            return broken(i, say(texts::kChainNotFirst, {}));
         if (previous == nothing)
-            return broken(1, (i == 2 ? "line 1 was" : "lines 1 to " + std::to_string(i - 1) + " were") +
-                                 std::string(" inserted before the history's first record"));
+            return broken(1, i == 2 ? say(texts::kChainLineOneInserted, {})
+                                    : say(texts::kChainLinesInsertedBefore, {std::to_string(i - 1)}));
         if (const auto found = lineOf.find(previous); found != lineOf.end() && found->second < i - 1) {
             const int first = found->second + 1;
-            return broken(first, first == i - 1 ? lineText(first) + " was inserted"
-                                                : "lines " + std::to_string(first) + " to " + std::to_string(i - 1) +
-                                                      " were inserted");
+            return broken(first, first == i - 1
+                                     ? say(texts::kChainLineInserted, {std::to_string(first)})
+                                     : say(texts::kChainLinesInserted, {std::to_string(first), std::to_string(i - 1)}));
         }
         if (i < c.lines && previousOf(lines[i]) == hashes[i - 2])
-            return broken(i, lineText(i) + " was inserted");
-        return broken(i - 1, lineText(i - 1) + " was altered, or records were removed after it");
+            return broken(i, say(texts::kChainLineInserted, {n}));
+        return broken(i - 1, say(texts::kChainAltered, {std::to_string(i - 1)}));
     }
     c.lastHash = c.lines > 0 ? hashes.back() : nothing;
     return c;

@@ -4,6 +4,8 @@
 // carry none; the first chained record hashes the last of them.
 #pragma once
 
+#include "texts/UserTexts.h"
+
 #include <QByteArray>
 
 #include <string>
@@ -32,7 +34,8 @@ struct ChainCheck {
     QByteArray lastHash; // of the last line: what the next record will carry
 };
 
-// The whole text of a history checked from its first line.
-ChainCheck CheckHistoryChain(const QByteArray &text);
+// The whole text of a history checked from its first line; the problem is
+// worded by `say` (texts::English for what programs read).
+ChainCheck CheckHistoryChain(const QByteArray &text, texts::Say say = texts::Tr);
 
 } // namespace files

@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include "texts/CoreReasonTexts.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,29 +19,29 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 // What each element may hold.  Integer fields are checked after their
 // fraction is dropped, as loading drops it; the others only need to be finite.
 struct Field {
-    const char *name;
+    texts::UserText name;
     bool integer;
     std::int64_t lowest;
     std::int64_t highest;
 };
 constexpr Field kFields[editor::kSettingsArraySize] = {
-    {"input class", true, 0, 2},
-    {"units code", true, 0, 255},
-    {"decimal point", true, 0, 3},
-    {"voltage range high", false, 0, 0},
-    {"voltage range low", false, 0, 0},
-    {"current range high", false, 0, 0},
-    {"current range low", false, 0, 0},
-    {"high alarm", false, 0, 0},
-    {"high alarm enable", true, 0, 1},
-    {"low alarm", false, 0, 0},
-    {"low alarm enable", true, 0, 1},
-    {"scaling high", false, 0, 0},
-    {"scaling low", false, 0, 0},
-    {"deadband", false, 0, 0},
-    {"thermocouple offset", true, kInt32Min, kInt32Max},
-    {"thermocouple type", true, 0, 3},
-    {"talk interval", true, 0, 255},
+    {texts::kFieldInputClass, true, 0, 2},
+    {texts::kFieldUnitsCode, true, 0, 255},
+    {texts::kFieldDecimalPoint, true, 0, 3},
+    {texts::kFieldVoltRangeHigh, false, 0, 0},
+    {texts::kFieldVoltRangeLow, false, 0, 0},
+    {texts::kFieldCurrRangeHigh, false, 0, 0},
+    {texts::kFieldCurrRangeLow, false, 0, 0},
+    {texts::kQsfHighAlarm, false, 0, 0},
+    {texts::kQsfHighAlarmEnable, true, 0, 1},
+    {texts::kQsfLowAlarm, false, 0, 0},
+    {texts::kQsfLowAlarmEnable, true, 0, 1},
+    {texts::kFieldScaleHigh, false, 0, 0},
+    {texts::kFieldScaleLow, false, 0, 0},
+    {texts::kFieldDeadband, false, 0, 0},
+    {texts::kFieldTcOffset, true, kInt32Min, kInt32Max},
+    {texts::kQsfTcType, true, 0, 3},
+    {texts::kQsfTalkInterval, true, 0, 255},
 };
 
 bool isSeparator(char c)
@@ -69,9 +71,9 @@ std::string shown(std::string_view word)
     return text;
 }
 
-std::string where(int index, const Word &w)
+std::string where(int index, const Word &w, texts::Say say)
 {
-    return "value " + std::to_string(index + 1) + " (" + kFields[index].name + ") on line " + std::to_string(w.line);
+    return say(texts::kQsfValueAt, {std::to_string(index + 1), say(kFields[index].name, {}), std::to_string(w.line)});
 }
 
 std::optional<editor::SettingsArray> refuse(std::string *problem, std::string why)
@@ -108,7 +110,7 @@ std::string EncodeSettingsFile(const editor::SettingsArray &values)
     return text;
 }
 
-std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, std::string *problem)
+std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, std::string *problem, texts::Say say)
 {
     constexpr int kCount = editor::kSettingsArraySize;
     // Every word, so that a file with one too many (a decimal comma) is
@@ -138,34 +140,31 @@ std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, s
             digits.remove_prefix(1);
         const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), values[i]);
         if (r.ec == std::errc::result_out_of_range)
-            return refuse(problem,
-                          where(i, words[i]) + " is " + shown(words[i].text) + ", beyond any single-precision number");
+            return refuse(problem, say(texts::kQsfBeyondFloat, {where(i, words[i], say), shown(words[i].text)}));
         if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
-            return refuse(problem, "line " + std::to_string(words[i].line) + ": \"" + shown(words[i].text) +
-                                       "\" is not a number");
+            return refuse(problem, say(texts::kQsfNotNumber, {std::to_string(words[i].line), shown(words[i].text)}));
     }
     if (count < kCount)
-        return refuse(problem, "holds " + std::to_string(count) + " of the 17 values");
+        return refuse(problem, say(texts::kQsfTooFew, {std::to_string(count)}));
     if (count > kCount)
-        return refuse(problem, "holds " + std::to_string(count) + " values, not 17" +
-                                   (hasDecimalComma(text) ? " (a decimal comma?)" : ""));
+        return refuse(problem, say(hasDecimalComma(text) ? texts::kQsfTooManyComma : texts::kQsfTooMany,
+                                   {std::to_string(count)}));
     if (text.find_first_of("\r\n", words.back().end) == std::string_view::npos)
-        return refuse(problem, "no line end after the last value: the file may be cut short");
+        return refuse(problem, say(texts::kQsfNoLineEnd, {}));
 
     for (int i = 0; i < kCount; ++i) {
         const float v = values[i];
         if (!std::isfinite(v))
-            return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) + ", not a finite number");
+            return refuse(problem, say(texts::kQsfNotFinite, {where(i, words[i], say), shown(words[i].text)}));
         const Field &f = kFields[i];
         if (!f.integer)
             continue;
         const double whole = std::trunc(double(v));
         if (whole < double(f.lowest) || whole > double(f.highest)) {
             if (f.lowest == kInt32Min)
-                return refuse(problem,
-                              where(i, words[i]) + " is " + shown(words[i].text) + ", beyond a 32-bit integer");
-            return refuse(problem, where(i, words[i]) + " is " + shown(words[i].text) + ", outside " +
-                                       std::to_string(f.lowest) + " to " + std::to_string(f.highest));
+                return refuse(problem, say(texts::kQsfBeyondInt32, {where(i, words[i], say), shown(words[i].text)}));
+            return refuse(problem, say(texts::kQsfOutside, {where(i, words[i], say), shown(words[i].text),
+                                                            std::to_string(f.lowest), std::to_string(f.highest)}));
         }
     }
     return values;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/SettingsArray.h"
+#include "texts/UserTexts.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,9 @@ std::string EncodeSettingsFile(const editor::SettingsArray &values);
 // the talk interval 0 to 255, the decimal point 0 to 3, the alarm enables 0
 // or 1, the thermocouple type 0 to 3, the offset a 32-bit integer), or a
 // last value with no line end after it (a file cut short).  Integer fields
-// may carry a fraction; it is dropped on loading.
-std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, std::string *problem = nullptr);
+// may carry a fraction; it is dropped on loading.  The reason is worded by
+// `say`: texts::English for what programs read.
+std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, std::string *problem = nullptr,
+                                                        texts::Say say = texts::Tr);
 
 } // namespace files

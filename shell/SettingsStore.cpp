@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "files/DurableSave.h"
+#include "texts/CoreReasonTexts.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -124,14 +125,14 @@ std::string GetGeneralErrorString(int code)
 {
     const std::string where = SettingsKeyPath();
     switch (code) {
-    case kKeyMissing: return "The settings " + where + " do not exist";
-    case kKeyUnreadable: return "The settings " + where + " cannot be read";
-    case kKeyNotParsable: return "The settings " + where + " are damaged";
-    case kKeyNotWritable: return "The settings " + where + " cannot be written";
-    case kValueMissing: return "A setting is missing";
-    case kValueWrongKind: return "A setting is not a 32-bit number";
-    case kKeyTooLarge: return "The settings " + where + " are too large";
-    default: return "Settings error " + std::to_string(code);
+    case kKeyMissing: return texts::Tr(texts::kStoreMissing, {where});
+    case kKeyUnreadable: return texts::Tr(texts::kStoreUnreadable, {where});
+    case kKeyNotParsable: return texts::Tr(texts::kStoreDamaged, {where});
+    case kKeyNotWritable: return texts::Tr(texts::kStoreNotWritable, {where});
+    case kValueMissing: return texts::Tr(texts::kStoreValueMissing);
+    case kValueWrongKind: return texts::Tr(texts::kStoreWrongKind);
+    case kKeyTooLarge: return texts::Tr(texts::kStoreTooLarge, {where});
+    default: return texts::Tr(texts::kStoreOtherError, {std::to_string(code)});
     }
 }
 

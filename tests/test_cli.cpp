@@ -370,6 +370,63 @@ private slots:
         QCOMPARE(absent["error"].toString().toStdString(), comms::PortErrorText(comms::kPortNoDevice, texts::English));
     }
 
+    // Why a file or an address is refused, and where a history breaks: in
+    // the user's language for people, in English in the JSON.  Run under C
+    // (the plain suite) and under de_DE (its own entry).
+    void reasonsInTwoLanguages_data()
+    {
+        QTest::addColumn<QStringList>("args"); // FILE stands for the file below
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("key"); // where the JSON holds the reason
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+
+        const QStringList write{"--port", "/dev/quillspan-absent-port", "write", "FILE"};
+        QByteArray values;
+        for (int i = 0; i < 17; ++i)
+            values += i == 1 ? "300\n" : "0\n";
+        QTest::newRow("value outside its field")
+            << write << values << "error"
+            << "value 2 (units code) on line 2 is 300, outside 0 to 255"
+            << "Wert 2 (Einheitencode) in Zeile 2 ist 300, außerhalb von 0 bis 255";
+        QTest::newRow("cut short") << write << values.chopped(1) << "error"
+                                   << "no line end after the last value: the file may be cut short"
+                                   << "kein Zeilenende nach dem letzten Wert: die Datei ist vielleicht abgeschnitten";
+        QTest::newRow("too few values") << write << QByteArray("1\n2\n3\n") << "error"
+                                        << "holds 3 of the 17 values"
+                                        << "enthält 3 der 17 Werte";
+        QTest::newRow("device server address")
+            << QStringList{"--port", "rfc2217://meters.example", "detect"} << QByteArray() << "error"
+            << "rfc2217://meters.example: needs HOST:PORT"
+            << "rfc2217://meters.example: braucht HOST:PORT";
+        QTest::newRow("history") << QStringList{"history", "verify", "FILE"}
+                                 << QByteArray("{\"previousSha256\":\"00\"}\n") << "problem"
+                                 << "line 1 does not begin the history: records before it were removed"
+                                 << "Zeile 1 beginnt den Verlauf nicht: Einträge davor wurden entfernt";
+    }
+
+    void reasonsInTwoLanguages()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const QString path = dir_.filePath("reason.qsf");
+        if (!file.isEmpty())
+            QVERIFY(!writeText(path, file).isEmpty());
+        args.replaceInStrings(QRegularExpression("^FILE$"), path);
+
+        const bool inGerman = QLocale::system().language() == QLocale::German;
+        const CliResult shown = runCli(args);
+        QVERIFY2((shown.out + shown.err).contains(inGerman ? german : english), qPrintable(shown.out + shown.err));
+
+        const CliResult json = runCli(QStringList{"--json"} + args);
+        const QList<QJsonObject> objects = json.json();
+        QCOMPARE(objects.size(), 1);
+        QVERIFY2(objects[0][key].toString().contains(english), qPrintable(objects[0][key].toString()));
+    }
+
     // The window and the command line put the same bytes on the wire.
     void sameCommandsAsTheWindow()
     {

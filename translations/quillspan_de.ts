@@ -3100,5 +3100,257 @@ Beispiele:
   quillspan-cli fleet audit --pdf audit.pdf plant.csv
 </translation>
     </message>
+    <message>
+        <source>value %1 (%2) on line %3</source>
+        <translation>Wert %1 (%2) in Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, beyond any single-precision number</source>
+        <translation>%1 ist %2, außerhalb jeder Zahl einfacher Genauigkeit</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>Zeile %1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>holds %1 of the 17 values</source>
+        <translation>enthält %1 der 17 Werte</translation>
+    </message>
+    <message>
+        <source>holds %1 values, not 17</source>
+        <translation>enthält %1 Werte, nicht 17</translation>
+    </message>
+    <message>
+        <source>holds %1 values, not 17 (a decimal comma?)</source>
+        <translation>enthält %1 Werte, nicht 17 (ein Dezimalkomma?)</translation>
+    </message>
+    <message>
+        <source>no line end after the last value: the file may be cut short</source>
+        <translation>kein Zeilenende nach dem letzten Wert: die Datei ist vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a finite number</source>
+        <translation>%1 ist %2, keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is %2, beyond a 32-bit integer</source>
+        <translation>%1 ist %2, außerhalb einer 32-Bit-Ganzzahl</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3 to %4</source>
+        <translation>%1 ist %2, außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>high alarm</source>
+        <translation>oberer Alarm</translation>
+    </message>
+    <message>
+        <source>high alarm enable</source>
+        <translation>oberer Alarm ein</translation>
+    </message>
+    <message>
+        <source>low alarm</source>
+        <translation>unterer Alarm</translation>
+    </message>
+    <message>
+        <source>low alarm enable</source>
+        <translation>unterer Alarm ein</translation>
+    </message>
+    <message>
+        <source>thermocouple type</source>
+        <translation>Thermoelementtyp</translation>
+    </message>
+    <message>
+        <source>not a network address</source>
+        <translation>keine Netzwerkadresse</translation>
+    </message>
+    <message>
+        <source>socket:// takes no options</source>
+        <translation>socket:// nimmt keine Optionen</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>needs HOST:PORT</source>
+        <translation>braucht HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the host is no IPv6 address</source>
+        <translation>der Host ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>the host may hold letters, digits, &apos;.&apos;, &apos;-&apos; and &apos;_&apos; only</source>
+        <translation>der Host darf nur Buchstaben, Ziffern, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten</translation>
+    </message>
+    <message>
+        <source>needs a TCP port from 1 to 65535</source>
+        <translation>braucht einen TCP-Port von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>holds more than one calibration password</source>
+        <translation>enthält mehr als ein Kalibrierpasswort</translation>
+    </message>
+    <message>
+        <source>holds no calibration password</source>
+        <translation>enthält kein Kalibrierpasswort</translation>
+    </message>
+    <message>
+        <source>holds a damaged calibration password</source>
+        <translation>enthält ein beschädigtes Kalibrierpasswort</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <translation>kann nicht geprüft werden: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>belongs to another user (uid %1)</source>
+        <translation>gehört einem anderen Benutzer (uid %1)</translation>
+    </message>
+    <message>
+        <source>may be written by others than its owner</source>
+        <translation>darf auch von anderen als dem Eigentümer geschrieben werden</translation>
+    </message>
+    <message>
+        <source>is too large to be a password file</source>
+        <translation>ist zu groß für eine Passwortdatei</translation>
+    </message>
+    <message>
+        <source>quillspan: the calibration password file %1 %2; no password is accepted</source>
+        <translation>quillspan: die Kalibrierpasswort-Datei %1 %2; kein Passwort wird angenommen</translation>
+    </message>
+    <message>
+        <source>cannot be written: its folder cannot be made</source>
+        <translation>kann nicht geschrieben werden: ihr Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2; nothing was changed</source>
+        <translation>%1 %2; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>line %1 is cut short: the history ends in the middle of a record</source>
+        <translation>Zeile %1 ist abgeschnitten: der Verlauf endet mitten in einem Eintrag</translation>
+    </message>
+    <message>
+        <source>line %1 is not a whole record: it was cut short or altered</source>
+        <translation>Zeile %1 ist kein ganzer Eintrag: sie wurde abgeschnitten oder verändert</translation>
+    </message>
+    <message>
+        <source>line %1 carries no hash of the line before it: it was inserted or altered</source>
+        <translation>Zeile %1 trägt keinen Hash der Zeile davor: sie wurde eingefügt oder verändert</translation>
+    </message>
+    <message>
+        <source>line 1 does not begin the history: records before it were removed</source>
+        <translation>Zeile 1 beginnt den Verlauf nicht: Einträge davor wurden entfernt</translation>
+    </message>
+    <message>
+        <source>line 1 was inserted before the history&apos;s first record</source>
+        <translation>Zeile 1 wurde vor dem ersten Eintrag des Verlaufs eingefügt</translation>
+    </message>
+    <message>
+        <source>lines 1 to %1 were inserted before the history&apos;s first record</source>
+        <translation>Zeilen 1 bis %1 wurden vor dem ersten Eintrag des Verlaufs eingefügt</translation>
+    </message>
+    <message>
+        <source>line %1 was inserted</source>
+        <translation>Zeile %1 wurde eingefügt</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 were inserted</source>
+        <translation>Zeilen %1 bis %2 wurden eingefügt</translation>
+    </message>
+    <message>
+        <source>line %1 was altered, or records were removed after it</source>
+        <translation>Zeile %1 wurde verändert, oder Einträge danach wurden entfernt</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1: the record could not be written</source>
+        <translation>%1: der Eintrag konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>device server, RFC 2217</source>
+        <translation>Geräteserver, RFC 2217</translation>
+    </message>
+    <message>
+        <source>device server, raw TCP</source>
+        <translation>Geräteserver, reines TCP</translation>
+    </message>
+    <message>
+        <source>%1  (no device)</source>
+        <translation>%1  (kein Gerät)</translation>
+    </message>
+    <message>
+        <source>%1  (absent)</source>
+        <translation>%1  (nicht vorhanden)</translation>
+    </message>
+    <message>
+        <source>%1  (no permission: join the dialout group)</source>
+        <translation>%1  (keine Berechtigung: der Gruppe dialout beitreten)</translation>
+    </message>
+    <message>
+        <source>no. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>The settings %1 do not exist</source>
+        <translation>Die Einstellungen %1 existieren nicht</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be read</source>
+        <translation>Die Einstellungen %1 können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings %1 are damaged</source>
+        <translation>Die Einstellungen %1 sind beschädigt</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be written</source>
+        <translation>Die Einstellungen %1 können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>A setting is missing</source>
+        <translation>Eine Einstellung fehlt</translation>
+    </message>
+    <message>
+        <source>A setting is not a 32-bit number</source>
+        <translation>Eine Einstellung ist keine 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>The settings %1 are too large</source>
+        <translation>Die Einstellungen %1 sind zu groß</translation>
+    </message>
+    <message>
+        <source>Settings error %1</source>
+        <translation>Einstellungsfehler %1</translation>
+    </message>
 </context>
 </TS>
