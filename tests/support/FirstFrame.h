@@ -24,6 +24,9 @@ namespace testing {
 // Milliseconds since the intro started; -1 where it did not happen.
 struct FirstFrame {
     qint64 introGone = -1, mainExposed = -1, mainPainted = -1;
+    // When start-up had opened the port, asked for a meter and waited out
+    // its pauses.
+    qint64 startupDone = -1;
     qint64 drawnAfterIntro() const { return introGone < 0 || mainPainted < 0 ? -1 : mainPainted - introGone; }
 };
 
@@ -66,10 +69,14 @@ inline FirstFrame measureFirstFrame(int timeoutMs = 15000)
     detail::FrameWatch watch;
     qApp->installEventFilter(&watch);
     watch.clock.start();
-    gadget::window::StartIntro(session().intro, 1, [] { shell::app::FinishStartup(session()); });
+    gadget::window::StartIntro(session().intro, 1, [&watch] {
+        shell::app::FinishStartup(session());
+        watch.times.startupDone = watch.clock.elapsed();
+    });
     watch.intro = shell::runtime::detail::panelWidget(session().intro.introPanel);
-    if (watch.intro)
-        QTest::qWaitFor([&watch] { return watch.times.mainPainted >= 0; }, timeoutMs);
+    if (watch.intro) // what did not happen stays -1 for the caller to see
+        static_cast<void>(QTest::qWaitFor(
+            [&watch] { return watch.times.mainPainted >= 0 && watch.times.startupDone >= 0; }, timeoutMs));
     qApp->removeEventFilter(&watch);
     return watch.times;
 }
