@@ -293,8 +293,12 @@ private slots:
         QCOMPARE(why, history.toStdString() + ": the record could not be written");
         QCOMPARE(readText(history), before);
 
-        // The command line on the full disk: the change is made, the loss
-        // said once, the chain whole.
+        // The command line on the full disk, its records as long as the
+        // ones that no longer fit: the change is made, the loss said once,
+        // the chain whole.
+        while (files::AppendChangeRecord(files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS0", 6.5f, {"TIS10"},
+                                                          "Talk time set OK!"))) {
+        }
         auto m = testing::startSimMeter();
         QVERIFY(m);
         const CliResult talk = runCli({"--port", testing::deviceOf(m), "talk", "5"});
