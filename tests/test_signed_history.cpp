@@ -6,12 +6,18 @@
 #include "support/CliProcess.h"
 #include "support/WindowFixture.h"
 
+#include "device/window/ConfigWrite.h"
+#include "device/window/MeterCommands.h"
+#include "device/window/StatusRead.h"
 #include "files/ChangeHistory.h"
 #include "files/HistoryChain.h"
 #include "files/SigningKey.h"
 #include "files/UserData.h"
 #include "files/window/Report.h"
 #include "shell/SettingsStore.h"
+#include "shell/runtime/Runtime.h"
+#include "shell/window/ControlNames.h"
+#include "shell/window/ProgramState.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -296,8 +302,8 @@ private slots:
         // The command line on the full disk, its records as long as the
         // ones that no longer fit: the change is made, the loss said once,
         // the chain whole.
-        while (files::AppendChangeRecord(files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS0", 6.5f, {"TIS10"},
-                                                          "Talk time set OK!"))) {
+        while (files::AppendChangeRecord(
+            files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS0", 6.5f, {"TIS10"}, "Talk time set OK!"))) {
         }
         auto m = testing::startSimMeter();
         QVERIFY(m);
@@ -367,6 +373,73 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[1].contains("\"stage\":\"started\"") && lines[1].contains("\"toSend\":[\"TIS10\"]"));
         QCOMPARE(runCli({"--json", "history", "verify", history}).json().value(0)["unfinished"].toArray().size(), 1);
+    }
+
+    // The window's changes: when the first command that changes the meter
+    // reaches it, the started record is on disk already; the outcome
+    // follows.
+    void windowRecordsIntentFirst_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("first"); // the first command that changes the meter
+        QTest::addColumn<QString>("name");
+        QTest::newRow("write") << 0 << "IP0" << files::kConfigurationWrite;
+        QTest::newRow("talk interval") << 1 << "TIS10" << files::kTalkIntervalSet;
+        QTest::newRow("factory defaults") << 2 << "DEF" << files::kFactoryReset;
+        QTest::newRow("input type") << 3 << "IP1" << files::kInputTypeChange;
+    }
+    void windowRecordsIntentFirst()
+    {
+        using namespace shell::runtime;
+        using namespace shell::window;
+        QFETCH(int, operation);
+        QFETCH(QString, first);
+        QFETCH(QString, name);
+        qputenv("QUILLSPAN_SIGNING_KEY", key_.toUtf8());
+        qputenv("XDG_DATA_HOME", dir_.filePath("window").toUtf8());
+        const QString history = QString::fromStdString(files::HistoryPath());
+        QFile::remove(history);
+        QByteArray seen; // the history as it was when `first` arrived
+        sim::Options options;
+        options.onCommand = [&](const std::string &command) {
+            if (QString::fromStdString(command) == first && seen.isEmpty())
+                seen = readText(history) + " ";
+        };
+        auto m = testing::startSimMeter(650, options);
+        QVERIFY(m);
+        QVERIFY(testing::loadWindow());
+        const auto close = qScopeGuard([] { testing::closeWindow(); });
+        shell::Session &s = testing::session();
+        QCOMPARE(s.link.OpenDevice(m->devicePath(), 9600), 0);
+        s.meter.deviceModel = 6;
+        s.meter.panelMount = 1;
+        s.meter.meterVersion = 6.5f;
+        testing::PopupRecorder popups;
+        QVERIFY(device::window::ReadStatus(s));
+        SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
+        auto press = [&s](CtrlCallback cb, int panel, int control) { cb(panel, control, EVENT_COMMIT, &s, 0, 0); };
+        switch (operation) {
+        case 0: press(device::window::InputSet, inputPage, INPUT_SET); break;
+        case 1: press(device::window::TisSet, portPage, PORT_TALK_SET); break;
+        case 2: press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
+        case 3:
+            SetCtrlIndex(inputPage, INPUT_CLASS_RING, 1);
+            press(device::window::TypeRing, inputPage, INPUT_CLASS_RING);
+            break;
+        }
+        const QList<QByteArray> before = linesOf(seen.chopped(1));
+        QVERIFY(!before.isEmpty()); // the outcome may be there too once the reply is out
+        const auto started = files::DecodeChangeRecord(before[0].toStdString());
+        QVERIFY(started);
+        QCOMPARE(started->stage, std::string(files::kStarted));
+        QCOMPARE(QString::fromStdString(started->operation), name);
+        QCOMPARE(QString::fromStdString(started->toSend.at(0)), first);
+        const auto records = files::LastChangeRecords(10);
+        QCOMPARE(records.size(), size_t(1));
+        QCOMPARE(records[0].stage, std::string(files::kFinished));
+        QCOMPARE(records[0].operationId, started->operationId);
+        QVERIFY(!records[0].outcome.empty());
+        QCOMPARE(runCli({"history", "verify", "--key", publicKey(), history}).status, 0);
     }
 
     // Relative XDG folders are ignored: the history, the signing key and the
