@@ -168,22 +168,25 @@ private:
             return;
         progress(texts::Tr(texts::kCliSettingTalk));
         report_.set("talkInterval", o_.seconds);
+        const float halfSeconds = float(2 * o_.seconds); // the meter counts in half seconds
+        files::RecordedOperation operation(files::kTalkIntervalSet, device_, version_,
+                                           {files::CommandText(comms::CMD_TIS, halfSeconds)});
         const comms::SentCommands sent(link_);
-        if (exchange(comms::CMD_TIS, float(2 * o_.seconds), "TIS", texts::kTalkTimeFailed))
+        if (exchange(comms::CMD_TIS, halfSeconds, "TIS", texts::kTalkTimeFailed))
             report_.say(texts::Tr(texts::kTalkTimeOk));
-        record(files::kTalkIntervalSet, sent);
+        record(operation, sent);
     }
 
-    // The history's record of a change that sent something, its outcome the
-    // report's last line.
-    void record(const char *operation, const comms::SentCommands &sent, std::vector<device::FieldValues> values = {})
+    // The outcome of an operation whose started record went before its
+    // first command: what it sent, and the report's last line.
+    void record(files::RecordedOperation &operation, const comms::SentCommands &sent,
+                std::vector<device::FieldValues> values = {})
     {
-        if (sent.commands().empty() || report_.lines().empty())
-            return;
+        const std::string outcome = report_.lines().empty() ? std::string() : report_.lines().back();
         std::string why;
-        if (!files::AppendChangeRecord(files::RecordFor(operation, device_, version_, sent.commands(),
-                                                        report_.lines().back(), std::move(values)),
-                                       {}, &why))
+        if (!operation.finish(files::RecordFor(operation.started().operation.c_str(), device_, version_,
+                                               sent.commands(), outcome, std::move(values)),
+                              &why))
             progress(texts::Tr(texts::kCliNotInHistory, {why}));
     }
 
@@ -192,11 +195,13 @@ private:
         if (stopped(Say(texts::kCliBeforeReset)))
             return false;
         progress(texts::Tr(texts::kCliResetting));
+        files::RecordedOperation operation(files::kFactoryReset, device_, version_,
+                                           {files::CommandText(comms::CMD_DEF, 0)});
         const comms::SentCommands sent(link_);
         const bool reset = exchange(comms::CMD_DEF, 0, "DEF", texts::kDefaultsFailed);
         if (reset)
             report_.say(texts::Tr(texts::kDefaultsOk));
-        record(files::kFactoryReset, sent);
+        record(operation, sent);
         return reset;
     }
 
@@ -269,6 +274,8 @@ private:
                               device::FieldLabel(step.field) + ")";
         };
         progress(texts::Tr(texts::kCliWriting, {std::to_string(steps.size())}));
+        files::RecordedOperation operation(files::kConfigurationWrite, device_, version_,
+                                           files::WriteCommands(wanted, panelMount_));
         const comms::SentCommands sent(link_);
         const device::WriteOutcome outcome = device::RunWriteSequence(link_, wanted, panelMount_, hooks);
         for (size_t i = written.size() + unconfirmed.size(); i < steps.size(); ++i)
@@ -291,8 +298,7 @@ private:
                          Say(texts::kCliInterrupted, {std::to_string(written.size()), std::to_string(steps.size())}));
             break;
         }
-        record(files::kConfigurationWrite, sent,
-               files::WrittenValues(&before, wanted, panelMount_, sent.commands().size()));
+        record(operation, sent, files::WrittenValues(&before, wanted, panelMount_, sent.commands().size()));
         if (outcome != device::WriteOutcome::Complete) {
             if (!written.empty())
                 report_.say(texts::Tr(texts::kCliWritten, {joined(written, true)}));

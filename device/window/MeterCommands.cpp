@@ -32,6 +32,7 @@ namespace {
 void changeInput(shell::Session &s, int command, float value)
 {
     s.known.forget(kSinceIncompleteChange); // until the read-back
+    ChangeRecording recording(s, files::kInputTypeChange, {files::CommandText(command, value)});
     switch (Exchange(s.link, command, value, "IP")) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
@@ -82,9 +83,10 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
     ShowStatus(texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
-        const comms::SentCommands sent(s.link);
         // The meter counts in half seconds.
-        switch (Exchange(s.link, comms::CMD_TIS, float(2 * s.deviceSettings.talkInterval), "TIS")) {
+        const float halfSeconds = float(2 * s.deviceSettings.talkInterval);
+        ChangeRecording recording(s, files::kTalkIntervalSet, {files::CommandText(comms::CMD_TIS, halfSeconds)});
+        switch (Exchange(s.link, comms::CMD_TIS, halfSeconds, "TIS")) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
                 ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
@@ -95,7 +97,7 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
             editor::window::BuildSummary(s);
             break;
         }
-        RecordChange(s, files::kTalkIntervalSet, sent);
+        recording.finish();
     }
     return 0;
 }
@@ -112,7 +114,7 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
         if (!ConfirmPopup(texts::Tr(texts::kWarningTitle), texts::Tr(texts::kDefaultsQuestion))) {
             ShowStatus(texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
         } else {
-            const comms::SentCommands sent(s.link);
+            ChangeRecording recording(s, files::kFactoryReset, {files::CommandText(comms::CMD_DEF, 0)});
             s.known.forget(kSinceIncompleteChange); // until the read-back
             switch (Exchange(s.link, comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply:
@@ -125,7 +127,7 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
                     ShowStatus(texts::Tr(texts::kDefaultsOk), STATUS_PLAIN);
                 break;
             }
-            RecordChange(s, files::kFactoryReset, sent);
+            recording.finish();
         }
     }
     return 0;
