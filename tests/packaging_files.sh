@@ -61,4 +61,6 @@ offers "quillspan-cli fleet audit $work/" "$work/plant.csv" "!$work/bench.qsf"
 offers "quillspan-cli fleet backup $work/plant.csv $work/" "$work/backups" "!$work/plant.csv"
 offers "quillspan-cli fleet apply --" --dry-run --jobs '!--port='
 offers "quillspan-cli history " verify
+offers "quillspan-cli d" doctor detect defaults
+offers "quillspan-cli doctor --" --help '!--yes'
 exit $failed
