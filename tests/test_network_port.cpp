@@ -564,17 +564,34 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(server.received()).toHex(), QByteArray());
     }
 
-    // A real Telnet server named socket://: its option requests come where
-    // the meter's reply should, and the failure says to name it rfc2217://.
+    // A Telnet server named socket://: its option requests come where the
+    // meter's reply should (a scripted server sends them just then), or
+    // ahead of it (ser2net sends them as it accepts, and whether they beat
+    // the flush before the command is a matter of timing; the meter is
+    // silent here so that the exchange fails either way).  The failure
+    // says to name the port rfc2217://.
+    void socketToTelnetServerHintsRfc2217_data()
+    {
+        QTest::addColumn<bool>("ser2net");
+        QTest::newRow("the reply starts with IAC") << false;
+        QTest::newRow("ser2net's Telnet port") << true;
+    }
     void socketToTelnetServerHintsRfc2217()
     {
-        if (!needServer())
+        QFETCH(bool, ser2net);
+        if (ser2net && !needServer())
             QSKIP("ser2net is not installed (Debian package ser2net)");
+        ScriptedServer scripted([](const std::string &) {
+            return telnet::Negotiate(telnet::kWill, telnet::kSuppressGoAhead) +
+                   telnet::Negotiate(telnet::kDo, telnet::kComPortOption) + "%QX2700 Ver:650\r";
+        });
         RecordingSink sink;
         Link link(sink);
-        const std::string address = "socket://" + server_.rfc2217Address().mid(10).toStdString();
+        const std::string address = ser2net ? "socket://" + server_.rfc2217Address().mid(10).toStdString()
+                                            : scripted.socketAddress();
         QCOMPARE(link.OpenDevice(address, 9600), 0);
         link.timing().readTimeout = 1.0;
+        meter_->setFault(sim::Fault::NoReply, 1);
         link.SendCommand(CMD_VR, 0);
         QVERIFY(!link.ReadReply());
         QCOMPARE(sink.errors, QList<int>{kPortTelnetOnSocket});
