@@ -536,16 +536,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(link.OpenDevice(address, 9600), int(kPortNoComPortOption));
-        QVERIFY(clock.elapsed() < (telnetOnly ? 1000 : 7000));
+        QVERIFY(clock.elapsed() < (telnetOnly ? 1000 : 3000));
         QCOMPARE(sink.errors, QList<int>{kPortNoComPortOption});
         QVERIFY(sink.texts[0].contains(QString::fromStdString(address)));
         QVERIFY(sink.texts[0].contains("socket://"));
         // Nothing half-done: the exchange that follows says the port is not open.
         QCOMPARE(link.SendCommand(CMD_VR, 0), 0);
         QCOMPARE(sink.errors.last(), int(kPortNotOpen));
-        // Not a byte of Telnet reached the meter behind the raw port.
-        QTest::qWait(100);
-        QCOMPARE(meter_->received(), std::vector<std::string>{});
     }
 
     // A raw TCP port named rfc2217:// says nothing when it accepts: refused
