@@ -57,14 +57,14 @@ public:
         QFile::remove(at);
         QCOMPARE(::symlink(target.c_str(), at.toLocal8Bit().constData()), 0);
     }
-    // A character device as udev makes it: root, the given group and mode.
-    void device(const std::string &path, gid_t group, mode_t mode)
+    // A character device as udev makes it: root's (or `owner`'s), the given group and mode.
+    void device(const std::string &path, gid_t group, mode_t mode, uid_t owner = 0)
     {
         const QByteArray at = QFile::encodeName(dir_.filePath(QString::fromStdString(path.substr(1))));
         QDir().mkpath(QFileInfo(QString::fromLocal8Bit(at)).path());
         ::unlink(at.constData());
         QCOMPARE(::mknod(at.constData(), S_IFCHR | mode, makedev(188, 0)), 0);
-        QCOMPARE(::chown(at.constData(), 0, group), 0);
+        QCOMPARE(::chown(at.constData(), owner, group), 0);
         QCOMPARE(::chmod(at.constData(), mode), 0);
     }
     void identity(unsigned uid, unsigned gid, const std::string &groups)
@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("clean") << Setup([](Machine &) {}) << byId << QString();
         QTest::newRow("root needs no group") << Setup([](Machine &m) {
             m.identity(0, 0, "0");
-            m.device("/dev/ttyUSB0", 0, 0600);
+            m.device("/dev/ttyUSB0", 5, 0600, 1001);
         }) << byId << QString();
         QTest::newRow("not in dialout") << Setup([](Machine &m) {
             m.file("/etc/group", "dialout:x:20:bob\nalice:x:1000:\n");
