@@ -80,7 +80,8 @@ void checkAccess(const std::string &device, const struct stat &info, const Syste
         return;
     const std::string group = GroupName(tree, gid);
     const bool added = me->passwdGid == gid || ListedInGroup(tree, gid, me->user);
-    notes->push_back(note(added ? DoctorFinding::GroupNotActive : DoctorFinding::NotInGroup, device, {group, me->user}));
+    notes->push_back(
+        note(added ? DoctorFinding::GroupNotActive : DoctorFinding::NotInGroup, device, {group, me->user}));
 }
 
 void checkHolders(const std::string &device, const std::string &real, const SystemTree &tree,

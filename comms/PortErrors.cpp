@@ -74,9 +74,8 @@ std::string PortErrorText(int code, texts::Say say)
     case kPortBusy: return say(kPortBusyText, {}) + " " + say(kPortDoctorHint, {});
     case kPortHungUp: return say(kPortHungUpText, {});
     case kPortNotSerial:
-        return reportedAddress && !reportedAddress->empty()
-                   ? say(kPortNotSerialAt, {PortDisplayName(*reportedAddress)})
-                   : say(kPortNotSerialText, {});
+        return reportedAddress && !reportedAddress->empty() ? say(kPortNotSerialAt, {PortDisplayName(*reportedAddress)})
+                                                            : say(kPortNotSerialText, {});
     case kPortWriteTimeout: return say(kPortWriteTimeoutText, {});
     case kPortTimeout: return say(kPortTimeoutText, {});
     case kPortNoFrame: return say(kPortNoFrameText, {});

@@ -26,8 +26,7 @@ public:
     using Clock = std::chrono::steady_clock;
     BoundedReply(SerialPort &port, double byteTimeout, Clock::time_point deadline)
         : port_(port), byteTimeout_(byteTimeout), deadline_(deadline)
-    {
-    }
+    {}
     int readByte(unsigned char *byte) override;
     int lastError() const override { return port_.lastError(); }
 

@@ -101,9 +101,9 @@ int Link::ReadFrame(int max)
     const double bound = timing_.replyTimeout > 0 ? timing_.replyTimeout : WholeReplyBound(baud_);
     const auto start = commandSent_.value_or(std::chrono::steady_clock::now());
     commandSent_.reset();
-    BoundedReply bounded(*port_, timing_.readTimeout,
-                         start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                     std::chrono::duration<double>(bound)));
+    BoundedReply bounded(
+        *port_, timing_.readTimeout,
+        start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(bound)));
     FrameResult frame = comms::ReadFrame(bounded, reply_, max);
     if (frame.error != 0)
         frame.error = port_->explainReplyFailure(frame.error);

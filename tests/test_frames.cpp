@@ -315,9 +315,10 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("words");
         QTest::newRow("a file") << "/etc/passwd" << int(kPortNotSerial) << "/etc/passwd is not a serial device";
-        QTest::newRow("a device, no terminal") << "/dev/null" << int(kPortNotSerial) << "/dev/null is not a serial device";
-        QTest::newRow("an unknown scheme") << "tcp://127.0.0.1:4001" << int(kPortBadAddress)
-                                           << "write rfc2217://HOST:PORT or socket://HOST:PORT";
+        QTest::newRow("a device, no terminal")
+            << "/dev/null" << int(kPortNotSerial) << "/dev/null is not a serial device";
+        QTest::newRow("an unknown scheme")
+            << "tcp://127.0.0.1:4001" << int(kPortBadAddress) << "write rfc2217://HOST:PORT or socket://HOST:PORT";
     }
     void openingWhatIsNoSerialPort()
     {
@@ -344,7 +345,8 @@ private slots:
             const QString text = QString::fromStdString(PortErrorText(code));
             QVERIFY2(text.contains("'quillspan-cli doctor'"), qPrintable(text));
         }
-        QVERIFY(QString::fromStdString(PortErrorText(kPortBusy)).startsWith("The serial port is in use by another program."));
+        QVERIFY(QString::fromStdString(PortErrorText(kPortBusy))
+                    .startsWith("The serial port is in use by another program."));
     }
 
     void openingAMissingDeviceSaysSo()

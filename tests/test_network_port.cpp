@@ -584,8 +584,8 @@ private slots:
         });
         RecordingSink sink;
         Link link(sink);
-        const std::string address = ser2net ? "socket://" + server_.rfc2217Address().mid(10).toStdString()
-                                            : scripted.socketAddress();
+        const std::string address =
+            ser2net ? "socket://" + server_.rfc2217Address().mid(10).toStdString() : scripted.socketAddress();
         QCOMPARE(link.OpenDevice(address, 9600), 0);
         link.timing().readTimeout = 1.0;
         meter_->setFault(sim::Fault::NoReply, 1);

@@ -70,8 +70,8 @@ public:
     void identity(unsigned uid, unsigned gid, const std::string &groups)
     {
         const std::string u = std::to_string(uid), g = std::to_string(gid);
-        file("/proc/self/status", "Name:\tquillspan-cli\nUid:\t" + u + "\t" + u + "\t" + u + "\t" + u + "\nGid:\t" +
-                                      g + "\t" + g + "\t" + g + "\t" + g + "\nGroups:\t" + groups + "\n");
+        file("/proc/self/status", "Name:\tquillspan-cli\nUid:\t" + u + "\t" + u + "\t" + u + "\t" + u + "\nGid:\t" + g +
+                                      "\t" + g + "\t" + g + "\t" + g + "\nGroups:\t" + groups + "\n");
     }
     // A USB serial adapter: the device node, its tty in sysfs, the USB device.
     void adapter(const std::string &name, const std::string &vendor, const std::string &product)
@@ -138,8 +138,7 @@ private slots:
             m.file("/etc/group", "dialout:x:20:bob\nalice:x:1000:\n");
             m.identity(1000, 1000, "1000");
         }) << byId << expected({{F::NotInGroup, kById, {"dialout", "alice"}}});
-        QTest::newRow("added, not logged in again") << Setup([](Machine &m) { m.identity(1000, 1000, "1000"); })
-                                                    << byId
+        QTest::newRow("added, not logged in again") << Setup([](Machine &m) { m.identity(1000, 1000, "1000"); }) << byId
                                                     << expected({{F::GroupNotActive, kById, {"dialout", "alice"}}});
         QTest::newRow("no group may use it") << Setup([](Machine &m) { m.device("/dev/ttyUSB0", 0, 0600); }) << byId
                                              << expected({{F::NoAccess, kById, {"0"}}});
@@ -168,8 +167,8 @@ private slots:
             m.adapter("ttyUSB0", "10c4", "ea60");
             m.process("812", "brltty");
         }) << byId << expected({{F::Brltty, {}, {"10c4:ea60", "brltty"}}});
-        QTest::newRow("brltty beside an FTDI adapter") << Setup([](Machine &m) { m.process("812", "brltty"); })
-                                                       << byId << QString();
+        QTest::newRow("brltty beside an FTDI adapter")
+            << Setup([](Machine &m) { m.process("812", "brltty"); }) << byId << QString();
         QTest::newRow("ModemManager and a ttyACM") << Setup([](Machine &m) {
             m.adapter("ttyACM0", "2341", "0043");
             m.process("700", "ModemManager");
@@ -181,9 +180,7 @@ private slots:
                    "ATTRS{idVendor}==\"2341\", ATTRS{idProduct}==\"0043\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"\n");
         }) << "/dev/ttyACM0" << QString();
         QTest::newRow("FTDI latency 16 ms: advice")
-            << Setup([](Machine &m) {
-                   m.file(std::string(kUsbDevice) + "/1-1:1.0/ttyUSB0/latency_timer", "16\n");
-               })
+            << Setup([](Machine &m) { m.file(std::string(kUsbDevice) + "/1-1:1.0/ttyUSB0/latency_timer", "16\n"); })
             << byId
             << expected({{F::LatencyTimer, kById, {"16", "/sys/bus/usb-serial/devices/ttyUSB0/latency_timer"}, false}});
         QTest::newRow("a name that follows plug order: advice")
@@ -261,11 +258,11 @@ private slots:
             << QStringList{"--port", kById, "doctor"} << 1
             << QStringList{QString(kById) + ": alice is not in the group dialout, which may use it: sudo usermod -aG "
                                             "dialout alice, then log out and in again"};
-        QTest::newRow("no adapter at all") << Setup([](Machine &m) {
-            QVERIFY(QFile::remove(QString::fromStdString(m.root() + "/dev/ttyUSB0")));
-        }) << QStringList{"doctor"} << 1
-                                           << QStringList{"no USB serial adapter found: plug one in (lsusb lists what "
-                                                          "is plugged in)"};
+        QTest::newRow("no adapter at all")
+            << Setup([](Machine &m) { QVERIFY(QFile::remove(QString::fromStdString(m.root() + "/dev/ttyUSB0"))); })
+            << QStringList{"doctor"} << 1
+            << QStringList{"no USB serial adapter found: plug one in (lsusb lists what "
+                           "is plugged in)"};
         QTest::newRow("two ports") << Setup([](Machine &) {}) << QStringList{"doctor", "/dev/ttyUSB0", "/dev/ttyUSB1"}
                                    << 2 << QStringList{};
     }

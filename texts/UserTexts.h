@@ -254,8 +254,9 @@ inline constexpr UserText kPortNotSerialAt{
 inline constexpr UserText kPortNotSerialText{
     QT_TRANSLATE_NOOP("Quillspan", "The port is not a serial device: name the meter's port, e.g. /dev/ttyUSB0.")};
 inline constexpr UserText kPortTelnetOnSocketText{QT_TRANSLATE_NOOP(
-    "Quillspan", "%1 speaks Telnet, so the meter's reply did not come through: name the port rfc2217://HOST:PORT, or set "
-                 "the server's port to raw TCP.")};
+    "Quillspan",
+    "%1 speaks Telnet, so the meter's reply did not come through: name the port rfc2217://HOST:PORT, or set "
+    "the server's port to raw TCP.")};
 
 // Start-up, program settings and the traffic log.
 inline constexpr UserText kNoProgramSettings{
