@@ -8,6 +8,7 @@
 #include "comms/NetworkAddress.h"
 #include "comms/PortNames.h"
 #include "texts/CommandLineTexts.h"
+#include "texts/DoctorTexts.h"
 
 #include <QCommandLineParser>
 
@@ -77,7 +78,7 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
             if (device.isEmpty())
                 return refuse(error, Say(kArgPortNeedsDevice));
             Message why;
-            if (comms::SchemeOf(device.toStdString()) != comms::NetworkScheme::None &&
+            if (comms::HasScheme(device.toStdString()) &&
                 !comms::ParseNetworkAddress(device.toStdString(), nullptr, &why.text)) {
                 comms::ParseNetworkAddress(device.toStdString(), nullptr, &why.english, texts::English);
                 return refuse(error, Say(kArgPortBadAddress, {device, why}));
@@ -132,6 +133,13 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
         return ParseHistoryArguments(parser, o, error);
     } else if (command == "fleet" || command == "history") {
         return ParseFleetArguments(parser, o, error);
+    } else if (command == "doctor") {
+        // doctor [PORT]: the port as a word or as --port, or none: every port found.
+        if (static_cast<size_t>(arguments) + o->ports.size() > 1)
+            return refuse(error, Say(kArgDoctorOnePort));
+        if (arguments == 1)
+            o->ports.push_back(ArgumentBytes(words[1]));
+        return kOk;
     } else {
         return refuse(error, Say(kArgUnknownCommand, {command}));
     }

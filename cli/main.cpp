@@ -2,6 +2,7 @@
 // the window, through the same link, commands and files as the window.
 #include "Application.h"
 #include "Arguments.h"
+#include "Doctor.h"
 #include "Fleet.h"
 #include "HistoryVerify.h"
 #include "Interrupt.h"
@@ -49,6 +50,8 @@ int main(int argc, char **argv)
         return FinishOutput(kOk);
     }
 
+    if (o.command == "doctor")
+        return FinishOutput(RunDoctor(o));
     if (o.command == "history")
         return RunHistoryCommand(o);
     if (o.command == "fleet")

@@ -61,9 +61,26 @@ NetworkScheme SchemeOf(const std::string &address)
     return NetworkScheme::None;
 }
 
+bool HasScheme(const std::string &address)
+{
+    // A scheme: a letter, then letters, digits, '+', '-' or '.'.
+    const size_t end = address.find("://");
+    if (end == std::string::npos || end == 0)
+        return false;
+    for (size_t i = 0; i < end; ++i) {
+        const char c = address[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.')))
+            return false;
+    }
+    return true;
+}
+
 bool ParseNetworkAddress(const std::string &address, NetworkAddress *out, std::string *why, texts::Say say)
 {
     const NetworkScheme scheme = SchemeOf(address);
+    if (scheme == NetworkScheme::None && HasScheme(address))
+        return fail(why, say(texts::kAddrUnknownScheme, {ShownAddress(address.substr(0, address.find("://") + 3))}));
     if (scheme == NetworkScheme::None)
         return fail(why, say(texts::kAddrNotNetwork, {}));
     std::string_view rest(address);

@@ -21,6 +21,10 @@ struct NetworkAddress {
 // device path.
 NetworkScheme SchemeOf(const std::string &address);
 
+// True when `address` starts with a scheme, known or not ("tcp://..."): a
+// network address, never a device path.
+bool HasScheme(const std::string &address);
+
 // True with *out filled when `address` is a whole network address.  A host
 // of letters, digits, '.', '-' and '_' (or an IPv6 address in brackets), a
 // port from 1 to 65535, and optionally pyserial's own options after '?'

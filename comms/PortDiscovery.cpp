@@ -2,10 +2,10 @@
 
 #include "NetworkAddress.h"
 #include "PortNames.h"
+#include "StableNames.h"
 
 #include "texts/CoreReasonTexts.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
@@ -13,21 +13,6 @@
 #include <unistd.h>
 
 namespace comms {
-
-namespace {
-
-// The by-id link that resolves to `device`, if any.
-std::string stableNameOf(const QString &device)
-{
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    const QDir byId("/dev/serial/by-id");
-    for (const QFileInfo &link : byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        if (!canonical.isEmpty() && link.canonicalFilePath() == canonical)
-            return link.fileName().toStdString();
-    return {};
-}
-
-} // namespace
 
 PortPresence DescribePort(int portNumber)
 {
@@ -59,8 +44,10 @@ PortPresence PortSurvey::describe(int portNumber) const
             p.serialNumber = info.serialNumber().toStdString();
         }
     }
-    if (p.present)
-        p.stableName = stableNameOf(device);
+    if (p.present) {
+        const std::string link = StableDeviceName(p.device);
+        p.stableName = link.substr(link.rfind('/') + 1);
+    }
     return p;
 }
 

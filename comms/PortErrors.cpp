@@ -1,6 +1,7 @@
 #include "PortErrors.h"
 
 #include "NetworkAddress.h"
+#include "PortNames.h"
 
 #include "texts/UserTexts.h"
 
@@ -32,6 +33,7 @@ std::string networkText(int code, const std::string *address, texts::Say say)
     case kPortLineFraming: return say(kPortLineFramingText, {server});
     case kPortLineBreak: return say(kPortLineBreakText, {server});
     case kPortNetError: return say(kPortNetErrorText, {server});
+    case kPortTelnetOnSocket: return say(kPortTelnetOnSocketText, {server});
     default: return {};
     }
 }
@@ -67,9 +69,13 @@ std::string PortErrorText(int code, texts::Say say)
     case kPortIoError: return say(kPortIoErrorText, {});
     case kPortCannotOpen: return say(kPortCannotOpenText, {});
     case kPortBadBaudRate: return say(kPortBadBaudRateText, {});
-    case kPortAccessDenied: return say(kPortAccessDeniedText, {});
-    case kPortBusy: return say(kPortBusyText, {});
+    // The doctor finds what stands behind these two on this machine.
+    case kPortAccessDenied: return say(kPortAccessDeniedText, {}) + " " + say(kPortDoctorHint, {});
+    case kPortBusy: return say(kPortBusyText, {}) + " " + say(kPortDoctorHint, {});
     case kPortHungUp: return say(kPortHungUpText, {});
+    case kPortNotSerial:
+        return reportedAddress && !reportedAddress->empty() ? say(kPortNotSerialAt, {PortDisplayName(*reportedAddress)})
+                                                            : say(kPortNotSerialText, {});
     case kPortWriteTimeout: return say(kPortWriteTimeoutText, {});
     case kPortTimeout: return say(kPortTimeoutText, {});
     case kPortNoFrame: return say(kPortNoFrameText, {});

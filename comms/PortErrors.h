@@ -19,6 +19,7 @@ enum PortError : int {
     kPortAccessDenied = -14, // the user may not open the device
     kPortBusy = -15,         // another program holds the device
     kPortHungUp = -16,       // the device went away while in use
+    kPortNotSerial = -17,    // the name is a file or a device that is no serial port
     kPortWriteTimeout = -98,
     kPortTimeout = -99,  // no byte within the read time-out
     kPortNoFrame = -305, // no frame start or no frame end received
@@ -38,6 +39,7 @@ enum PortError : int {
     kPortLineFraming = -412,
     kPortLineBreak = -413,
     kPortNetError = -414,
+    kPortTelnetOnSocket = -415, // a reply failed, and the socket:// server speaks Telnet
 };
 
 // The message shown to the user for a code (any code, known or not).  The

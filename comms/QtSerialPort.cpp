@@ -1,6 +1,7 @@
 #include "QtSerialPort.h"
 
 #include "IoDeviceWait.h"
+#include "NetworkAddress.h"
 #include "PortErrors.h"
 
 #include <QFile>
@@ -14,6 +15,20 @@
 #include <unistd.h>
 
 namespace comms {
+
+namespace {
+
+bool isTerminal(const std::string &device)
+{
+    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return true; // cannot tell: keep the error as it is
+    const bool terminal = ::isatty(fd) != 0;
+    ::close(fd);
+    return terminal;
+}
+
+} // namespace
 
 QtSerialPort::QtSerialPort() : port_(std::make_unique<QSerialPort>()) {}
 
@@ -54,6 +69,10 @@ int QtSerialPort::open(const std::string &device, int baud)
     lastError_ = kPortOk;
     if (device.empty())
         return failure(kPortNoDevice);
+    // "tcp://..." is a device server's address in a form we do not speak,
+    // not a file that happens to be missing.
+    if (HasScheme(device))
+        return failure(kPortBadAddress);
     if (baud <= 0)
         return failure(kPortBadBaudRate);
     // The name is opened as the bytes it is: a link named with bytes that
@@ -61,6 +80,8 @@ int QtSerialPort::open(const std::string &device, int baud)
     struct stat info {};
     if (::stat(device.c_str(), &info) != 0)
         return failure(kPortNoDevice);
+    if (!S_ISCHR(info.st_mode))
+        return failure(kPortNotSerial);
     if (::faccessat(AT_FDCWD, device.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
         return failure(kPortAccessDenied);
     // The lock is named after the device itself, so a /dev/serial/by-id
@@ -77,8 +98,11 @@ int QtSerialPort::open(const std::string &device, int baud)
     port_->setStopBits(QSerialPort::OneStop);
     port_->setFlowControl(QSerialPort::NoFlowControl);
     port_->setReadBufferSize(512);
-    if (!port_->open(QIODevice::ReadWrite))
-        return failure(mapPortError());
+    if (!port_->open(QIODevice::ReadWrite)) {
+        const int code = mapPortError();
+        // Qt has no word for a character device that is no terminal (/dev/null).
+        return failure(code == kPortUnknownError && !isTerminal(device) ? kPortNotSerial : code);
+    }
     if (port_->baudRate() != baud) {
         port_->close();
         return failure(kPortBadBaudRate);

@@ -30,6 +30,11 @@ using namespace rfc2217;
 // How long the server may take over the option negotiation and over
 // answering the line settings, each.
 constexpr auto kNegotiationTime = std::chrono::seconds(5);
+// How long a server may stay silent after the connect.  An RFC 2217 server
+// opens with option requests of its own as soon as it accepts; a port that
+// passes data as it is says nothing, and whatever we sent would reach the
+// meter as if it were a command.
+constexpr auto kGreetingWait = std::chrono::seconds(2);
 
 std::string comPortCommand(unsigned char command, const std::string &value)
 {
@@ -66,7 +71,9 @@ int Rfc2217Port::open(const std::string &address, int baud)
         return failure(kPortBadBaudRate);
     if (const int code = connection_.connect(where, wait_); code != kPortOk)
         return failure(code);
-    int code = negotiate();
+    int code = awaitTelnet();
+    if (code == kPortOk)
+        code = negotiate();
     if (code == kPortOk)
         code = setLine(baud);
     if (code != kPortOk) {
@@ -78,6 +85,20 @@ int Rfc2217Port::open(const std::string &address, int baud)
     lineError_ = 0;
     purge_ = 0;
     ready_ = true;
+    return kPortOk;
+}
+
+// Nothing goes out before the server has spoken Telnet.
+int Rfc2217Port::awaitTelnet()
+{
+    const auto deadline = Clock::now() + kGreetingWait;
+    while (!telnetSeen_) {
+        const int got = pump(deadline);
+        if (got < 0)
+            return got;
+        if (got == 0 || (!telnetSeen_ && Clock::now() >= deadline))
+            return kPortNoComPortOption;
+    }
     return kPortOk;
 }
 
@@ -150,6 +171,7 @@ int Rfc2217Port::pump(Clock::time_point deadline)
         return got;
     std::vector<Event> events;
     decoder_.feed(raw.data(), static_cast<int>(raw.size()), &data_, &events);
+    telnetSeen_ = telnetSeen_ || !events.empty();
     for (const Event &e : events)
         handle(e);
     return 1;
@@ -201,6 +223,7 @@ void Rfc2217Port::close()
     data_.clear();
     taken_ = 0;
     ready_ = false;
+    telnetSeen_ = false;
     serverWill_.clear();
     serverDo_.clear();
     answered_.clear();

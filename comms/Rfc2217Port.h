@@ -1,10 +1,12 @@
 // A meter's port behind a device server that speaks RFC 2217 (Telnet Com
-// Port Control): rfc2217://HOST:PORT.  The open agrees binary transfer both
-// ways and suppress-go-ahead, then the com port option, and sets the line
-// as the local port does (baud rate, 8 data bits, no parity, 1 stop bit,
-// no flow control), checking each setting the server answers.  The link's
-// flushes purge the server's buffers too; errors the server reports on its
-// serial line are port errors.
+// Port Control): rfc2217://HOST:PORT.  The open sends nothing until the
+// server has shown that it speaks Telnet (its own option requests), so a
+// port that passes the data as it is never hands our negotiation to the
+// meter.  Then it agrees binary transfer both ways and suppress-go-ahead,
+// then the com port option, and sets the line as the local port does (baud
+// rate, 8 data bits, no parity, 1 stop bit, no flow control), checking each
+// setting the server answers.  The link's flushes purge the server's
+// buffers too; errors the server reports on its serial line are port errors.
 #pragma once
 
 #include "SerialPort.h"
@@ -48,6 +50,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     int failure(int code);
+    int awaitTelnet();
     int negotiate();
     int setLine(int baud);
     // Takes in what the server sent, waiting until `deadline` when nothing
@@ -62,6 +65,7 @@ private:
     std::string data_; // data bytes not yet read
     size_t taken_ = 0; // of data_, read already
     bool ready_ = false;
+    bool telnetSeen_ = false; // the server has sent a Telnet command
     int timeoutMs_ = 5000;
     int lastError_ = 0;
     int lineError_ = 0;       // a line-state error not yet reported

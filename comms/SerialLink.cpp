@@ -4,6 +4,7 @@
 #include "PortErrors.h"
 #include "PortFactory.h"
 #include "PortNames.h"
+#include "ReplyDeadline.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +34,7 @@ void Link::removeObserver(LinkObserver &observer)
 int Link::OpenDevice(const std::string &device, int baud)
 {
     portName_ = device;
+    baud_ = baud;
     if (owned_) {
         owned_->close();
         owned_ = CreatePort(device);
@@ -72,6 +74,7 @@ int Link::WritePort(const char *bytes, int length)
         wait_->waitFor(timing_.preWritePause, [] { return false; });
     else
         std::this_thread::sleep_for(std::chrono::duration<double>(timing_.preWritePause));
+    commandSent_ = std::chrono::steady_clock::now();
     const int written = port_->write(bytes, length);
     for (LinkObserver *o : observers_)
         o->sent(portName_, bytes, length, written == length);
@@ -95,8 +98,15 @@ int Link::SendCommand(int number, float argument)
 
 int Link::ReadFrame(int max)
 {
-    port_->setTimeout(timing_.readTimeout);
-    const FrameResult frame = comms::ReadFrame(*port_, reply_, max);
+    const double bound = timing_.replyTimeout > 0 ? timing_.replyTimeout : WholeReplyBound(baud_);
+    const auto start = commandSent_.value_or(std::chrono::steady_clock::now());
+    commandSent_.reset();
+    BoundedReply bounded(
+        *port_, timing_.readTimeout,
+        start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(bound)));
+    FrameResult frame = comms::ReadFrame(bounded, reply_, max);
+    if (frame.error != 0)
+        frame.error = port_->explainReplyFailure(frame.error);
     const PortAddressScope naming(portName_);
     for (LinkObserver *o : observers_) {
         if (frame.error == 0)

@@ -9,7 +9,9 @@
 #include "ReplyBuffer.h"
 #include "SerialPort.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,14 @@ public:
     virtual void restoreCursor() {}
 };
 
-// Fixed by the protocol; only tests shorten the read time-out.
+// Fixed by the protocol; only tests shorten the read time-outs.
 struct LinkTiming {
     double writeTimeout = 0.05;  // seconds, set before every write
     double preWritePause = 0.02; // between the queue flushes and the write
     double readTimeout = 5.0;    // bounds the wait for each single byte
+    // Bounds the whole reply, counted from the command's write; 0: the
+    // bound for the open port's baud rate (WholeReplyBound).
+    double replyTimeout = 0;
 };
 
 constexpr int kFrameLimit = kReplySize; // bytes after the "%", carriage return included
@@ -92,6 +97,9 @@ private:
     LinkTiming timing_;
     ReplyBuffer reply_{};
     std::string portName_;
+    int baud_ = 0;
+    // When the last command was written: its reply's bound counts from here.
+    std::optional<std::chrono::steady_clock::time_point> commandSent_;
     std::vector<LinkObserver *> observers_;
     bool lastReplyEmpty_ = false;
     // A write that failed has told the user; the read that follows in the

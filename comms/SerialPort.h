@@ -32,6 +32,9 @@ public:
     virtual void flushOutput() = 0; // bytes not yet sent are discarded
     // Writes the bytes; the count that went out (short on failure).
     virtual int write(const char *data, int length) = 0;
+    // The code to report for a reply that failed with `code`: a transport
+    // that knows the cause better says so (a Telnet server behind socket://).
+    virtual int explainReplyFailure(int code) const { return code; }
     // Byte waits run through `wait` from now on (nullptr: they block).
     virtual void setEventWait(EventWait *wait) { (void)wait; }
 };

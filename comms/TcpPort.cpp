@@ -2,6 +2,7 @@
 
 #include "NetworkAddress.h"
 #include "PortErrors.h"
+#include "TelnetCodec.h"
 
 #include <cmath>
 
@@ -32,6 +33,7 @@ void TcpPort::close()
     data_.clear();
     taken_ = 0;
     ready_ = false;
+    telnetSeen_ = false;
 }
 
 bool TcpPort::isOpen() const
@@ -50,6 +52,7 @@ void TcpPort::flushInput()
         return;
     std::string dropped;
     connection_.receive(&dropped, 0, nullptr);
+    telnetSeen_ = telnetSeen_ || telnet::HoldsNegotiation(dropped);
     data_.clear();
     taken_ = 0;
 }
@@ -82,9 +85,15 @@ int TcpPort::readByte(unsigned char *byte)
             failure(kPortTimeout);
             return 0;
         }
+        telnetSeen_ = telnetSeen_ || telnet::HoldsNegotiation(data_);
     }
     *byte = static_cast<unsigned char>(data_[taken_++]);
     return 1;
+}
+
+int TcpPort::explainReplyFailure(int code) const
+{
+    return telnetSeen_ && (code == kPortNoFrame || code == kPortTimeout) ? kPortTelnetOnSocket : code;
 }
 
 } // namespace comms

@@ -1,6 +1,7 @@
 // A meter's port behind a device server that passes the data as it is:
 // socket://HOST:PORT.  The line's settings are the server's; the baud rate
-// given to open() changes nothing.
+// given to open() changes nothing.  A server that turns out to speak Telnet
+// has its failed replies reported as such, with the address to use.
 #pragma once
 
 #include "SerialPort.h"
@@ -21,6 +22,7 @@ public:
     int write(const char *data, int length) override;
     int readByte(unsigned char *byte) override;
     int lastError() const override { return lastError_; }
+    int explainReplyFailure(int code) const override;
     void setEventWait(EventWait *wait) override { wait_ = wait; }
 
 private:
@@ -30,6 +32,8 @@ private:
     std::string data_;
     size_t taken_ = 0;
     bool ready_ = false;
+    // The server sent Telnet commands: it wants rfc2217://, not socket://.
+    bool telnetSeen_ = false;
     int timeoutMs_ = 5000;
     int lastError_ = 0;
     EventWait *wait_ = nullptr;

@@ -60,6 +60,16 @@ void Decoder::feed(const char *bytes, int length, std::string *data, std::vector
     }
 }
 
+bool HoldsNegotiation(const std::string &bytes)
+{
+    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i + 1]);
+        if (static_cast<unsigned char>(bytes[i]) == kIac && next >= kSb && next <= kDont)
+            return true;
+    }
+    return false;
+}
+
 std::string EscapeData(const char *bytes, int length)
 {
     std::string out;

@@ -33,6 +33,10 @@ private:
     bool subStarted_ = false;
 };
 
+// True when `bytes` hold a Telnet option command (IAC followed by WILL,
+// WONT, DO, DONT or SB): what a Telnet server sends, never a meter.
+bool HoldsNegotiation(const std::string &bytes);
+
 // Data with every 0xFF doubled.
 std::string EscapeData(const char *bytes, int length);
 // IAC verb option.

@@ -63,4 +63,6 @@ offers "quillspan-cli fleet apply --" --dry-run --jobs '!--port='
 offers "quillspan-cli history " verify head key
 offers "quillspan-cli history key " create
 offers "quillspan-cli history verify --" --key --head --json '!--port='
+offers "quillspan-cli d" doctor detect defaults
+offers "quillspan-cli doctor --" --help '!--yes'
 exit $failed

@@ -5,10 +5,20 @@
 #include "comms/FrameReader.h"
 #include "comms/PortErrors.h"
 #include "comms/QtSerialPort.h"
+#include "comms/ReplyDeadline.h"
 #include "comms/SerialLink.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace comms;
 
@@ -32,6 +42,63 @@ private:
     QByteArray bytes_;
     qsizetype at_ = 0;
     int endCode_;
+};
+
+// A pty whose far end answers every command with "%" and then one byte
+// every `intervalMs`, never a carriage return: a line that has gone bad.
+class TricklingPty {
+public:
+    explicit TricklingPty(int intervalMs) : intervalMs_(intervalMs)
+    {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+            return;
+        path_ = ::ptsname(master_);
+        // Raw, so the command's bytes come to us as they were sent.
+        termios t{};
+        ::tcgetattr(master_, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(master_, TCSANOW, &t);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~TricklingPty()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (master_ >= 0)
+            ::close(master_);
+    }
+    std::string path() const { return path_; }
+    int sent() const { return sent_; }
+
+private:
+    void serve()
+    {
+        bool trickling = false;
+        while (!stop_) {
+            pollfd p{master_, POLLIN, 0};
+            const int ready = ::poll(&p, 1, trickling ? intervalMs_ : 20);
+            if (ready > 0 && (p.revents & POLLIN)) {
+                char buf[256];
+                if (::read(master_, buf, sizeof buf) > 0 && !trickling && ::write(master_, "%", 1) == 1) {
+                    trickling = true;
+                    ++sent_;
+                }
+            } else if (ready == 0 && trickling && ::write(master_, "7", 1) == 1) {
+                ++sent_;
+            } else if (ready > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5)); // nobody has the far end open yet
+            }
+        }
+    }
+
+    int intervalMs_;
+    int master_ = -1;
+    std::string path_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> sent_{0};
+    std::thread thread_;
 };
 
 struct RecordingSink : LinkSink {
@@ -203,6 +270,83 @@ private slots:
         QVERIFY(!link_.ReadReply());
         QVERIFY(t.elapsed() < 2000);
         QCOMPARE(sink_.errors.size(), 1);
+    }
+
+    void wholeReplyBound_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("9600") << 9600 << 10.0;
+        QTest::newRow("1200, the slowest the window offers") << 1200 << 10.0;
+        // 305 bytes of ten bits, twice over.
+        QTest::newRow("300") << 300 << 2 * 3050.0 / 300;
+        QTest::newRow("no rate known") << 0 << 10.0;
+    }
+    void wholeReplyBound()
+    {
+        QFETCH(int, baud);
+        QFETCH(double, seconds);
+        QCOMPARE(WholeReplyBound(baud), seconds);
+    }
+
+    // Each byte comes well within the read time-out, but the reply as a
+    // whole ends at its bound as a time-out.  Unbounded, the reader would
+    // wait for all 300 bytes and report no frame end.
+    void tricklingLineEndsAtTheBound()
+    {
+        TricklingPty line(40);
+        QVERIFY(!line.path().empty());
+        link_.CloseCom();
+        QCOMPARE(link_.OpenDevice(line.path(), 9600), 0);
+        link_.timing().readTimeout = 5.0;
+        link_.timing().replyTimeout = 1.0;
+        QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
+        QVERIFY(!link_.ReadReply());
+        QCOMPARE(sink_.errors, QList<int>{kPortTimeout});
+        QVERIFY2(line.sent() > 5 && line.sent() < 300, qPrintable(QString::number(line.sent())));
+        link_.timing().replyTimeout = 0;
+    }
+
+    // Names that are no serial port say what they are, not "does not exist"
+    // or "unknown error".
+    void openingWhatIsNoSerialPort_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("a file") << "/etc/passwd" << int(kPortNotSerial) << "/etc/passwd is not a serial device";
+        QTest::newRow("a device, no terminal")
+            << "/dev/null" << int(kPortNotSerial) << "/dev/null is not a serial device";
+        QTest::newRow("an unknown scheme")
+            << "tcp://127.0.0.1:4001" << int(kPortBadAddress) << "write rfc2217://HOST:PORT or socket://HOST:PORT";
+    }
+    void openingWhatIsNoSerialPort()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFETCH(QString, words);
+        link_.CloseCom();
+        sink_.errors.clear();
+        QCOMPARE(link_.OpenDevice(name.toStdString(), 9600), code);
+        QCOMPARE(sink_.errors, QList<int>{code});
+        const QString text = QString::fromStdString(PortErrorText(code, name.toStdString()));
+        QVERIFY2(text.contains(words), qPrintable(text));
+    }
+
+    // A port another program holds: the words point to the doctor.
+    void portInUsePointsToTheDoctor()
+    {
+        QtSerialPort otherPort;
+        RecordingSink otherSink;
+        Link other(otherPort, otherSink);
+        QCOMPARE(other.OpenDevice(meter_->devicePath(), 9600), int(kPortBusy));
+        QCOMPARE(otherSink.errors, QList<int>{kPortBusy});
+        for (int code : {kPortBusy, kPortAccessDenied}) {
+            const QString text = QString::fromStdString(PortErrorText(code));
+            QVERIFY2(text.contains("'quillspan-cli doctor'"), qPrintable(text));
+        }
+        QVERIFY(QString::fromStdString(PortErrorText(kPortBusy))
+                    .startsWith("The serial port is in use by another program."));
     }
 
     void openingAMissingDeviceSaysSo()

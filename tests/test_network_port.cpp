@@ -56,10 +56,13 @@ QString shown(const std::vector<telnet::Event> &events)
 }
 
 // A device server of our own on loopback, one client, answering what it
-// reads through `respond` (which sees the bytes as they came).
+// reads through `respond` (which sees the bytes as they came).  It sends
+// `greeting` as soon as it accepts, as an RFC 2217 server opens with its
+// own option requests; a raw TCP port sends nothing.
 class ScriptedServer {
 public:
-    explicit ScriptedServer(std::function<std::string(const std::string &)> respond) : respond_(std::move(respond))
+    explicit ScriptedServer(std::function<std::string(const std::string &)> respond, std::string greeting = {})
+        : respond_(std::move(respond)), greeting_(std::move(greeting))
     {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -79,6 +82,7 @@ public:
         ::close(listener_);
     }
     std::string address() const { return "rfc2217://127.0.0.1:" + std::to_string(port_); }
+    std::string socketAddress() const { return "socket://127.0.0.1:" + std::to_string(port_); }
     std::string received() const
     {
         std::lock_guard lock(mutex_);
@@ -95,6 +99,8 @@ private:
                 continue;
             if (client < 0) {
                 client = ::accept(listener_, nullptr, nullptr);
+                if (client >= 0 && !greeting_.empty() && ::write(client, greeting_.data(), greeting_.size()) < 0)
+                    break;
                 continue;
             }
             char buf[512];
@@ -118,11 +124,75 @@ private:
     }
 
     std::function<std::string(const std::string &)> respond_;
+    std::string greeting_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::string received_;
+    std::thread thread_;
+};
+
+// A raw TCP device server before a line that goes bad: once a command
+// comes, a "%" and then one byte every `intervalMs`, never a carriage return.
+class TricklingServer {
+public:
+    explicit TricklingServer(int intervalMs) : intervalMs_(intervalMs)
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        ::listen(listener_, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~TricklingServer()
+    {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string address() const { return "socket://127.0.0.1:" + std::to_string(port_); }
+    int sent() const { return sent_; }
+
+private:
+    void serve()
+    {
+        int client = -1;
+        bool trickling = false;
+        while (!stop_) {
+            pollfd p{client < 0 ? listener_ : client, POLLIN, 0};
+            const int ready = ::poll(&p, 1, trickling ? intervalMs_ : 20);
+            if (client < 0) {
+                if (ready > 0)
+                    client = ::accept(listener_, nullptr, nullptr);
+                continue;
+            }
+            if (ready > 0) {
+                char buf[256];
+                if (::read(client, buf, sizeof buf) <= 0)
+                    break;
+                if (!trickling && ::write(client, "%", 1) == 1) {
+                    trickling = true;
+                    ++sent_;
+                }
+            } else if (trickling && ::write(client, "7", 1) == 1) {
+                ++sent_;
+            }
+        }
+        if (client >= 0)
+            ::close(client);
+    }
+
+    int intervalMs_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> sent_{0};
     std::thread thread_;
 };
 
@@ -466,13 +536,84 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(link.OpenDevice(address, 9600), int(kPortNoComPortOption));
-        QVERIFY(clock.elapsed() < (telnetOnly ? 1000 : 7000));
+        QVERIFY(clock.elapsed() < (telnetOnly ? 1000 : 3000));
         QCOMPARE(sink.errors, QList<int>{kPortNoComPortOption});
         QVERIFY(sink.texts[0].contains(QString::fromStdString(address)));
         QVERIFY(sink.texts[0].contains("socket://"));
         // Nothing half-done: the exchange that follows says the port is not open.
         QCOMPARE(link.SendCommand(CMD_VR, 0), 0);
         QCOMPARE(sink.errors.last(), int(kPortNotOpen));
+    }
+
+    // A raw TCP port named rfc2217:// says nothing when it accepts: refused
+    // before a single byte goes out (it would reach the meter as a command).
+    void rawPortNamedRfc2217GetsNothing()
+    {
+        ScriptedServer server([](const std::string &) { return std::string(); });
+        RecordingSink sink;
+        Link link(sink);
+        QCOMPARE(link.OpenDevice(server.address(), 9600), int(kPortNoComPortOption));
+        QCOMPARE(sink.errors, QList<int>{kPortNoComPortOption});
+        QVERIFY(sink.texts[0].contains("does not offer RFC 2217"));
+        QVERIFY(sink.texts[0].contains("name the port socket://HOST:PORT"));
+        link.CloseCom();
+        QTest::qWait(100); // what was sent has surely arrived by now
+        QCOMPARE(QByteArray::fromStdString(server.received()).toHex(), QByteArray());
+    }
+
+    // A Telnet server named socket://: its option requests come where the
+    // meter's reply should (a scripted server sends them just then), or
+    // ahead of it (ser2net sends them as it accepts, and whether they beat
+    // the flush before the command is a matter of timing; the meter is
+    // silent here so that the exchange fails either way).  The failure
+    // says to name the port rfc2217://.
+    void socketToTelnetServerHintsRfc2217_data()
+    {
+        QTest::addColumn<bool>("ser2net");
+        QTest::newRow("the reply starts with IAC") << false;
+        QTest::newRow("ser2net's Telnet port") << true;
+    }
+    void socketToTelnetServerHintsRfc2217()
+    {
+        QFETCH(bool, ser2net);
+        if (ser2net && !needServer())
+            QSKIP("ser2net is not installed (Debian package ser2net)");
+        ScriptedServer scripted([](const std::string &) {
+            return telnet::Negotiate(telnet::kWill, telnet::kSuppressGoAhead) +
+                   telnet::Negotiate(telnet::kDo, telnet::kComPortOption) + "%QX2700 Ver:650\r";
+        });
+        RecordingSink sink;
+        Link link(sink);
+        const std::string address =
+            ser2net ? "socket://" + server_.rfc2217Address().mid(10).toStdString() : scripted.socketAddress();
+        QCOMPARE(link.OpenDevice(address, 9600), 0);
+        link.timing().readTimeout = 1.0;
+        meter_->setFault(sim::Fault::NoReply, 1);
+        link.SendCommand(CMD_VR, 0);
+        QVERIFY(!link.ReadReply());
+        QCOMPARE(sink.errors, QList<int>{kPortTelnetOnSocket});
+        QVERIFY2(sink.texts[0].contains(QString::fromStdString(address)) && sink.texts[0].contains("rfc2217://"),
+                 qPrintable(sink.texts[0]));
+        link.CloseCom();
+    }
+
+    // A line that sends "%" and then a byte now and then: each byte comes
+    // well within the read time-out, but the reply as a whole is bounded
+    // and ends as a time-out, as a silent meter does.  Unbounded, the
+    // reader would take all 300 bytes and report no frame end.
+    void tricklingReplyEndsAtTheBound()
+    {
+        TricklingServer server(40);
+        RecordingSink sink;
+        Link link(sink);
+        QCOMPARE(link.OpenDevice(server.address(), 9600), 0);
+        link.timing().replyTimeout = 1.0;
+        QCOMPARE(link.SendCommand(CMD_VR, 0), 1);
+        QVERIFY(!link.ReadReply());
+        QCOMPARE(sink.errors, QList<int>{kPortTimeout});
+        QCOMPARE(sink.texts[0], QString::fromStdString(PortErrorText(kPortTimeout)));
+        QVERIFY2(server.sent() > 5 && server.sent() < 300, qPrintable(QString::number(server.sent())));
+        link.CloseCom();
     }
 
     void connectionFaults_data()
@@ -609,7 +750,9 @@ private slots:
         QFETCH(int, openCode);
         QFETCH(int, replyCode);
         telnet::Decoder decoder;
-        ScriptedServer server([&](const std::string &chunk) { return answerAsServer(chunk, quirk, decoder); });
+        ScriptedServer server([&](const std::string &chunk) { return answerAsServer(chunk, quirk, decoder); },
+                              telnet::Negotiate(telnet::kWill, telnet::kSuppressGoAhead) +
+                                  telnet::Negotiate(telnet::kDo, telnet::kComPortOption));
         RecordingSink sink;
         Link link(sink);
         QElapsedTimer clock;

@@ -37,6 +37,8 @@ inline constexpr UserText kQsfTalkInterval{QT_TRANSLATE_NOOP("Quillspan", "talk 
 
 // A device server's address refused.
 inline constexpr UserText kAddrNotNetwork{QT_TRANSLATE_NOOP("Quillspan", "not a network address")};
+inline constexpr UserText kAddrUnknownScheme{
+    QT_TRANSLATE_NOOP("Quillspan", "unknown scheme %1: the known ones are rfc2217:// and socket://")};
 inline constexpr UserText kAddrSocketNoOptions{QT_TRANSLATE_NOOP("Quillspan", "socket:// takes no options")};
 inline constexpr UserText kAddrUnknownOption{QT_TRANSLATE_NOOP("Quillspan", "unknown option '%1'")};
 inline constexpr UserText kAddrNeedsHostPort{QT_TRANSLATE_NOOP("Quillspan", "needs HOST:PORT")};

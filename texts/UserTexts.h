@@ -250,6 +250,16 @@ inline constexpr UserText kPortTimeoutText{
 inline constexpr UserText kPortNoFrameText{
     QT_TRANSLATE_NOOP("Quillspan", "No frame start or end received from the meter.")};
 inline constexpr UserText kPortOtherErrorText{QT_TRANSLATE_NOOP("Quillspan", "Serial port error %1.")};
+inline constexpr UserText kPortDoctorHint{
+    QT_TRANSLATE_NOOP("Quillspan", "'quillspan-cli doctor' tells what stands in the way and how to clear it.")};
+inline constexpr UserText kPortNotSerialAt{
+    QT_TRANSLATE_NOOP("Quillspan", "%1 is not a serial device: name the meter's port, e.g. /dev/ttyUSB0.")};
+inline constexpr UserText kPortNotSerialText{
+    QT_TRANSLATE_NOOP("Quillspan", "The port is not a serial device: name the meter's port, e.g. /dev/ttyUSB0.")};
+inline constexpr UserText kPortTelnetOnSocketText{QT_TRANSLATE_NOOP(
+    "Quillspan",
+    "%1 speaks Telnet, so the meter's reply did not come through: name the port rfc2217://HOST:PORT, or set "
+    "the server's port to raw TCP.")};
 
 // Start-up, program settings and the traffic log.
 inline constexpr UserText kNoProgramSettings{
