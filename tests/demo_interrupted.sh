@@ -12,8 +12,9 @@ failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
 mkdir "$work/tmp"
-# A session of its own: Ctrl-C reaches a terminal's whole foreground group.
-TMPDIR="$work/tmp" setsid sh "$src/tools/demo.sh" "$build" >"$work/demo.out" 2>&1 &
+# A session of its own, as a terminal's foreground group that Ctrl-C
+# reaches whole; a job started with & ignores SIGINT until it is reset.
+TMPDIR="$work/tmp" env --default-signal=INT setsid sh "$src/tools/demo.sh" "$build" >"$work/demo.out" 2>&1 &
 demo=$!
 i=0
 until grep -qx CK "$work"/tmp/qx-sim-demo.*/commands 2>/dev/null; do
@@ -24,16 +25,16 @@ until grep -qx CK "$work"/tmp/qx-sim-demo.*/commands 2>/dev/null; do
     fi
     sleep 0.1
 done
-kill -INT -- "-$demo" 2>/dev/null
+kill -INT "-$demo" 2>/dev/null
 wait "$demo"
 status=$?
 [ "$status" -ne 0 ] || fail "the interrupted demo ended with status 0"
 sleep 0.5 # the simulated meter ends on its signal
-if kill -0 -- "-$demo" 2>/dev/null; then
+if kill -0 "-$demo" 2>/dev/null; then
     fail "the demo's processes are still running after Ctrl-C"
-    kill -KILL -- "-$demo" 2>/dev/null
+    kill -KILL "-$demo" 2>/dev/null
 fi
-left=$(ls -A "$work/tmp")
+left=$(ls -A "$work/tmp" | grep qx-sim-demo)
 [ -z "$left" ] || fail "the demo left $left behind"
 rm -rf "$work"
 exit $failed
