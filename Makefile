@@ -10,6 +10,7 @@ TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
 all: build
 
+# Everything building, testing and checking the package needs.
 deps:
 	@tools/install-deps.sh
 
@@ -55,8 +56,17 @@ fuzz-smoke: fuzz
 		rm -rf $$work $$work.log; \
 	done
 
-demo: build
-	tools/demo.sh $(BUILD)
+# Only what the demo runs: the window (with what it loads at run time:
+# window definitions, translations, intro, icons) and the simulated meter.
+# Without a desktop it says how to try the program instead, before any
+# install or build.
+DEMO_TARGETS = quillspan quillspan-simulator
+demo:
+	@tools/demo.sh --check
+	@tools/install-deps.sh build
+	@cmake -S . -B $(BUILD) -G "Unix Makefiles" >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(DEMO_TARGETS)
+	@tools/demo.sh $(BUILD)
 
 package: build
 	rm -f $(BUILD)/quillspan_*.deb

@@ -9,7 +9,7 @@ word=$(printf 'cGxpbnRo' | base64 -d)
 status=0
 hits=$(cd "$src" && git ls-files 2>/dev/null | grep -v '^tests/' | xargs grep -l -i "$word" 2>/dev/null)
 [ -n "$hits" ] && { echo "in sources: $hits"; status=1; }
-for f in "$bin"/quillspan "$bin"/quillspan-calibration-password "$bin"/qx-sim "$bin"/ui/*; do
+for f in "$bin"/quillspan "$bin"/quillspan-calibration-password "$bin"/quillspan-simulator "$bin"/ui/*; do
     [ -e "$f" ] || continue
     grep -q -a -i "$word" "$f" && { echo "in built file: $f"; status=1; }
 done

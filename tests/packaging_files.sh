@@ -13,10 +13,35 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 appstreamcli validate --no-net --pedantic "$build"/packaging/*.metainfo.xml >/dev/null ||
     fail "appstreamcli: $(appstreamcli validate --no-net --pedantic "$build"/packaging/*.metainfo.xml)"
 desktop-file-validate "$src/packaging/quillspan.desktop" || fail "desktop-file-validate"
+# Each manual page at 80 columns: no formatter warning; a header and a footer
+# whose parts stand apart (the page's title, then the manual or the date,
+# then the title again); brackets opened and closed on the same line; and
+# the version the build gives.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
 for page in "$src"/packaging/man/*.1; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null | col -bx)
+    title="$(basename "$page" .1 | tr a-z A-Z)(1)"
+    header=$(printf '%s\n' "$text" | head -n 1)
+    footer=$(printf '%s\n' "$text" | tail -n 1)
+    case $header in
+    "$title "*" $title") ;;
+    *) fail "$page: the header runs together at 80 columns: $header" ;;
+    esac
+    case $footer in
+    *" $title") ;;
+    *) fail "$page: the footer runs together at 80 columns: $footer" ;;
+    esac
+    printf '%s\n' "$text" | awk -v page="$page" '{ o = gsub(/\[/, "["); c = gsub(/\]/, "]");
+        if (o != c) { print "FAIL: " page ": brackets split at 80 columns: " $0; bad = 1 } } END { exit bad }' >&2 ||
+        failed=1
+    grep -q "^\.TH .* \"Quillspan $version\"" "$page" || fail "$page: its .TH line does not name Quillspan $version"
 done
+head -n 1 "$src/packaging/changelog" | grep -q "^quillspan ($version) " ||
+    fail "packaging/changelog does not begin with version $version"
+grep -qx "Quillspan $version" "$src/NEWS" || fail "NEWS has no section for Quillspan $version"
 
 # Completion: the words typed so far (the last one being completed) and
 # what must be offered.

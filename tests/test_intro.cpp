@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(gadget::window::SoundsStarted(), before);
         DiscardPanel(testing::session().intro.introPanel);
         gadget::window::StartIntro(testing::session().intro, 0, [] { shell::app::FinishStartup(testing::session()); });
-        QCOMPARE(gadget::window::SoundsStarted(), before + 1); // silent without a sound device, and no message
+        QCOMPARE(gadget::window::SoundsStarted(), before + 1); // silent without a sound device
         gadget::window::StopPCSound();
     }
 

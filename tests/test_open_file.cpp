@@ -343,13 +343,27 @@ private slots:
             << "quillspan: the argument -x.qsf is not an option of quillspan; to open a file whose name starts "
                "with a dash, put -- before it: quillspan -- -x.qsf\n";
     }
+    // With a desktop and without one: the arguments are judged first.
     void wrongArgumentsRefused()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
+        for (const bool desktop : {true, false}) {
+            QByteArray out, err;
+            QCOMPARE(runProgram(arguments, desktop, &out, &err), 1);
+            QVERIFY2(err.contains(message.toUtf8()), err.constData());
+        }
+    }
+
+    // Qt's own options pass, before the file or after it; with no desktop
+    // the program then says so (status 255).
+    void qtOptionsPass()
+    {
         QByteArray out, err;
-        QCOMPARE(runProgram(arguments, true, &out, &err), 1);
-        QVERIFY2(err.contains(message.toUtf8()), err.constData());
+        QCOMPARE(runProgram({"-style", "fusion", "-reverse", "a.qsf", "-qwindowtitle=Bench"}, false, &out, &err), 255);
+        QVERIFY2(err.contains("no desktop"), err.constData());
+        QCOMPARE(shell::app::FileToOpen({"quillspan", "-platform", "offscreen", "a.qsf", "--style=fusion"}),
+                 QDir::current().absoluteFilePath("a.qsf").toStdString());
     }
 
     // The help and the refusals in the locale's language; in the C locale

@@ -269,6 +269,8 @@ inline constexpr UserText kProgramSettingsNotSaved{
 inline constexpr UserText kNoWindowDefinition{
     QT_TRANSLATE_NOOP("Quillspan", "The window definition %1 could not be loaded. Reinstall Quillspan.")};
 inline constexpr UserText kTrafficLogNotWritten{QT_TRANSLATE_NOOP("Quillspan", "The traffic log is not written: %1.")};
+inline constexpr UserText kNoSoundOutput{QT_TRANSLATE_NOOP(
+    "Quillspan", "No sound output was found (no sound card or sound server): the intro plays without its sound.")};
 inline constexpr UserText kBanner{
     QT_TRANSLATE_NOOP("Quillspan", "Quillspan\u2122  Version %1  -  Velmar: process meters set up right, every time")};
 

@@ -2,7 +2,7 @@
 //
 //   make-intro-assets OUTDIR
 //
-// writes OUTDIR/frames/intro_00.png ... intro_23.png and OUTDIR/get ready.wav.
+// writes OUTDIR/frames/intro_00.png ... intro_23.png and OUTDIR/get-ready.wav.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -133,7 +133,7 @@ int main(int argc, char **argv)
     for (int n = 0; n < kFrames; ++n)
         if (!frame(n).save(out.filePath(QString("frames/intro_%1.png").arg(n, 2, 10, QChar('0')))))
             return 1;
-    QFile sound(out.filePath("get ready.wav"));
+    QFile sound(out.filePath("get-ready.wav"));
     const std::vector<char> wav = chime();
     if (!sound.open(QIODevice::WriteOnly) || sound.write(wav.data(), qint64(wav.size())) != qint64(wav.size()))
         return 1;

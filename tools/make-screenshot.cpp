@@ -5,14 +5,14 @@
 //   make-screenshot [--scale FACTOR] [--dark] [--locale NAME] OUT.png
 //
 // --scale draws at a desktop scale (2: every pixel doubled), --dark with a
-// dark palette, --locale as a user of that locale (de_DE) sees it.
+// dark palette, --locale as a user of that locale (de_DE) sees it.  The
+// window is drawn at the size start-up opens it at on a 1920x1080 desktop
+// (at that scale): in German, as wide as its longer words need.
 #include "DarkPalette.h"
 #include "MeterSimulator.h"
 
 #include "shell/app/Startup.h"
 #include "shell/runtime/Runtime.h"
-#include "shell/runtime/RuntimeRegistry.h"
-#include "shell/window/ProgramState.h"
 
 #include "shell/Translations.h"
 
@@ -53,7 +53,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s [--scale FACTOR] [--dark] [--locale NAME] OUT.png\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop of 1920x1080 at every scale, so that start-up need not cut
+    // the window to the offscreen platform's small default screen.
+    const double factor = scale ? std::atof(scale) : 1.0;
+    if (!(factor > 0)) {
+        std::fprintf(stderr, "make-screenshot: --scale needs a factor such as 2, not '%s'\n", scale);
+        return 2;
+    }
+    QTemporaryDir platformDir;
+    QFile screens(platformDir.filePath("screens.json"));
+    const QByteArray screenConfig = QStringLiteral("{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, "
+                                                   "\"width\": %1, \"height\": %2}]}")
+                                        .arg(qRound(1920 * factor))
+                                        .arg(qRound(1080 * factor))
+                                        .toUtf8();
+    if (!screens.open(QIODevice::WriteOnly) || screens.write(screenConfig) != screenConfig.size())
+        return 1;
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     if (scale)
         qputenv("QT_SCALE_FACTOR", scale);
     if (locale) {
@@ -98,9 +115,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make-screenshot: the window definition could not be loaded\n");
         return 1;
     }
-    // The size the window is designed for: the offscreen screen is too small
-    // for it at a scale of 2, and start-up would fit the window to it.
-    const QSize designed = shell::runtime::detail::panelWidget(shell::window::mainPanel)->size();
     shell::app::FinishStartup(session);
     // A popup means the picture would not show a working program.
     if (!popups.empty()) {
@@ -109,7 +123,6 @@ int main(int argc, char **argv)
     }
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == "MAIN_PANEL") {
-            w->resize(designed);
             QCoreApplication::processEvents();
             return w->grab().save(QString::fromLocal8Bit(out)) ? 0 : 1;
         }

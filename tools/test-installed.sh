@@ -1,14 +1,13 @@
 #!/bin/sh
 # The installed copy: unpacks the built .deb into a scratch root and checks
 # that every file the desktop and the programs name is there, then starts
-# the installed programs headless against the simulated meter.  A file the
-# package lacks fails here.
+# the installed programs headless against the installed simulated meter.  A
+# file the package lacks fails here.
 #
 #   tools/test-installed.sh BUILD_DIR
 set -eu
 build=${1:-build}
 deb=$(ls "$build"/quillspan_*.deb)
-sim="$build/bin/qx-sim"
 root=$(mktemp -d)
 pids=""
 cleanup() {
@@ -23,7 +22,7 @@ usr=$root/usr
 share=$usr/share
 
 # What the desktop, the software centre and the manual name.
-for program in quillspan quillspan-cli quillspan-calibration-password; do
+for program in quillspan quillspan-cli quillspan-calibration-password quillspan-simulator; do
     [ -x "$usr/bin/$program" ] || fail "no program $program"
     [ -f "$share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
 done
@@ -47,28 +46,39 @@ for ui in "$share"/quillspan/*.ui; do
         [ -f "$share/quillspan/$picture" ] || fail "$ui names the missing $picture"
     done
 done
-[ -f "$share/quillspan/get ready.wav" ] || fail "no intro sound"
+[ -f "$share/quillspan/get-ready.wav" ] || fail "no intro sound"
+# No installed name holds a space (scripts and packagers trip on them).
+spaced=$(find "$root" -name '* *')
+[ -z "$spaced" ] || fail "names with a space: $spaced"
 # The translations, beside the window definitions that use them.
 for ts in "$(dirname "$0")"/../translations/*.ts; do
     qm=$(basename "$ts" .ts).qm
     [ -f "$share/quillspan/$qm" ] || fail "no translation $qm"
 done
 [ -f "$share/doc/quillspan/copyright" ] || fail "no copyright file"
+# The documents' links hold in the installed copy too.
+doc=$share/doc/quillspan
+sh "$(dirname "$0")/check-doc-links.sh" "$doc" || fail "the installed documents link to missing files"
+[ -f "$doc/NEWS" ] || fail "no NEWS"
 
 # --help and --version answer without a desktop.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/quillspan" --version) ||
     fail "quillspan --version failed"
 [ "$version" = "quillspan $(dpkg-deb -f "$deb" Version)" ] || fail "quillspan --version says '$version'"
 
-# The simulated meter, read by the installed command line (which labels its
-# summary from the installed window definition) and then by the window.
-"$sim" --log "$root/sim.log" >"$root/sim.out" 2>&1 &
+# The installed simulated meter: its help, and the port it prints, read by
+# the installed command line (which labels its summary from the installed
+# window definition) and then by the window.
+"$usr/bin/quillspan-simulator" --help | grep -q "quillspan-cli --port" || fail "quillspan-simulator --help"
+"$usr/bin/quillspan-simulator" --log "$root/sim.log" >"$root/sim.out" 2>"$root/sim.err" &
 pids="$!"
 i=0
 while [ ! -s "$root/sim.out" ]; do
-    i=$((i + 1)); [ $i -lt 50 ] || fail "the simulated meter did not start"; sleep 0.1
+    i=$((i + 1)); [ $i -lt 50 ] || fail "the simulated meter did not start: $(cat "$root/sim.err")"; sleep 0.1
 done
 pty=$(head -n 1 "$root/sim.out")
+[ -c "$pty" ] || fail "quillspan-simulator printed '$pty', not a device"
+grep -q "quillspan --port $pty" "$root/sim.err" || fail "quillspan-simulator did not say how to try it: $(cat "$root/sim.err")"
 "$usr/bin/quillspan-cli" --port "$pty" read -o "$root/meter.qsf" >"$root/cli.out" 2>"$root/cli.err" ||
     fail "quillspan-cli read failed: $(cat "$root/cli.out" "$root/cli.err")"
 grep -q "Input Type = Thermocouple" "$root/cli.out" || fail "quillspan-cli printed no summary labelled from the installed window definition"

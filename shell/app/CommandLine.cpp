@@ -19,6 +19,28 @@ QString tr(texts::UserText text)
     return QString::fromStdString(texts::Tr(text));
 }
 
+// Qt's own options, which QApplication takes out of the arguments later:
+// known here, and left out of the help, so that the arguments can be judged
+// before a desktop is needed.
+void describeQtOptions(QCommandLineParser &parser)
+{
+    static const char *const withValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "dialogs",
+        "fontengine",
+    };
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 void describe(QCommandLineParser &parser)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLSPAN_VERSION));
@@ -31,6 +53,7 @@ void describe(QCommandLineParser &parser)
         QCommandLineOption(QStringLiteral("port"), tr(texts::kWindowPortOption), QStringLiteral("ADDRESS")));
     parser.addPositionalArgument(QStringLiteral("FILE.qsf"), tr(texts::kWindowFileArgument),
                                  QStringLiteral("[FILE.qsf]"));
+    describeQtOptions(parser);
 }
 
 // The argument that holds the first unknown option, or empty.
@@ -49,6 +72,27 @@ QString unknownArgument(const QCommandLineParser &parser, const QStringList &arg
     return {};
 }
 
+// Whether `parser` takes `arguments`: known options, one file at most.
+bool acceptable(QCommandLineParser &parser, const QStringList &arguments)
+{
+    return parser.parse(arguments) && parser.positionalArguments().size() <= 1;
+}
+
+// Says why the arguments are wrong and ends the process (status 1).
+[[noreturn]] void refuse(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (!parser.errorText().isEmpty()) {
+        std::fprintf(stderr, "quillspan: %s\n", qPrintable(parser.errorText()));
+        const QString argument = unknownArgument(parser, arguments);
+        if (!argument.isEmpty())
+            std::fprintf(stderr, "quillspan: %s\n",
+                         texts::Tr(texts::kWindowNotAnOption, {argument.toStdString()}).c_str());
+    } else {
+        std::fprintf(stderr, "quillspan: %s\n", texts::Tr(texts::kWindowOneFile).c_str());
+    }
+    std::exit(1);
+}
+
 } // namespace
 
 void AnswerWithoutWindow(int argc, char **argv)
@@ -58,21 +102,22 @@ void AnswerWithoutWindow(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     describe(parser);
-    // Errors wait for the second reading: Qt's own options are still here.
-    parser.parse(arguments);
+    const bool fine = acceptable(parser, arguments);
     const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
-    if (!help && !parser.isSet(QStringLiteral("version")))
+    const bool version = parser.isSet(QStringLiteral("version"));
+    if (fine && !help && !version)
         return;
     QCoreApplication app(argc, argv); // no GUI: no desktop needed
     QCoreApplication::setApplicationName(QStringLiteral("quillspan"));
-    if (!help)
+    if (version && !help)
         parser.showVersion();
-    // The help in the user's language: described again now that the
-    // catalogue is loaded.
+    // The help or the refusal in the user's language: described again now
+    // that the catalogue is loaded.
     const Translations translations;
     QCommandLineParser worded;
     describe(worded);
-    worded.parse(arguments);
+    if (!acceptable(worded, arguments) && !help)
+        refuse(worded, arguments);
     worded.showHelp(0);
 }
 
@@ -80,19 +125,9 @@ std::string FileToOpen(const QStringList &arguments)
 {
     QCommandLineParser parser;
     describe(parser);
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "quillspan: %s\n", qPrintable(parser.errorText()));
-        const QString argument = unknownArgument(parser, arguments);
-        if (!argument.isEmpty())
-            std::fprintf(stderr, "quillspan: %s\n",
-                         texts::Tr(texts::kWindowNotAnOption, {argument.toStdString()}).c_str());
-        std::exit(1);
-    }
+    if (!acceptable(parser, arguments))
+        refuse(parser, arguments);
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fprintf(stderr, "quillspan: %s\n", texts::Tr(texts::kWindowOneFile).c_str());
-        std::exit(1);
-    }
     return files.isEmpty() ? std::string() : QFileInfo(files[0]).absoluteFilePath().toStdString();
 }
 

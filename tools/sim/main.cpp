@@ -1,10 +1,12 @@
-// qx-sim: a simulated QX-2700 meter on a pseudo-terminal.
+// quillspan-simulator: a simulated QX-2700 meter on a pseudo-terminal, to
+// try the window and the command line without a meter (the tests and the
+// demo run it too; the build folder also calls it qx-sim).
 //
-//   qx-sim [--version 650] [--link PATH] [--log FILE] [--fault NAME[:COUNT]]
+//   quillspan-simulator [--version 650] [--link PATH] [--log FILE] [--fault NAME[:COUNT]]
 //
-// Prints the device path as the first line of its output, then serves until
-// SIGINT, SIGTERM or SIGHUP (or until the meter hangs up under the hang-up
-// fault).  Point the program under test at the printed device or the link.
+// Prints the port to use (its device) as the only line of its standard
+// output, where scripts read it, how to try it on stderr, then serves until SIGINT, SIGTERM
+// or SIGHUP (or until the meter hangs up under the hang-up fault).
 
 #include "MeterSimulator.h"
 
@@ -24,15 +26,47 @@
 
 namespace {
 
+constexpr const char *kName = "quillspan-simulator";
+
 void usage(std::ostream &out)
 {
-    out << "usage: qx-sim [--version N] [--link PATH] [--log FILE] [--fault NAME[:COUNT]]\n"
-           "  --version N    firmware version times 100 that VR reports (default 650;\n"
-           "                 500..699 panel-mount, otherwise a standard unit)\n"
-           "  --link PATH    make a symlink to the device at PATH (removed on exit)\n"
+    out << "usage: " << kName << " [--version N] [--link PATH] [--log FILE] [--fault NAME[:COUNT]]\n"
+        << "A simulated QX-2700 meter on a pseudo-terminal, to try quillspan and\n"
+           "quillspan-cli without a meter.  It prints the port to use, then answers\n"
+           "like a meter until Ctrl-C.\n"
+           "\n"
+           "  --version N    firmware version times 100 that the meter reports (default\n"
+           "                 650; 500..699 a panel-mount unit, otherwise a standard unit)\n"
+           "  --link PATH    also name the port PATH, a symbolic link (removed on exit)\n"
            "  --log FILE     append every command received to FILE, one per line\n"
-           "  --fault NAME   none, no-reply, noise, missing-tag, empty-body, no-cr,\n"
-           "                 hang-up; with :COUNT only for the next COUNT commands\n";
+           "  --fault NAME   answer wrongly: none, no-reply, noise, missing-tag,\n"
+           "                 empty-body, no-cr, hang-up; with :COUNT only for the next\n"
+           "                 COUNT commands\n"
+           "  -h, --help     show this help\n"
+           "\n"
+           "Example:\n"
+           "  $ "
+        << kName
+        << "\n"
+           "  /dev/pts/3\n"
+           "  $ quillspan --port /dev/pts/3                 # in another terminal\n"
+           "  $ quillspan-cli --port /dev/pts/3 read\n";
+}
+
+// How to try it, for the person who started it; scripts read only stdout.
+void sayHowToTry(const std::string &port, int versionTimes100)
+{
+    const bool panelMount = versionTimes100 >= 500 && versionTimes100 <= 699;
+    char version[16];
+    std::snprintf(version, sizeof version, "%d.%02d", versionTimes100 / 100, versionTimes100 % 100);
+    std::cerr << "A simulated QX-2700 (" << (panelMount ? "panel mount" : "standard unit") << ", firmware "
+              << version << ") answers on " << port
+              << ".\n"
+                 "Try it from another terminal:\n"
+                 "  quillspan --port "
+              << port << "\n  quillspan-cli --port " << port
+              << " read\n"
+                 "Ctrl-C stops it.\n";
 }
 
 std::optional<int> parseInt(std::string_view text)
@@ -78,7 +112,7 @@ int main(int argc, char **argv)
             return 0;
         }
         if (i + 1 >= argc) {
-            std::cerr << "qx-sim: " << arg << ": unknown option or missing value\n";
+            std::cerr << kName << ": " << arg << ": unknown option or missing value\n";
             usage(std::cerr);
             return 2;
         }
@@ -86,7 +120,7 @@ int main(int argc, char **argv)
         if (arg == "--version") {
             const auto v = parseInt(value);
             if (!v) {
-                std::cerr << "qx-sim: --version needs an integer, such as 650\n";
+                std::cerr << kName << ": --version needs an integer, such as 650\n";
                 return 2;
             }
             options.versionTimes100 = *v;
@@ -104,14 +138,14 @@ int main(int argc, char **argv)
                     count.reset();
             }
             if (!f || !count) {
-                std::cerr << "qx-sim: bad fault '" << value << "'\n";
+                std::cerr << kName << ": bad fault '" << value << "'\n";
                 usage(std::cerr);
                 return 2;
             }
             fault = *f;
             faultCount = *count;
         } else {
-            std::cerr << "qx-sim: unknown option " << arg << "\n";
+            std::cerr << kName << ": unknown option " << arg << "\n";
             usage(std::cerr);
             return 2;
         }
@@ -121,7 +155,7 @@ int main(int argc, char **argv)
     if (!logPath.empty()) {
         log.open(logPath, std::ios::app);
         if (!log) {
-            std::cerr << "qx-sim: cannot open log file " << logPath << "\n";
+            std::cerr << kName << ": cannot open log file " << logPath << "\n";
             return 1;
         }
         options.onCommand = [&log](const std::string &command) {
@@ -139,14 +173,17 @@ int main(int argc, char **argv)
     sigaddset(&signals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    const std::string link = options.linkPath;
+    const int versionTimes100 = options.versionTimes100;
     sim::MeterSimulator meter(std::move(options));
     meter.setFault(fault, faultCount);
     std::string error;
     if (!meter.start(&error)) {
-        std::cerr << "qx-sim: " << error << "\n";
+        std::cerr << kName << ": " << error << "\n";
         return 1;
     }
     std::cout << meter.devicePath() << std::endl;
+    sayHowToTry(link.empty() ? meter.devicePath() : link, versionTimes100);
 
     const timespec tick = {0, 200'000'000};
     for (;;) {
@@ -156,7 +193,7 @@ int main(int argc, char **argv)
         if (sig < 0 && errno != EAGAIN && errno != EINTR)
             break;
         if (!meter.isRunning()) {
-            std::cerr << "qx-sim: the meter hung up\n";
+            std::cerr << kName << ": the meter hung up\n";
             break;
         }
     }
