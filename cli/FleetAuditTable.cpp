@@ -2,9 +2,8 @@
 #include "CsvText.h"
 #include "FleetAuditSheet.h"
 
+#include "files/DurableSave.h"
 #include "texts/CommandLineTexts.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -90,12 +89,7 @@ bool WriteAuditCsv(const std::string &path, const AuditSheet &sheet, std::string
             text += CsvLine({q(m.tag), q(d.field), q(d.expected), q(d.actual), q(DriftLabel(d)),
                              q(ExpectedWords(d, sheet.names, c)), q(ActualWords(d, sheet.names, c))});
     }
-    QSaveFile file(q(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        *why = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return files::SaveWhole(path, text.toUtf8(), why);
 }
 
 } // namespace cli

@@ -77,6 +77,7 @@ inline constexpr UserText kManifestNoSuchFile{
 inline constexpr UserText kManifestTooLarge{QT_TRANSLATE_NOOP("Quillspan", "far too large for a manifest")};
 inline constexpr UserText kManifestNotUtf8{
     QT_TRANSLATE_NOOP("Quillspan", "not UTF-8 text: save it from the spreadsheet as CSV UTF-8")};
+inline constexpr UserText kManifestNul{QT_TRANSLATE_NOOP("Quillspan", "holds a NUL byte: a manifest is text")};
 inline constexpr UserText kManifestNoName{QT_TRANSLATE_NOOP("Quillspan", "no name in the header")};
 inline constexpr UserText kManifestNamedTwice{QT_TRANSLATE_NOOP("Quillspan", "named twice in the header")};
 inline constexpr UserText kManifestUnknownColumn{QT_TRANSLATE_NOOP("Quillspan", "not a column a manifest has (%1)")};
@@ -130,6 +131,8 @@ inline constexpr UserText kBackupIndexNotSaved{
     QT_TRANSLATE_NOOP("Quillspan", "the backup's index could not be saved: %1")};
 inline constexpr UserText kBackupDone{
     QT_TRANSLATE_NOOP("Quillspan", "backed up %1 of %2 meters to %3 (index.json; fleet apply %4 restores them)")};
+inline constexpr UserText kBackupNotRestorable{
+    QT_TRANSLATE_NOOP("Quillspan", "backed up %1 of %2 meters to %3, but without a manifest that restores them")};
 
 // The window program's own command line.
 inline constexpr UserText kWindowDescription{
