@@ -91,6 +91,7 @@ int main(int argc, char **argv)
         ::setenv("XDG_DATA_HOME", dir.path().toLocal8Bit().constData(), 1);
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
+        ::dup2(null, 2); // each meter's progress
         const QByteArray m = manifest.toLocal8Bit(), c = csv.toLocal8Bit(), p = pdf.toLocal8Bit();
         ::execl(cli.constData(), "quillspan-cli", "fleet", "audit", "--jobs", "8", "--csv", c.constData(), "--pdf",
                 p.constData(), m.constData(), static_cast<char *>(nullptr));

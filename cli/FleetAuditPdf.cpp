@@ -26,7 +26,7 @@ using namespace texts;
 
 constexpr int kColumns = 6;
 // Shares of the page's width: tag, port, meter, field, expected, actual.
-constexpr std::array<double, kColumns> kShares{0.15, 0.15, 0.2, 0.16, 0.17, 0.17};
+constexpr std::array<double, kColumns> kShares{0.14, 0.14, 0.2, 0.2, 0.16, 0.16};
 constexpr double kBodyPoints = 8, kTitlePoints = 16;
 constexpr int kSpanFrom = 3; // a row with one word on the meter spans field to actual
 
