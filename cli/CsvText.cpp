@@ -2,9 +2,42 @@
 
 #include "texts/CommandLineTexts.h"
 
+#include <QRegularExpression>
+
 namespace cli {
 
 namespace {
+
+// What a spreadsheet takes for the start of a formula.
+bool formulaStart(QChar c)
+{
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+bool number(const QString &cell)
+{
+    static const QRegularExpression plain("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$");
+    return plain.match(cell).hasMatch();
+}
+
+// Apostrophes, if any, then the start of a formula: with one apostrophe
+// more than the cell holds, a quoted cell is text to a spreadsheet.
+bool formulaAfterApostrophes(const QString &cell)
+{
+    qsizetype i = 0;
+    while (i < cell.size() && cell[i] == '\'')
+        ++i;
+    return i < cell.size() && formulaStart(cell[i]);
+}
+
+// A cell a spreadsheet would run as a formula ("=HYPERLINK(...)", "-2+3"),
+// but not a number ("-5.250" stays a number); and one that begins with
+// apostrophes before such a start, so that the apostrophe the reader takes
+// off gives it back whole.
+bool needsTextMark(const QString &cell)
+{
+    return formulaAfterApostrophes(cell) && (cell.startsWith('\'') || !number(cell));
+}
 
 bool blank(const QStringList &cells)
 {
@@ -25,6 +58,10 @@ bool ParseCsv(const QString &text, std::vector<CsvRow> *rows, Message *error)
     bool afterQuote = false; // the cell's closing quote was read
     int quoteLine = 0;
     auto endCell = [&] {
+        // The apostrophe CsvLine puts before a formula-like cell is ours,
+        // not the cell's.
+        if (afterQuote && cell.startsWith('\'') && formulaAfterApostrophes(cell))
+            cell.remove(0, 1);
         row.cells.append(cell);
         cell.clear();
         afterQuote = false;
@@ -82,7 +119,9 @@ QString CsvLine(const QStringList &cells)
 {
     QStringList out;
     for (const QString &c : cells) {
-        if (c.contains(',') || c.contains('"') || c.contains('\n') || c.contains('\r'))
+        if (needsTextMark(c))
+            out.append("\"'" + QString(c).replace("\"", "\"\"") + '"');
+        else if (c.contains(',') || c.contains('"') || c.contains('\n') || c.contains('\r'))
             out.append('"' + QString(c).replace("\"", "\"\"") + '"');
         else
             out.append(c);

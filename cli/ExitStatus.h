@@ -10,7 +10,7 @@ enum Status {
     kBadInput = 2,    // a bad file or bad arguments; no meter was touched
     kIncomplete = 3,  // the meter answered, but not with everything asked for
     kNoReply = 4,     // no reply, or the port failed
-    kNotSaved = 5,    // the meter was read, but its settings could not be saved
+    kNotSaved = 5,    // a file could not be written whole: read -o, an audit's CSV or PDF, a backup
     kInterrupted = 6, // SIGINT or SIGTERM cut a meter's run short
     kOutputLost = 7,  // stdout could not be written: a result is lost
 };

@@ -2,9 +2,8 @@
 #include "CsvText.h"
 #include "FleetAuditSheet.h"
 
+#include "files/DurableSave.h"
 #include "texts/CommandLineTexts.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -80,22 +79,28 @@ bool WriteAuditCsv(const std::string &path, const AuditSheet &sheet, std::string
 {
     // Scripts read the first four columns as the manifest writes them; the
     // names beside them are for people, numbers still as the meter keeps them.
-    QString text = CsvLine({"tag", "field", "expected", "actual", "fieldName", "expectedName", "actualName"});
+    // Written a row at a time: an audit of any length takes a row's memory.
     auto q = [](const std::string &s) { return QString::fromStdString(s); };
     const QLocale c = QLocale::c();
-    for (const AuditedMeter &m : sheet.meters) {
-        if (m.meter.empty() || (m.status != 0 && m.drifts.empty()))
-            text += CsvLine({q(m.tag), "", "", q(Tr(kAuditNotRead, {m.error})), "", "", ""});
-        for (const Drift &d : m.drifts)
-            text += CsvLine({q(m.tag), q(d.field), q(d.expected), q(d.actual), q(DriftLabel(d)),
-                             q(ExpectedWords(d, sheet.names, c)), q(ActualWords(d, sheet.names, c))});
-    }
-    QSaveFile file(q(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        *why = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    auto rows = [&](QIODevice &file) {
+        auto put = [&](const QStringList &cells) {
+            const QByteArray line = CsvLine(cells).toUtf8();
+            return file.write(line) == line.size();
+        };
+        if (!put({"tag", "field", "expected", "actual", "fieldName", "expectedName", "actualName"}))
+            return false;
+        for (const AuditedMeter &m : sheet.meters) {
+            if ((m.meter.empty() || (m.status != 0 && m.drifts.empty())) &&
+                !put({q(m.tag), "", "", q(Tr(kAuditNotRead, {m.error})), "", "", ""}))
+                return false;
+            for (const Drift &d : m.drifts)
+                if (!put({q(m.tag), q(d.field), q(d.expected), q(d.actual), q(DriftLabel(d)),
+                          q(ExpectedWords(d, sheet.names, c)), q(ActualWords(d, sheet.names, c))}))
+                    return false;
+        }
+        return true;
+    };
+    return files::SaveWhole(path, rows, why);
 }
 
 } // namespace cli

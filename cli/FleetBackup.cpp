@@ -9,13 +9,13 @@
 
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
+#include "files/DurableSave.h"
 #include "texts/CommandLineTexts.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,10 +53,9 @@ QString newFolder(const std::string &dir, Message *why)
 
 bool save(const QString &path, const QByteArray &bytes, std::string *why)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (files::SaveWhole(path.toStdString(), bytes, why))
         return true;
-    *why = path.toStdString() + ": " + file.errorString().toStdString();
+    *why = path.toStdString() + ": " + *why;
     return false;
 }
 
@@ -127,16 +126,22 @@ int BackUpFleet(const Options &o, const FleetManifest &manifest, const WindowLab
         restore += CsvLine({QString::fromStdString(meter.port), QString::fromStdString(meter.tag),
                             QString::fromStdString(names.at(meter.tag))});
     }
+    // Restorable only when each file is in place whole: the meters' first,
+    // then the index, then the manifest that names them.
     std::string why;
-    if (!save(QDir(folder).filePath("index.json"), QJsonDocument(index).toJson(), &why) ||
-        !save(QDir(folder).filePath("manifest.csv"), restore.toUtf8(), &why)) {
+    const bool whole = save(QDir(folder).filePath("index.json"), QJsonDocument(index).toJson(), &why) &&
+                       save(QDir(folder).filePath("manifest.csv"), restore.toUtf8(), &why);
+    if (!whole) {
         std::fprintf(stderr, "quillspan-cli: %s\n", Tr(kBackupIndexNotSaved, {why}).c_str());
         worst = std::max(worst, int(kNotSaved));
     }
-    if (!o.json)
-        std::printf("%s\n", Tr(kBackupDone, {std::to_string(saved), std::to_string(manifest.meters.size()),
-                                             folder.toStdString(), QDir(folder).filePath("manifest.csv").toStdString()})
+    const std::string count = std::to_string(saved), of = std::to_string(manifest.meters.size());
+    if (!o.json && whole)
+        std::printf("%s\n", Tr(kBackupDone,
+                               {count, of, folder.toStdString(), QDir(folder).filePath("manifest.csv").toStdString()})
                                 .c_str());
+    else if (!o.json)
+        std::printf("%s\n", Tr(kBackupNotRestorable, {count, of, folder.toStdString()}).c_str());
     std::fflush(stdout);
     return worst;
 }

@@ -137,6 +137,8 @@ public:
             return refuse(why);
         if (rows.empty())
             return refuse(Say(kManifestNoHeader));
+        if (!noNul(rows))
+            return false;
         if (!readHeader(rows.front()))
             return false;
         for (size_t i = 1; i < rows.size(); ++i)
@@ -174,6 +176,22 @@ private:
             return refuse(Say(kManifestNotUtf8));
         if (text->startsWith(QChar(0xfeff)))
             text->remove(0, 1);
+        return true;
+    }
+
+    // A NUL byte would end the text of any message that quoted the cell,
+    // and a tag or port cut at it is another tag or port.
+    bool noNul(const std::vector<CsvRow> &rows)
+    {
+        const QStringList &header = rows.front().cells;
+        for (const CsvRow &row : rows)
+            for (qsizetype i = 0; i < row.cells.size(); ++i) {
+                if (!row.cells[i].contains(QChar(0)))
+                    continue;
+                const QString name = header.value(i).trimmed();
+                const bool named = &row != &rows.front() && !name.isEmpty() && !name.contains(QChar(0));
+                return refuse(row.line, named ? name : QString::number(i + 1), Say(kManifestNul));
+            }
         return true;
     }
 

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -34,16 +33,6 @@ bool fail(Problem problem, texts::UserText why, const QString &detail = {})
         *problem.said = texts::Tr(why, {detail.toStdString()});
     if (problem.english)
         *problem.english = texts::English(why, {detail.toStdString()});
-    return false;
-}
-
-// Words from elsewhere (Qt's, the system's): the same on both sides.
-bool fail(Problem problem, const QString &why)
-{
-    if (problem.said)
-        *problem.said = why.toStdString();
-    if (problem.english)
-        *problem.english = why.toStdString();
     return false;
 }
 
@@ -101,33 +90,10 @@ bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, st
     return true;
 }
 
-// Written beside the old file and renamed over it: a failed save leaves the
-// old file as it was.
 bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values, std::string *problem,
                        std::string *problemEnglish)
 {
-    const Problem p{problem, problemEnglish};
-    // Only ever replace a plain file: the rename would put a file in place of
-    // a device or a folder of that name.
-    const QFileInfo target(QString::fromStdString(path));
-    if (target.exists() && !target.isFile())
-        return fail(p, texts::kQsfItIsNotPlainFile);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(p, file.errorString());
-    const std::string text = EncodeSettingsFile(values);
-    // QSaveFile (Qt 6.4) commits even after a write cut short by a full disk
-    // or a size limit: every byte must be known written before the rename.
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(p, why);
-    }
-    // Reported saved only once the rename is synced with its folder.
-    if (!CommitDurably(file))
-        return fail(p, file.errorString());
-    return true;
+    return SaveWhole(path, QByteArray::fromStdString(EncodeSettingsFile(values)), problem, problemEnglish);
 }
 
 } // namespace files

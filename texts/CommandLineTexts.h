@@ -98,6 +98,7 @@ inline constexpr UserText kManifestNoSuchFile{
 inline constexpr UserText kManifestTooLarge{QT_TRANSLATE_NOOP("Quillspan", "far too large for a manifest")};
 inline constexpr UserText kManifestNotUtf8{
     QT_TRANSLATE_NOOP("Quillspan", "not UTF-8 text: save it from the spreadsheet as CSV UTF-8")};
+inline constexpr UserText kManifestNul{QT_TRANSLATE_NOOP("Quillspan", "holds a NUL byte: a manifest is text")};
 inline constexpr UserText kManifestNoName{QT_TRANSLATE_NOOP("Quillspan", "no name in the header")};
 inline constexpr UserText kManifestNamedTwice{QT_TRANSLATE_NOOP("Quillspan", "named twice in the header")};
 inline constexpr UserText kManifestUnknownColumn{QT_TRANSLATE_NOOP("Quillspan", "not a column a manifest has (%1)")};
@@ -151,6 +152,8 @@ inline constexpr UserText kBackupIndexNotSaved{
     QT_TRANSLATE_NOOP("Quillspan", "the backup's index could not be saved: %1")};
 inline constexpr UserText kBackupDone{
     QT_TRANSLATE_NOOP("Quillspan", "backed up %1 of %2 meters to %3 (index.json; fleet apply %4 restores them)")};
+inline constexpr UserText kBackupNotRestorable{
+    QT_TRANSLATE_NOOP("Quillspan", "backed up %1 of %2 meters to %3, but without a manifest that restores them")};
 
 // The window program's own command line.
 inline constexpr UserText kWindowDescription{
@@ -231,7 +234,8 @@ inline constexpr UserText kCliUsage{
                                    "  2  bad file or arguments; no meter was touched\n"
                                    "  3  the meter answered, but incompletely\n"
                                    "  4  no reply, or a port error\n"
-                                   "  5  the meter was read, but the settings could not be saved (read -o)\n"
+                                   "  5  a file could not be written whole (read -o, fleet audit --csv or\n"
+                                   "     --pdf, fleet backup); what was there before is as it was\n"
                                    "  6  SIGINT or SIGTERM cut a meter's run short: the exchange in flight was\n"
                                    "     finished, nothing more was sent, and each meter's report says which\n"
                                    "     settings were written and which were not; a second signal ends the\n"
