@@ -37,7 +37,7 @@ std::string words(const DoctorNote &n)
     case DoctorFinding::NoAccess: return Tr(kDoctorNoAccess, {port, d[0], port.substr(port.rfind('/') + 1)});
     case DoctorFinding::HeldBy: return Tr(kDoctorHeldBy, {port, d[0].empty() ? "?" : d[0], d[1]});
     case DoctorFinding::StaleLock: return Tr(kDoctorStaleLock, {port, d[0]});
-    case DoctorFinding::Brltty: return Tr(kDoctorBrltty, {d[0], d[1]});
+    case DoctorFinding::Brltty: return d[1].empty() ? Tr(kDoctorBrlttyRuns, {d[0]}) : Tr(kDoctorBrltty, {d[0], d[1]});
     case DoctorFinding::ModemManager: return Tr(kDoctorModemManager, {port, modemManagerRule(n)});
     case DoctorFinding::LatencyTimer: return Tr(kDoctorLatency, {port, d[0], d[1]});
     case DoctorFinding::UnstableName: return Tr(kDoctorUnstableName, {port, d[0]});

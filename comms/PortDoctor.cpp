@@ -179,7 +179,7 @@ std::vector<DoctorNote> ExamineMachine(const SystemTree &tree)
                 return {note(DoctorFinding::Brltty, {}, {id, rule.file})};
         }
         if (runs)
-            return {note(DoctorFinding::Brltty, {}, {id, "brltty"})};
+            return {note(DoctorFinding::Brltty, {}, {id, ""})};
     }
     return {};
 }

@@ -31,7 +31,7 @@ struct DoctorNote {
     std::string device; // the port it is about; empty for the whole machine
     // What the words need, by finding: NotInGroup, GroupNotActive: group,
     // user; NoAccess: owner; HeldBy: program, pid; StaleLock: lock file;
-    // Brltty: USB ID, where brltty was seen; ModemManager: USB vendor and
+    // Brltty: USB ID, the rules file that claims it (empty: brltty runs); ModemManager: USB vendor and
     // product ids (empty when unknown); LatencyTimer: milliseconds, the
     // sysfs file; UnstableName: the by-id name.
     std::vector<std::string> details;

@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("brltty running and a CP210x") << Setup([](Machine &m) {
             m.adapter("ttyUSB0", "10c4", "ea60");
             m.process("812", "brltty");
-        }) << byId << expected({{F::Brltty, {}, {"10c4:ea60", "brltty"}}});
+        }) << byId << expected({{F::Brltty, {}, {"10c4:ea60", ""}}});
         QTest::newRow("brltty beside an FTDI adapter")
             << Setup([](Machine &m) { m.process("812", "brltty"); }) << byId << QString();
         QTest::newRow("ModemManager and a ttyACM") << Setup([](Machine &m) {

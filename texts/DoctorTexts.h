@@ -24,7 +24,11 @@ inline constexpr UserText kDoctorHeldBy{
 inline constexpr UserText kDoctorStaleLock{
     QT_TRANSLATE_NOOP("Quillspan", "%1: the lock file %2 was left by a program that has ended: sudo rm %2")};
 inline constexpr UserText kDoctorBrltty{
-    QT_TRANSLATE_NOOP("Quillspan", "brltty takes USB adapters %1 (CH340, CP210x) for braille displays (%2), so "
+    QT_TRANSLATE_NOOP("Quillspan", "brltty takes USB adapters %1 (CH340, CP210x) for braille displays (its rules in "
+                                   "%2), so their port vanishes: sudo apt remove brltty, or sudo systemctl mask "
+                                   "brltty-udev.service if braille is needed too")};
+inline constexpr UserText kDoctorBrlttyRuns{
+    QT_TRANSLATE_NOOP("Quillspan", "brltty runs and takes USB adapters %1 (CH340, CP210x) for braille displays, so "
                                    "their port vanishes: sudo apt remove brltty, or sudo systemctl mask "
                                    "brltty-udev.service if braille is needed too")};
 inline constexpr UserText kDoctorModemManager{
