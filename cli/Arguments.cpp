@@ -47,12 +47,13 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     const QCommandLineOption json("json", "");
     const QCommandLineOption output("o", "", "FILE");
     const QCommandLineOption yes("yes", "");
+    const QCommandLineOption all("all", "");
     const QCommandLineOption dryRun("dry-run", "");
     const QCommandLineOption csv("csv", "", "FILE");
     const QCommandLineOption pdf("pdf", "", "FILE");
     const QCommandLineOption help(QStringList{"h", "help"}, "");
     const QCommandLineOption version("version", "");
-    parser.addOptions({port, com, baud, jobs, json, output, yes, dryRun, csv, pdf, help, version});
+    parser.addOptions({port, com, baud, jobs, json, output, yes, all, dryRun, csv, pdf, help, version});
 
     const bool parsed = parser.parse(args);
     // Known even when something else is wrong, so the refusal comes as JSON.
@@ -96,6 +97,7 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     if (parser.isSet(jobs) && !parseInt(parser.value(jobs), 1, 1000000, &o->jobs))
         return refuse(error, Say(kArgJobsNeedsNumber, {parser.value(jobs)}));
     o->yes = parser.isSet(yes);
+    o->all = parser.isSet(all);
     if (parser.isSet(output)) {
         o->file = parser.value(output).toStdString();
         if (o->file.empty())
@@ -129,6 +131,8 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     }
     if (command != "read" && parser.isSet(output))
         return refuse(error, Say(kArgOutputOnlyRead));
+    if (command != "write" && parser.isSet(all))
+        return refuse(error, Say(kArgAllOnlyWrite));
     for (const char *option : {"dry-run", "csv", "pdf"})
         if (parser.isSet(option))
             return refuse(error, Say(kArgFleetOnly, {"--" + std::string(option)}));

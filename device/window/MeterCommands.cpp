@@ -5,6 +5,7 @@
 #include "StatusRead.h"
 #include "device/Exchange.h"
 #include "device/KnownMeterSettings.h"
+#include "device/SettingCommands.h"
 
 #include "comms/CommandSet.h"
 #include "editor/DeviceSettings.h"
@@ -29,10 +30,10 @@ namespace {
 
 // Tells the meter a new input at once and, when it took it, reads all
 // settings back.  Locks nothing itself: the read-back does.
-void changeInput(shell::Session &s, int command, float value)
+template <typename Send> void changeInput(shell::Session &s, Send send)
 {
     s.known.forget(kSinceIncompleteChange); // until the read-back
-    switch (Exchange(s.link, command, value, "IP")) {
+    switch (send()) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
             ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
@@ -55,9 +56,9 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     editor::window::ApplyInputClass(s, newClass);
     if (s.meter.panelMount != 0 && s.deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
         GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-        changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
+        changeInput(s, [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
     } else {
-        changeInput(s, comms::CMD_IP, float(s.deviceSettings.inputClass));
+        changeInput(s, [&s] { return Exchange(s.link, comms::CMD_IP, float(s.deviceSettings.inputClass), "IP"); });
     }
     return 0;
 }
@@ -69,7 +70,7 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-    changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
+    changeInput(s, [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
     return 0;
 }
 
@@ -83,8 +84,7 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         const comms::SentCommands sent(s.link);
-        // The meter counts in half seconds.
-        switch (Exchange(s.link, comms::CMD_TIS, float(2 * s.deviceSettings.talkInterval), "TIS")) {
+        switch (SetTalkInterval(s.link, s.deviceSettings.talkInterval)) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
                 ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
