@@ -117,7 +117,7 @@ def ansible_env(root, source, cli, forks=8):
         os.makedirs(os.path.dirname(link))
         os.symlink(os.path.join(source, 'ansible'), link)
     env = dict(os.environ)
-    env.update(ANSIBLE_COLLECTIONS_PATH=collections, ANSIBLE_STDOUT_CALLBACK='json', ANSIBLE_LOCALHOST_WARNING='False',
+    env.update(ANSIBLE_COLLECTIONS_PATH=collections, ANSIBLE_STDOUT_CALLBACK='run_json', ANSIBLE_CALLBACK_PLUGINS=os.path.join(os.path.dirname(os.path.abspath(__file__)), 'callback_plugins'), ANSIBLE_LOCALHOST_WARNING='False',
                ANSIBLE_INVENTORY_UNPARSED_WARNING='False', ANSIBLE_FORKS=str(forks), ANSIBLE_RETRY_FILES_ENABLED='False',
                ANSIBLE_LOCAL_TEMP=os.path.join(root, 'tmp'), ANSIBLE_REMOTE_TMP=os.path.join(root, 'tmp'),
                ANSIBLE_HOME=os.path.join(root, 'home'), ANSIBLE_NOCOLOR='1', QUILLSPAN_CLI=cli)

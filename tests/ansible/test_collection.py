@@ -75,7 +75,7 @@ def main():
         try:
             sites.add_site('site_a', [dict(tag='A-1', file=voltage), dict(tag='A-2', file=voltage)], tools['ser2net'])
             sites.add_site('site_b', [dict(tag='B-1', file=voltage), dict(tag='B-2', file=voltage,
-                                                                        values=dict(alarmHigh=99.5, alarmLowOn=False))],
+                                                                        overrides=dict(alarmHigh=99.5, alarmLowOn=False))],
                            tools['ser2net'])
             sites.add_site('site_c', [dict(tag='C-1', file=thermo)], tools['ser2net'])
             sites.add_dead_site('site_dead', 'D-1', voltage)
@@ -120,7 +120,7 @@ def run_all(sites, env, inventory, book, cli, root):
     # Check mode: exactly the drifted fields, and nothing but reads sent.
     found = playbook(env, inventory, book, '--check', '--diff')
     r = results(found)
-    expected = {'A-1': {'talkInterval': (20, 10)}, 'A-2': {}, 'B-1': {}, 'B-2': {'alarmHigh': (50, 99.5)},
+    expected = {'A-1': {'talkInterval': (20, 10)}, 'A-2': {}, 'B-1': {}, 'B-2': {'alarmHigh': (50, 99.5), 'alarmLowOn': (True, False)},
                 'C-1': {'tcType': (2, 1)}}
     for host in ('site_a', 'site_b', 'site_c'):
         for tag, result in r[host].items():

@@ -30,7 +30,7 @@ options:
     required: true
   file:
     description:
-      - A C(.qsf) configuration file on the managed machine: what the meter
+      - A C(.qsf) configuration file on the managed machine, what the meter
         should hold.
       - Without it, C(values) must give every field the meter's input class holds.
     type: path
