@@ -121,11 +121,8 @@ int main(int argc, char **argv)
             return QString();
         f.write("port,tag,file,alarmHigh\n");
         for (int i = 0; i < count; ++i)
-            f.write(QString("%1,TT-%2,rack.qsf,%3\n")
-                        .arg(servers[i]->socketAddress())
-                        .arg(100 + i)
-                        .arg(150 + i)
-                        .toUtf8());
+            f.write(
+                QString("%1,TT-%2,rack.qsf,%3\n").arg(servers[i]->socketAddress()).arg(100 + i).arg(150 + i).toUtf8());
         return path;
     };
     const QString one = manifest(1), all = manifest(fleet);

@@ -309,10 +309,10 @@ private slots:
         QStringList notCompared;
         for (const QJsonValue &n : d["notCompared"].toArray())
             notCompared << n["field"].toString() + ":" + n["why"].toString();
-        QCOMPARE(notCompared, (QStringList{"voltRangeLow:otherClass", "voltRangeHigh:otherClass",
-                                           "currRangeLow:otherClass", "currRangeHigh:otherClass",
-                                           "deadband:standardMeter", "tcOffset:standardMeter",
-                                           "scaleLow:otherClass", "scaleHigh:otherClass", "tcType:standardMeter"}));
+        QCOMPARE(notCompared,
+                 (QStringList{"voltRangeLow:otherClass", "voltRangeHigh:otherClass", "currRangeLow:otherClass",
+                              "currRangeHigh:otherClass", "deadband:standardMeter", "tcOffset:standardMeter",
+                              "scaleLow:otherClass", "scaleHigh:otherClass", "tcType:standardMeter"}));
         const CliResult words = runCli({"--port", deviceOf(panel), "diff", file});
         QVERIFY2(words.out.contains("talk interval: meter 20, file 10\n"), qPrintable(words.out));
         QVERIFY2(words.out.contains("thermocouple type: meter T, file J\n"), qPrintable(words.out));
