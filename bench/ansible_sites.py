@@ -45,7 +45,7 @@ def main():
                 sites.add_site('site_%02d' % s, [dict(tag='S%02d-%d' % (s, m), file=qsf) for m in range(METERS)],
                                ser2net)
             env = ansible_env(root, source, os.path.join(bin_dir, 'quillspan-cli'), forks=FORKS)
-            book = os.path.join(source, 'tests', 'ansible', 'meters.yml')
+            book = os.path.join(source, 'tests', 'ansible', 'sites.yml')  # one task per site
             inventory = sites.inventory()
             one = timed(env, inventory, book, 'site_00')
             every = timed(env, inventory, book, 'all')

@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include "FleetArguments.h"
+#include "HistoryArguments.h"
 #include "MeterAddress.h"
 #include "RawArguments.h"
 
@@ -51,9 +52,11 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     const QCommandLineOption dryRun("dry-run", "");
     const QCommandLineOption csv("csv", "", "FILE");
     const QCommandLineOption pdf("pdf", "", "FILE");
+    const QCommandLineOption key("key", "", "PUBLIC");
+    const QCommandLineOption head("head", "", "HASH");
     const QCommandLineOption help(QStringList{"h", "help"}, "");
     const QCommandLineOption version("version", "");
-    parser.addOptions({port, com, baud, jobs, json, output, yes, all, dryRun, csv, pdf, help, version});
+    parser.addOptions({port, com, baud, jobs, json, output, yes, all, dryRun, csv, pdf, key, head, help, version});
 
     const bool parsed = parser.parse(args);
     // Known even when something else is wrong, so the refusal comes as JSON.
@@ -110,6 +113,12 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     o->command = words[0].toStdString();
     const QString command = words[0];
     const qsizetype arguments = words.size() - 1;
+    // Before the fleet's and the history's own parsing, which would not see it.
+    if (command != "write" && parser.isSet(all))
+        return refuse(error, Say(kArgAllOnlyWrite));
+    for (const char *option : {"key", "head"})
+        if (command != "history" && parser.isSet(option))
+            return refuse(error, Say(kArgHistoryVerifyOnly, {"--" + std::string(option)}));
     if (command == "detect" || command == "read" || command == "defaults") {
         if (arguments != 0)
             return refuse(error, Say(kArgTakesNoArgument, {command}));
@@ -124,15 +133,15 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     } else if (command == "talk") {
         if (arguments != 1 || !parseInt(words[1], 0, 255, &o->seconds))
             return refuse(error, Say(kArgTalkNeedsSeconds));
-    } else if (command == "fleet" || command == "history") {
+    } else if (command == "history") {
+        return ParseHistoryArguments(parser, o, error);
+    } else if (command == "fleet") {
         return ParseFleetArguments(parser, o, error);
     } else {
         return refuse(error, Say(kArgUnknownCommand, {command}));
     }
     if (command != "read" && parser.isSet(output))
         return refuse(error, Say(kArgOutputOnlyRead));
-    if (command != "write" && parser.isSet(all))
-        return refuse(error, Say(kArgAllOnlyWrite));
     for (const char *option : {"dry-run", "csv", "pdf"})
         if (parser.isSet(option))
             return refuse(error, Say(kArgFleetOnly, {"--" + std::string(option)}));

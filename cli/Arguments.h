@@ -23,13 +23,15 @@ struct Options {
     int seconds = -1; // talk
     bool yes = false; // defaults
     bool all = false; // write: the type and the talk interval too
-    // fleet apply|audit|backup MANIFEST [DIR]; history verify [FILE]
+    // fleet apply|audit|backup MANIFEST [DIR]; history verify|head [FILE], key create
     std::string action;
     std::string manifest;
     std::string dir;     // fleet backup
     bool dryRun = false; // fleet apply
     std::string csv;     // fleet audit
     std::string pdf;     // fleet audit
+    std::string key;     // history verify --key: a public key, or a file holding one
+    std::string head;    // history verify --head: a line's SHA-256
 };
 
 // kOk, or kBadInput with what is wrong in *error.  With --help or --version

@@ -25,7 +25,8 @@ namespace cli {
 namespace {
 
 // A difference as diff gives it in JSON, as the meter keeps the value;
-// the classes name the units code on each side.
+// the classes name the units code on each side.  Its key is one of a
+// field's, as diff gives none other.
 Drift driftOf(const QJsonObject &d, int expectedClass, int actualClass)
 {
     Drift drift;
@@ -34,9 +35,7 @@ Drift driftOf(const QJsonObject &d, int expectedClass, int actualClass)
         if (drift.field == Describe(f).key)
             drift.setting = f;
     auto value = [](const QJsonValue &v) { return v.isBool() ? double(v.toBool()) : v.toDouble(); };
-    auto text = [&](const QJsonValue &v) {
-        return drift.setting ? FieldText(*drift.setting, value(v)) : std::to_string(v.toInteger());
-    };
+    auto text = [&](const QJsonValue &v) { return FieldText(drift.setting, value(v)); };
     drift.expected = text(d["file"]);
     drift.actual = text(d["meter"]);
     drift.expectedValue = value(d["file"]);

@@ -1,13 +1,17 @@
-// quillspan-cli history verify [FILE]: whether the history's chain of
-// hashes is whole, or where it was broken.
+// quillspan-cli history verify [FILE] [--key PUBLIC] [--head HASH]: whether
+// the history's chain of hashes and its signatures hold, who signed each
+// stretch, and which operations ended without a result; history head
+// [FILE]: the last line's hash and the count of lines, to keep elsewhere;
+// history key create: a signing key for the records from now on.
 #pragma once
 
 #include "Arguments.h"
 
 namespace cli {
 
-// kOk when whole, kDiffers at the first record altered, removed or
-// inserted, kBadInput when the file cannot be read.
-int VerifyHistory(const Options &o);
+// verify: kOk when whole, kDiffers at the first fault, kBadInput when the
+// file or the key cannot be read.  head: kOk, kDiffers for a broken chain.
+// key create: kOk, kNotSaved when the key cannot be made.
+int RunHistoryCommand(const Options &o);
 
 } // namespace cli

@@ -173,22 +173,25 @@ private:
             return;
         progress(texts::Tr(texts::kCliSettingTalk));
         report_.set("talkInterval", o_.seconds);
+        const float halfSeconds = float(2 * o_.seconds); // the meter counts in half seconds
+        files::RecordedOperation operation(files::kTalkIntervalSet, device_, version_,
+                                           {files::CommandText(comms::CMD_TIS, halfSeconds)});
         const comms::SentCommands sent(link_);
-        if (exchange(comms::CMD_TIS, float(2 * o_.seconds), "TIS", texts::kTalkTimeFailed))
+        if (exchange(comms::CMD_TIS, halfSeconds, "TIS", texts::kTalkTimeFailed))
             report_.say(texts::Tr(texts::kTalkTimeOk));
-        record(files::kTalkIntervalSet, sent);
+        record(operation, sent);
     }
 
-    // The history's record of a change that sent something, its outcome the
-    // report's last line.
-    void record(const char *operation, const comms::SentCommands &sent, std::vector<device::FieldValues> values = {})
+    // The outcome of an operation whose started record went before its
+    // first command: what it sent, and the report's last line.
+    void record(files::RecordedOperation &operation, const comms::SentCommands &sent,
+                std::vector<device::FieldValues> values = {})
     {
-        if (sent.commands().empty() || report_.lines().empty())
-            return;
+        const std::string outcome = report_.lines().empty() ? std::string() : report_.lines().back();
         std::string why;
-        if (!files::AppendChangeRecord(files::RecordFor(operation, device_, version_, sent.commands(),
-                                                        report_.lines().back(), std::move(values)),
-                                       {}, &why))
+        if (!operation.finish(files::RecordFor(operation.started().operation.c_str(), device_, version_,
+                                               sent.commands(), outcome, std::move(values)),
+                              &why))
             progress(texts::Tr(texts::kCliNotInHistory, {why}));
     }
 
@@ -197,11 +200,13 @@ private:
         if (stopped(Say(texts::kCliBeforeReset)))
             return false;
         progress(texts::Tr(texts::kCliResetting));
+        files::RecordedOperation operation(files::kFactoryReset, device_, version_,
+                                           {files::CommandText(comms::CMD_DEF, 0)});
         const comms::SentCommands sent(link_);
         const bool reset = exchange(comms::CMD_DEF, 0, "DEF", texts::kDefaultsFailed);
         if (reset)
             report_.say(texts::Tr(texts::kDefaultsOk));
-        record(files::kFactoryReset, sent);
+        record(operation, sent);
         return reset;
     }
 
@@ -313,6 +318,17 @@ private:
             after(step.field, device::StepCommand(step, wanted), result);
         };
         progress(texts::Tr(texts::kCliWriting, {std::to_string(order.size())}));
+        std::vector<std::string> toSend; // in the order sent
+        const auto own = [&](const std::vector<Field> &fields) {
+            for (Field field : fields)
+                toSend.push_back(
+                    files::CommandText(device::OwnCommand(field, wanted), device::OwnCommandValue(field, wanted)));
+        };
+        own(first);
+        for (const std::string &command : files::WriteCommands(wanted, panelMount_))
+            toSend.push_back(command);
+        own(last);
+        files::RecordedOperation operation(files::kConfigurationWrite, device_, version_, std::move(toSend));
         const comms::SentCommands sent(link_);
         device::WriteOutcome outcome = sendOwn(first);
         if (goesOn(outcome))
@@ -343,7 +359,7 @@ private:
         for (size_t i = 0; i < std::min(order.size(), sent.commands().size()); ++i)
             values.push_back({Describe(order[i]).label, FieldText(order[i], FieldValue(order[i], before)),
                               FieldText(order[i], FieldValue(order[i], wanted))});
-        record(files::kConfigurationWrite, sent, std::move(values));
+        record(operation, sent, std::move(values));
         if (outcome != device::WriteOutcome::Complete) {
             if (!written.empty())
                 report_.say(texts::Tr(texts::kCliWritten, {joined(written, true)}));

@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     }
 
     if (o.command == "history")
-        return VerifyHistory(o);
+        return RunHistoryCommand(o);
     if (o.command == "fleet")
         return RunFleet(o, ReadWindowLabels(shell::FindResourceFile("quillspan.ui")));
 

@@ -2,11 +2,15 @@
 
 #include "DataFileOpen.h"
 #include "HistoryChain.h"
+#include "HistorySignature.h"
 #include "LinesFromEnd.h"
+#include "SigningKey.h"
 #include "UserData.h"
 
+#include "comms/CommandSet.h"
 #include "comms/ReplyValues.h"
 #include "device/MeterKind.h"
+#include "device/WriteSequence.h"
 #include "texts/CoreReasonTexts.h"
 
 #include <QDateTime>
@@ -15,14 +19,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cctype>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace files {
@@ -34,11 +41,16 @@ QString q(const std::string &s)
     return QString::fromStdString(s);
 }
 
-QByteArray toLine(const ChangeRecord &r)
+QJsonArray texts(const std::vector<std::string> &list)
 {
-    QJsonArray sent;
-    for (const auto &c : r.sent)
-        sent.append(q(c));
+    QJsonArray a;
+    for (const auto &t : list)
+        a.append(q(t));
+    return a;
+}
+
+QJsonObject toJson(const ChangeRecord &r)
+{
     QJsonArray values;
     for (const auto &v : r.values) {
         QJsonObject o{{"field", q(v.field)}, {"after", q(v.other)}};
@@ -47,11 +59,22 @@ QByteArray toLine(const ChangeRecord &r)
         values.append(o);
     }
     QJsonObject o{{"time", q(r.time)},      {"operation", q(r.operation)}, {"port", q(r.port)},
-                  {"meter", q(r.meter)},    {"version", q(r.version)},     {"sent", sent},
+                  {"meter", q(r.meter)},    {"version", q(r.version)},     {"sent", texts(r.sent)},
                   {"outcome", q(r.outcome)}};
     if (!values.isEmpty())
         o["values"] = values;
-    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    if (!r.stage.empty()) {
+        o["stage"] = q(r.stage);
+        o["operationId"] = q(r.operationId);
+    }
+    if (r.stage == kStarted)
+        o["toSend"] = texts(r.toSend);
+    return o;
+}
+
+QByteArray toLine(const ChangeRecord &r)
+{
+    return QJsonDocument(toJson(r)).toJson(QJsonDocument::Compact) + '\n';
 }
 
 // What the report shows of a record is small; a line or a field beyond
@@ -74,16 +97,26 @@ bool text(const QJsonValue &v, std::string *out)
     return true;
 }
 
+// The texts of `a` into `out`; false when there are more than a record may
+// hold, or one is too long.
+bool textList(const QJsonValue &a, std::vector<std::string> *out)
+{
+    const QJsonArray list = a.toArray();
+    bool fits = list.size() <= kMostEntries;
+    for (qsizetype i = 0; fits && i < list.size(); ++i)
+        fits = text(list[i], &out->emplace_back());
+    return fits;
+}
+
 std::optional<ChangeRecord> fromJson(const QJsonObject &o)
 {
     ChangeRecord r;
-    const QJsonArray sent = o["sent"].toArray();
     const QJsonArray values = o["values"].toArray();
-    bool fits = sent.size() <= kMostEntries && values.size() <= kMostEntries && text(o["time"], &r.time) &&
-                text(o["operation"], &r.operation) && text(o["port"], &r.port) && text(o["meter"], &r.meter) &&
-                text(o["version"], &r.version) && text(o["outcome"], &r.outcome);
-    for (qsizetype i = 0; fits && i < sent.size(); ++i)
-        fits = text(sent[i], &r.sent.emplace_back());
+    bool fits = values.size() <= kMostEntries && text(o["time"], &r.time) && text(o["operation"], &r.operation) &&
+                text(o["port"], &r.port) && text(o["meter"], &r.meter) && text(o["version"], &r.version) &&
+                text(o["outcome"], &r.outcome) && text(o["stage"], &r.stage) &&
+                text(o["operationId"], &r.operationId) && textList(o["sent"], &r.sent) &&
+                textList(o["toSend"], &r.toSend);
     for (qsizetype i = 0; fits && i < values.size(); ++i) {
         const QJsonObject f = values[i].toObject();
         device::FieldValues &v = r.values.emplace_back();
@@ -92,9 +125,11 @@ std::optional<ChangeRecord> fromJson(const QJsonObject &o)
     return fits ? std::optional(std::move(r)) : std::nullopt;
 }
 
+} // namespace
+
 // A line of the history as a record, or nothing when it is not one (damaged,
 // or beyond the limits above).
-std::optional<ChangeRecord> decodeLine(std::string_view line)
+std::optional<ChangeRecord> DecodeChangeRecord(std::string_view line)
 {
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
         line.remove_suffix(1);
@@ -109,13 +144,22 @@ std::optional<ChangeRecord> decodeLine(std::string_view line)
     return fromJson(doc.object());
 }
 
-// Collects the latest `count` records from lines handed over newest first.
+namespace {
+
+// Collects the latest `count` operations from lines handed over newest
+// first: an outcome comes before its started record, which is then passed
+// over.
 class LatestRecords {
 public:
     explicit LatestRecords(int count) : count_(count) {}
     bool take(std::string_view line)
     {
-        if (auto r = decodeLine(line))
+        auto r = DecodeChangeRecord(line);
+        if (!r)
+            return true;
+        if (r->stage == kFinished)
+            finished_.insert(r->operationId);
+        if (r->stage != kStarted || !finished_.contains(r->operationId))
             newestFirst_.push_back(std::move(*r));
         return int(newestFirst_.size()) < count_;
     }
@@ -124,7 +168,25 @@ public:
 private:
     int count_;
     std::vector<ChangeRecord> newestFirst_;
+    std::set<std::string> finished_;
 };
+
+// An id no other operation has: 128 random bits.
+std::string newOperationId()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex().toStdString();
+}
+
+// The record's time, now, when it has none.
+void stamp(ChangeRecord &record)
+{
+    if (record.time.empty()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        record.time = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString();
+    }
+}
 
 } // namespace
 
@@ -149,6 +211,22 @@ ChangeRecord RecordFor(const char *operation, const std::string &port, float ver
     return r;
 }
 
+std::string CommandText(int command, float argument)
+{
+    std::string text = comms::EncodeCommand(command, argument);
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return text;
+}
+
+std::vector<std::string> WriteCommands(const editor::DeviceSettings &wanted, bool panelMount)
+{
+    std::vector<std::string> commands;
+    for (const device::WriteStep &step : device::WriteSequence(wanted.inputClass, panelMount))
+        commands.push_back(CommandText(device::StepCommand(step, wanted), device::StepValue(step, wanted)));
+    return commands;
+}
+
 std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *before,
                                                const editor::DeviceSettings &after, bool panelMount,
                                                size_t commandsSent)
@@ -164,11 +242,16 @@ std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *bef
 bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::string *why)
 {
     const std::string file = path.empty() ? HistoryPath() : path;
-    if (record.time.empty()) {
-        const QDateTime now = QDateTime::currentDateTime();
-        record.time = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs).toStdString();
-    }
-    const QByteArray line = toLine(record);
+    stamp(record);
+    QJsonObject json = toJson(record);
+    SigningKey key;
+    std::string unsignedWhy;
+    const bool signing = LoadSigningKey(SigningKeyPath(), &key, &unsignedWhy);
+    if (signing)
+        json[QLatin1String(kSignerKey)] = QString::fromStdString(key.publicHex());
+    else
+        json[QLatin1String(kUnsignedKey)] =
+            QString::fromStdString(unsignedWhy.empty() ? texts::English(texts::kKeyNone) : unsignedWhy);
     QDir().mkpath(QFileInfo(q(file)).absolutePath());
 
     // One write of the whole line to a file opened for appending: records of
@@ -181,16 +264,44 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::strin
     // Other programs append too: the last line is read and the record
     // chained to it under one lock.
     ::flock(fd, LOCK_EX);
-    const QByteArray chained = ChainedLine(file, line);
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    const QByteArray chained = ChainedLine(file, json, signing ? &key : nullptr);
     const ssize_t written = ::write(fd, chained.constData(), size_t(chained.size()));
     // The record of a change the meter took must outlast a power cut that
     // follows the operation's report.
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    const bool done = written == chained.size() && synced && closed;
+    bool done = written == chained.size() && ::fsync(fd) == 0;
+    // A full disk takes part of a line: cut back to the last whole record,
+    // or the chain would stay broken at this line for good.
+    if (!done && sized && written != 0 && ::ftruncate(fd, before.st_size) == 0)
+        ::fsync(fd);
+    done = ::close(fd) == 0 && done;
     if (!done && why)
         *why = texts::Tr(texts::kRecordNotWritten, {file});
     return done;
+}
+
+RecordedOperation::RecordedOperation(const char *operation, const std::string &port, float version,
+                                     std::vector<std::string> toSend, std::string path)
+    : started_(RecordFor(operation, port, version, {}, {})), path_(std::move(path))
+{
+    started_.stage = kStarted;
+    started_.operationId = newOperationId();
+    started_.toSend = std::move(toSend);
+    stamp(started_);
+    // Synced before anything goes out; should it fail, the outcome still
+    // has its chance, and only its failure is said.
+    AppendChangeRecord(started_, path_);
+}
+
+bool RecordedOperation::finish(ChangeRecord outcome, std::string *why)
+{
+    if (finished_)
+        return true;
+    finished_ = true;
+    outcome.stage = kFinished;
+    outcome.operationId = started_.operationId;
+    return AppendChangeRecord(std::move(outcome), path_, why);
 }
 
 std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path, std::string *why)

@@ -1,5 +1,7 @@
 #include "HistoryChain.h"
 
+#include "HistorySignature.h"
+
 #include "texts/CoreReasonTexts.h"
 
 #include <QCryptographicHash>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <fcntl.h>
@@ -68,19 +71,16 @@ QByteArray LineHash(const QByteArray &line)
     return QCryptographicHash::hash(line, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray ChainedLine(const std::string &path, const QByteArray &line)
+QByteArray ChainedLine(const std::string &path, QJsonObject record, const SigningKey *key)
 {
-    QJsonDocument doc = QJsonDocument::fromJson(line);
-    if (!doc.isObject())
-        return line;
     bool cut = false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const QByteArray before = fd < 0 ? QByteArray() : lastLine(fd, &cut);
     if (fd >= 0)
         ::close(fd);
-    QJsonObject o = doc.object();
-    o[QLatin1String(kPreviousRecordHash)] = QString::fromLatin1(LineHash(before));
-    return (cut ? "\n" : "") + QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    record[QLatin1String(kPreviousRecordHash)] = QString::fromLatin1(LineHash(before));
+    const QByteArray json = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    return (cut ? "\n" : "") + (key ? SignedLine(json, *key) : json) + '\n';
 }
 
 ChainCheck CheckHistoryChain(const QByteArray &text, texts::Say say)
@@ -140,6 +140,92 @@ ChainCheck CheckHistoryChain(const QByteArray &text, texts::Say say)
         return broken(i - 1, say(texts::kChainAltered, {std::to_string(i - 1)}));
     }
     c.lastHash = c.lines > 0 ? hashes.back() : nothing;
+    return c;
+}
+
+namespace {
+
+// The signers' stretches; a fault ends them.
+bool checkSignatures(const QList<QByteArray> &lines, const HistoryExpectations &expected, texts::Say say,
+                     HistoryCheck *c)
+{
+    const std::string expectedHex =
+        expected.key ? QByteArray(reinterpret_cast<const char *>(expected.key->data()), qsizetype(expected.key->size()))
+                           .toHex()
+                           .toStdString()
+                     : std::string();
+    std::string lastSigner; // of the latest signed line
+    auto broken = [&](int at, std::string problem) {
+        c->whole = false;
+        c->brokenAt = at;
+        c->problem = std::move(problem);
+        return false;
+    };
+    for (int i = 1; i <= int(lines.size()); ++i) {
+        const QByteArray &line = lines[i - 1];
+        const LineSignature s = CheckLineSignature(line);
+        const std::string n = std::to_string(i);
+        if (s.state == LineSignature::Bad)
+            return broken(i, say(texts::kSignatureBad, {n}));
+        if (s.state == LineSignature::None && !lastSigner.empty())
+            return broken(i, say(texts::kSignatureMissing, {n, lastSigner}));
+        if (s.state == LineSignature::Good && expected.key && s.signer != expectedHex)
+            return broken(i, say(texts::kSignatureOtherKey, {n, s.signer}));
+        if (s.state == LineSignature::Good)
+            lastSigner = s.signer;
+        const bool withoutKey = s.state == LineSignature::None &&
+                                QJsonDocument::fromJson(line).object().contains(QLatin1String(kUnsignedKey));
+        if (c->stretches.empty() || c->stretches.back().signer != s.signer ||
+            c->stretches.back().withoutKey != withoutKey)
+            c->stretches.push_back({i, i, s.signer, withoutKey});
+        c->stretches.back().last = i;
+    }
+    if (expected.key && lastSigner.empty())
+        return broken(int(lines.size()), say(texts::kSignatureNoneByKey, {expectedHex}));
+    return true;
+}
+
+std::vector<UnfinishedOperation> unfinishedOperations(const QList<QByteArray> &lines)
+{
+    std::vector<UnfinishedOperation> unfinished;
+    std::set<std::string> finished;
+    for (int i = int(lines.size()); i >= 1; --i) {
+        const QByteArray &line = lines[i - 1];
+        auto r = DecodeChangeRecord({line.constData(), size_t(line.size())});
+        if (!r)
+            continue;
+        if (r->stage == kFinished)
+            finished.insert(r->operationId);
+        else if (r->stage == kStarted && !finished.contains(r->operationId))
+            unfinished.insert(unfinished.begin(), {i, std::move(*r)});
+    }
+    return unfinished;
+}
+
+} // namespace
+
+HistoryCheck CheckHistory(const QByteArray &text, const HistoryExpectations &expected, texts::Say say)
+{
+    HistoryCheck c;
+    static_cast<ChainCheck &>(c) = CheckHistoryChain(text, say);
+    if (!c.whole)
+        return c;
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast(); // the chain is whole: the text ends with a line end
+    if (!checkSignatures(lines, expected, say, &c))
+        return c;
+    if (!expected.head.isEmpty()) {
+        for (int i = 1; i <= int(lines.size()) && c.headLine == 0; ++i)
+            if (LineHash(lines[i - 1]) == expected.head.toLower())
+                c.headLine = i;
+        if (c.headLine == 0) {
+            c.whole = false;
+            c.brokenAt = int(lines.size());
+            c.problem = say(texts::kHeadMissing, {expected.head.toStdString()});
+            return c;
+        }
+    }
+    c.unfinished = unfinishedOperations(lines);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "files/DurableSave.h"
+#include "files/UserData.h"
 #include "texts/CoreReasonTexts.h"
 
 #include <QFileInfo>
@@ -59,7 +60,9 @@ std::string SettingsKeyPath()
     const QByteArray named = qgetenv("QUILLSPAN_SETTINGS");
     if (!named.isEmpty())
         return named.toStdString();
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmar", "Quillspan").fileName().toStdString();
+    // Where QSettings keeps a user's INI file, but never under a relative
+    // $XDG_CONFIG_HOME, which QSettings would take as it is.
+    return files::UserConfigPath("Velmar/Quillspan.ini");
 }
 
 int RegQueryInfoOnKey(int *valueCount)

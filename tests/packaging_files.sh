@@ -60,5 +60,7 @@ offers "quillspan-cli fleet " apply audit backup
 offers "quillspan-cli fleet audit $work/" "$work/plant.csv" "!$work/bench.qsf"
 offers "quillspan-cli fleet backup $work/plant.csv $work/" "$work/backups" "!$work/plant.csv"
 offers "quillspan-cli fleet apply --" --dry-run --jobs '!--port='
-offers "quillspan-cli history " verify
+offers "quillspan-cli history " verify head key
+offers "quillspan-cli history key " create
+offers "quillspan-cli history verify --" --key --head --json '!--port='
 exit $failed

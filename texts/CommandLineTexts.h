@@ -57,7 +57,28 @@ inline constexpr UserText kCliWriteError{QT_TRANSLATE_NOOP("Quillspan", "write e
 inline constexpr UserText kCliStopping{
     QT_TRANSLATE_NOOP("Quillspan", "stopping after the exchange in flight; a second signal ends at once")};
 
-// history verify.
+// history verify, head and key create.
+inline constexpr UserText kArgHistoryNeedsAction{
+    QT_TRANSLATE_NOOP("Quillspan", "history needs verify [FILE], head [FILE] or key create")};
+inline constexpr UserText kArgHistoryTakesOnly{QT_TRANSLATE_NOOP("Quillspan", "history %1 takes only %2")};
+inline constexpr UserText kArgHistoryVerifyOnly{QT_TRANSLATE_NOOP("Quillspan", "%1 belongs to history verify")};
+inline constexpr UserText kArgKeyNotPublic{QT_TRANSLATE_NOOP(
+    "Quillspan", "--key needs a public key (64 hex digits, as history key create prints it) or a file that holds "
+                 "one, not '%1'")};
+inline constexpr UserText kArgHeadNotHash{
+    QT_TRANSLATE_NOOP("Quillspan", "--head needs a SHA-256 (64 hex digits, as history head prints it), not '%1'")};
+inline constexpr UserText kHistoryLine{QT_TRANSLATE_NOOP("Quillspan", "line %1")};
+inline constexpr UserText kHistoryLines{QT_TRANSLATE_NOOP("Quillspan", "lines %1 to %2")};
+inline constexpr UserText kHistorySignedBy{QT_TRANSLATE_NOOP("Quillspan", "  %1: signed by %2")};
+inline constexpr UserText kHistoryNotSigned{QT_TRANSLATE_NOOP("Quillspan", "  %1: not signed")};
+inline constexpr UserText kHistoryMadeWithoutKey{
+    QT_TRANSLATE_NOOP("Quillspan", "  %1: not signed, made without a signing key")};
+inline constexpr UserText kHistoryHeadAt{QT_TRANSLATE_NOOP("Quillspan", "  the head given is line %1 of %2")};
+inline constexpr UserText kHistoryUnfinished{QT_TRANSLATE_NOOP(
+    "Quillspan", "  line %1: an operation ended without a result: %2 on %3, started %4, about to send %5")};
+inline constexpr UserText kHistoryKeyMade{
+    QT_TRANSLATE_NOOP("Quillspan", "signing key made: %1 (keep it secret; records are signed with it from now on)\n"
+                                   "public key, for auditors (history verify --key): %2")};
 inline constexpr UserText kHistoryNone{QT_TRANSLATE_NOOP("Quillspan", "%1: no history to verify")};
 inline constexpr UserText kHistoryNoneBecause{QT_TRANSLATE_NOOP("Quillspan", "%1: no history to verify (%2)")};
 inline constexpr UserText kHistoryWhole{QT_TRANSLATE_NOOP(

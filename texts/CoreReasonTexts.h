@@ -80,6 +80,30 @@ inline constexpr UserText kChainLinesInserted{QT_TRANSLATE_NOOP("Quillspan", "li
 inline constexpr UserText kChainAltered{
     QT_TRANSLATE_NOOP("Quillspan", "line %1 was altered, or records were removed after it")};
 
+// A history whose signatures or head do not hold.
+inline constexpr UserText kSignatureBad{QT_TRANSLATE_NOOP(
+    "Quillspan", "line %1's signature does not match it: the record was altered after it was signed")};
+inline constexpr UserText kSignatureMissing{
+    QT_TRANSLATE_NOOP("Quillspan", "line %1 is not signed, though the records before it are signed by %2: its "
+                                   "signature was taken off, or it was made without the key")};
+inline constexpr UserText kSignatureOtherKey{
+    QT_TRANSLATE_NOOP("Quillspan", "line %1 is signed by %2, not by the key given")};
+inline constexpr UserText kSignatureNoneByKey{
+    QT_TRANSLATE_NOOP("Quillspan", "no record is signed by the key given (%1)")};
+inline constexpr UserText kHeadMissing{
+    QT_TRANSLATE_NOOP("Quillspan", "no line has the SHA-256 %1 given as the head: records were cut off the "
+                                   "history's end, or the history was replaced")};
+
+// The key that signs the history.
+inline constexpr UserText kKeyNone{QT_TRANSLATE_NOOP("Quillspan", "made without a signing key")};
+inline constexpr UserText kKeyNotUsable{QT_TRANSLATE_NOOP("Quillspan", "the signing key %1 cannot be used: %2")};
+inline constexpr UserText kKeyDamaged{QT_TRANSLATE_NOOP("Quillspan", "it is not a whole signing key")};
+inline constexpr UserText kKeyNoCrypto{QT_TRANSLATE_NOOP("Quillspan", "the signing library cannot start")};
+inline constexpr UserText kKeyNotMade{QT_TRANSLATE_NOOP("Quillspan", "%1: the signing key could not be made: %2")};
+inline constexpr UserText kKeyNoFolder{QT_TRANSLATE_NOOP("Quillspan", "the folder %1 cannot be made")};
+inline constexpr UserText kKeyExists{
+    QT_TRANSLATE_NOOP("Quillspan", "a file is there already, and a key is never written over")};
+
 // The history and the traffic log on disk.
 inline constexpr UserText kDataNotPlainFile{QT_TRANSLATE_NOOP("Quillspan", "%1 is not a plain file")};
 inline constexpr UserText kRecordNotWritten{QT_TRANSLATE_NOOP("Quillspan", "%1: the record could not be written")};

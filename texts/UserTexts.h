@@ -115,6 +115,9 @@ inline constexpr UserText kReportChangeMeter{QT_TRANSLATE_NOOP("Quillspan", "%1 
 inline constexpr UserText kReportPort{QT_TRANSLATE_NOOP("Quillspan", "port %1")};
 inline constexpr UserText kReportOutcome{QT_TRANSLATE_NOOP("Quillspan", "Outcome: %1")};
 inline constexpr UserText kReportSent{QT_TRANSLATE_NOOP("Quillspan", "Sent:")};
+inline constexpr UserText kReportNoResult{QT_TRANSLATE_NOOP(
+    "Quillspan", "Ended without a result: the program stopped before the outcome could be recorded.")};
+inline constexpr UserText kReportAboutToSend{QT_TRANSLATE_NOOP("Quillspan", "About to send:")};
 inline constexpr UserText kReportField{QT_TRANSLATE_NOOP("Quillspan", "field")};
 inline constexpr UserText kReportBefore{QT_TRANSLATE_NOOP("Quillspan", "before")};
 inline constexpr UserText kReportAfter{QT_TRANSLATE_NOOP("Quillspan", "after")};

@@ -76,13 +76,20 @@ void renewMarking(const editor::PageSelection &selection, const DeviceSettings &
     }
 }
 
-// The question, and below it what the write will change: the values it is
-// about to send are the page's, read as the write itself will read them.
-std::string confirmation(const shell::Session &s)
+// The values a write is about to send: the page's, read as the write itself
+// will read them.
+DeviceSettings valuesToSend(const shell::Session &s)
 {
     DeviceSettings toSend = s.deviceSettings;
     for (const WriteStep &step : WriteSequence(toSend.inputClass, s.meter.panelMount != 0))
         editor::window::ReadFieldFromPage(s.selection, step.field, toSend);
+    return toSend;
+}
+
+// The question, and below it what the write will change.
+std::string confirmation(const shell::Session &s)
+{
+    const DeviceSettings toSend = valuesToSend(s);
     std::string text = Tr(texts::kSetQuestion) + "\n";
     for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0, editor::window::PageNames()))
         text += "\n" + line;
@@ -102,7 +109,8 @@ void confirmAndWrite(shell::Session &s)
         return;
     }
     const KnownMeterSettings before = s.known;
-    const comms::SentCommands sent(s.link);
+    ChangeRecording recording(s, files::kConfigurationWrite,
+                              files::WriteCommands(valuesToSend(s), s.meter.panelMount != 0));
     const WriteOutcome outcome =
         RunWriteSequence(s.link, settings, s.meter.panelMount != 0, [&s](Field field, DeviceSettings &to) {
             editor::window::ReadFieldFromPage(s.selection, field, to);
@@ -127,9 +135,8 @@ void confirmAndWrite(shell::Session &s)
         s.known.remember(settings);
     else
         s.known.forget(kSinceIncompleteChange);
-    RecordChange(s, files::kConfigurationWrite, sent,
-                 files::WrittenValues(before.known ? &before.settings : nullptr, settings, s.meter.panelMount != 0,
-                                      sent.commands().size()));
+    recording.finish(files::WrittenValues(before.known ? &before.settings : nullptr, settings, s.meter.panelMount != 0,
+                                          recording.sent().size()));
 }
 
 } // namespace

@@ -30,9 +30,11 @@ namespace {
 
 // Tells the meter a new input at once and, when it took it, reads all
 // settings back.  Locks nothing itself: the read-back does.
-template <typename Send> void changeInput(shell::Session &s, Send send)
+// `command` and `value` name what `send` tells it, for the record.
+template <typename Send> void changeInput(shell::Session &s, int command, float value, Send send)
 {
     s.known.forget(kSinceIncompleteChange); // until the read-back
+    ChangeRecording recording(s, files::kInputTypeChange, {files::CommandText(command, value)});
     switch (send()) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
@@ -56,9 +58,12 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     editor::window::ApplyInputClass(s, newClass);
     if (s.meter.panelMount != 0 && s.deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
         GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-        changeInput(s, [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
+        changeInput(s, OwnCommand(Field::TcType, s.deviceSettings), OwnCommandValue(Field::TcType, s.deviceSettings),
+                    [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
     } else {
-        changeInput(s, [&s] { return Exchange(s.link, comms::CMD_IP, float(s.deviceSettings.inputClass), "IP"); });
+        const float inputClass = float(s.deviceSettings.inputClass);
+        changeInput(s, comms::CMD_IP, inputClass,
+                    [&s, inputClass] { return Exchange(s.link, comms::CMD_IP, inputClass, "IP"); });
     }
     return 0;
 }
@@ -70,7 +75,8 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-    changeInput(s, [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
+    changeInput(s, OwnCommand(Field::TcType, s.deviceSettings), OwnCommandValue(Field::TcType, s.deviceSettings),
+                [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
     return 0;
 }
 
@@ -83,7 +89,9 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
     ShowStatus(texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
-        const comms::SentCommands sent(s.link);
+        ChangeRecording recording(s, files::kTalkIntervalSet,
+                                  {files::CommandText(OwnCommand(Field::TalkInterval, s.deviceSettings),
+                                                      OwnCommandValue(Field::TalkInterval, s.deviceSettings))});
         switch (SetTalkInterval(s.link, s.deviceSettings.talkInterval)) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
@@ -95,7 +103,7 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
             editor::window::BuildSummary(s);
             break;
         }
-        RecordChange(s, files::kTalkIntervalSet, sent);
+        recording.finish();
     }
     return 0;
 }
@@ -112,7 +120,7 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
         if (!ConfirmPopup(texts::Tr(texts::kWarningTitle), texts::Tr(texts::kDefaultsQuestion))) {
             ShowStatus(texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
         } else {
-            const comms::SentCommands sent(s.link);
+            ChangeRecording recording(s, files::kFactoryReset, {files::CommandText(comms::CMD_DEF, 0)});
             s.known.forget(kSinceIncompleteChange); // until the read-back
             switch (Exchange(s.link, comms::CMD_DEF, 0, "DEF")) {
             case ExchangeResult::NoReply:
@@ -125,7 +133,7 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
                     ShowStatus(texts::Tr(texts::kDefaultsOk), STATUS_PLAIN);
                 break;
             }
-            RecordChange(s, files::kFactoryReset, sent);
+            recording.finish();
         }
     }
     return 0;

@@ -12,19 +12,59 @@ using namespace shell::runtime;
 
 namespace device::window {
 
+namespace {
+
+float detectedVersion(const shell::Session &s)
+{
+    return s.meter.deviceModel != 0 ? s.meter.meterVersion : 0;
+}
+
+std::string statusLine()
+{
+    std::string outcome;
+    shell::runtime::GetCtrlVal(shell::window::mainPanel, shell::window::MAIN_STATUS, &outcome);
+    return outcome;
+}
+
+void sayNotRecorded(const std::string &outcome, const std::string &why)
+{
+    shell::window::ShowStatus(texts::Tr(texts::kNotRecorded, {outcome, why}), shell::window::STATUS_PLAIN);
+}
+
+} // namespace
+
+ChangeRecording::ChangeRecording(shell::Session &s, const char *operation, std::vector<std::string> toSend)
+    : session_(s), operation_(operation, s.link.portName(), detectedVersion(s), std::move(toSend)), sent_(s.link)
+{}
+
+ChangeRecording::~ChangeRecording()
+{
+    finish();
+}
+
+void ChangeRecording::finish(std::vector<FieldValues> values)
+{
+    if (operation_.finished())
+        return;
+    const std::string outcome = statusLine();
+    std::string why;
+    if (!operation_.finish(files::RecordFor(operation_.started().operation.c_str(), session_.link.portName(),
+                                            detectedVersion(session_), sent_.commands(), outcome, std::move(values)),
+                           &why))
+        sayNotRecorded(outcome, why);
+}
+
 void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
                   std::vector<FieldValues> values)
 {
     if (sent.commands().empty())
         return;
-    std::string outcome;
-    shell::runtime::GetCtrlVal(shell::window::mainPanel, shell::window::MAIN_STATUS, &outcome);
+    const std::string outcome = statusLine();
     std::string why;
-    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(),
-                                                    s.meter.deviceModel != 0 ? s.meter.meterVersion : 0,
-                                                    sent.commands(), outcome, std::move(values)),
+    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(), detectedVersion(s), sent.commands(),
+                                                    outcome, std::move(values)),
                                    {}, &why))
-        shell::window::ShowStatus(texts::Tr(texts::kNotRecorded, {outcome, why}), shell::window::STATUS_PLAIN);
+        sayNotRecorded(outcome, why);
 }
 
 } // namespace device::window

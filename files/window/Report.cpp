@@ -65,9 +65,13 @@ QString changeHtml(const ChangeRecord &r, const ReportContent &content)
     QString html = "<h3>" + esc(r.time) + " &ndash; " + esc(r.operation) + "</h3><p>";
     if (!r.meter.empty())
         html += tr(texts::kReportChangeMeter, {r.meter, r.version});
-    html += tr(texts::kReportPort, {r.port}) + "<br>" + tr(texts::kReportOutcome, {r.outcome}) + "<br>" +
-            tr(texts::kReportSent);
-    for (const auto &c : r.sent)
+    html += tr(texts::kReportPort, {r.port}) + "<br>";
+    // A started record that stands alone: the program ended before the
+    // outcome, so what the meter holds now is not known.
+    const bool noResult = r.stage == files::kStarted;
+    html += (noResult ? "<b>" + tr(texts::kReportNoResult) + "</b>" : tr(texts::kReportOutcome, {r.outcome})) + "<br>" +
+            (noResult ? tr(texts::kReportAboutToSend) : tr(texts::kReportSent));
+    for (const auto &c : noResult ? r.toSend : r.sent)
         html += " <tt>" + esc(c) + "</tt>";
     html += "</p>";
     if (!r.values.empty()) {

@@ -56,10 +56,19 @@ def playbook(env, inventory, book, *extra):
 
 
 def results(run):
-    """host -> tag -> result of the play's one task."""
+    """host -> tag -> result of the play's one task, with changed, failed,
+    msg and diff, from a task per meter (a loop) or one for all (meters)."""
     by_host = {}
     for host, outcome in run['plays'][0]['tasks'][0]['hosts'].items():
-        by_host[host] = dict((r['item']['tag'], r) for r in outcome.get('results', []))
+        if 'results' in outcome:
+            by_host[host] = dict((r['item']['tag'], r) for r in outcome['results'])
+            continue
+        diff = outcome.get('diff', {})
+        by_host[host] = dict((r['tag'], dict(r, diff=dict(before=diff.get('before', {}).get(r['tag'], {}),
+                                                         after=diff.get('after', {}).get(r['tag'], {}))))
+                             for r in outcome.get('meters', []))
+        if not outcome.get('meters'):  # refused before any meter was read
+            by_host[host] = {'?': outcome}
     return by_host
 
 
@@ -81,8 +90,9 @@ def main():
             sites.add_dead_site('site_dead', 'D-1', voltage)
             inventory = sites.inventory()
             env = ansible_env(root, source, cli)
-            book = os.path.join(here, 'meters.yml')
-            run_all(sites, env, inventory, book, cli, root)
+            for book in ('meters.yml', 'sites.yml'):  # a task per meter; one for a site's meters
+                print('playbook ' + book)
+                run_all(sites, env, inventory, os.path.join(here, book), cli, root)
             run_info_backup(sites, env, inventory, here, root)
         finally:
             sites.stop()
@@ -136,7 +146,7 @@ def run_all(sites, env, inventory, book, cli, root):
         sent = set(commands(sites, tag))
         check(sent <= READS, tag + ' heard only reads in check mode: ' + ' '.join(sorted(sent)))
         check('CK' in sent, tag + ' was read in check mode')
-    dead = found['plays'][0]['tasks'][0]['hosts']['site_dead']['results'][0]
+    dead = list(r['site_dead'].values())[0]
     check(dead.get('failed') and 'refused' in dead.get('msg', '').lower() or 'connect' in dead.get('msg', '').lower(),
           'the unreachable meter failed with why: ' + str(dead.get('msg')))
     check(found['stats']['site_dead']['failures'] == 1, 'the dead site failed in check mode')
@@ -156,9 +166,9 @@ def run_all(sites, env, inventory, book, cli, root):
             check((set(sent) <= READS) == (not expected[tag]), tag + ' sent settings only when drifted: ' + str(sent))
     check('TIS20' in commands(sites, 'A-1'), 'the talk interval was set on A-1: ' + str(commands(sites, 'A-1')))
     check('IP0J' in commands(sites, 'C-1'), 'the type was changed on C-1: ' + str(commands(sites, 'C-1')))
-    records = [json.loads(line) for line in open(history_a)]
-    check(len(records) == records_before + 1 and 'TIS20' in records[-1].get('sent', []),
-          'the apply on site_a is in its history: ' + json.dumps(records[-1:]))
+    records = [json.loads(line) for line in open(history_a)][records_before:]
+    check(len(records) == 2 and 'TIS20' in records[0].get('toSend', []) and 'TIS20' in records[1].get('sent', []),
+          'the apply on site_a is in its history, started and done: ' + json.dumps(records))
 
     # Nothing left to change.
     again = results(playbook(env, inventory, book, '--check', '--diff'))

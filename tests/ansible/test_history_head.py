@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 # The history_head role: each site's `quillspan-cli history head --json`
-# (the last record's hash and the number of records) gathered on the
-# controller as <host>.json, so a history cut short shows centrally.
+# (the SHA-256 of the history's last line and its number of lines)
+# gathered on the controller as <host>.json, so a history cut short shows
+# centrally.
 #
 #   test_history_head.py BIN_DIR SOURCE_DIR
+import hashlib
 import json
 import os
 import subprocess
@@ -38,12 +40,16 @@ def main():
                                capture_output=True, text=True)
         finally:
             sites.stop()
-        for host, count in (('site_a', 3), ('site_b', 1)):
+        for host in ('site_a', 'site_b'):
+            # What the site's own history file says, read here without the program.
+            with open(sites.history(host), 'rb') as f:
+                lines = f.read().splitlines()
+            wanted = dict(sha256=hashlib.sha256(lines[-1]).hexdigest(), lines=len(lines), status=0)
             path = os.path.join(heads, host + '.json')
             head = json.load(open(path)) if os.path.exists(path) else {}
-            digest = str(head.get('hash', ''))
-            if head.get('count') != count or len(digest) < 32 or any(c not in '0123456789abcdef' for c in digest):
-                failures.append('%s: head %s, %d records' % (host, json.dumps(head), count))
+            got = {k: head.get(k) for k in wanted}
+            if got != wanted:
+                failures.append('%s: head %s, the file %s' % (host, json.dumps(head), json.dumps(wanted)))
         if failures:
             print(r.stdout[-4000:], r.stderr[-2000:])
             sys.exit('history heads not gathered: ' + '; '.join(failures))

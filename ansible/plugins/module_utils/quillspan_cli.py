@@ -50,29 +50,32 @@ def reason(report, err):
     return report.get('error') or err.strip() or 'quillspan-cli gave no reason'
 
 
-class Manifest(object):
-    """A one-row fleet manifest in a directory of its own: the meter, its file
-    and the overrides as the manifest's columns, so that the command line
-    checks every value as it checks a plant's manifest."""
+def cell(value):
+    """A manifest cell: switches as on/off, the rest as text."""
+    if isinstance(value, bool):
+        return 'on' if value else 'off'
+    return str(value)
 
-    def __init__(self, module, port, tag, file, values):
+
+class Manifest(object):
+    """A fleet manifest in a directory of its own, a row per meter: its port,
+    tag, file and overrides as the manifest's columns, so that the command
+    line checks every value as it checks a plant's manifest.  `meters` is a
+    list of dicts with port, tag, file and values; a row leaves empty what
+    its meter does not override."""
+
+    def __init__(self, module, meters):
         # Ansible removes its temporary directory when the module ends.
-        self.path = os.path.join(tempfile.mkdtemp(dir=module.tmpdir), 'meter.csv')
-        header = ['port', 'tag']
-        row = [port, tag]
-        if file:
-            header.append('file')
-            row.append(os.path.abspath(os.path.expanduser(file)))
-        for key in sorted(values or {}):
-            value = values[key]
-            if isinstance(value, bool):
-                value = 'on' if value else 'off'
-            header.append(key)
-            row.append(str(value))
+        self.path = os.path.join(tempfile.mkdtemp(dir=module.tmpdir), 'meters.csv')
+        keys = sorted(set(k for m in meters for k in (m.get('values') or {})))
+        header = ['port', 'tag', 'file'] + keys
         with open(self.path, 'w', newline='', encoding='utf-8') as f:
             writer = csv.writer(f, lineterminator='\n')
             writer.writerow(header)
-            writer.writerow(row)
+            for m in meters:
+                values = m.get('values') or {}
+                file = os.path.abspath(os.path.expanduser(m['file'])) if m.get('file') else ''
+                writer.writerow([m['port'], m['tag'], file] + [cell(values[k]) if k in values else '' for k in keys])
 
 
 def one_report(module, rc, objects, err):
@@ -82,6 +85,16 @@ def one_report(module, rc, objects, err):
         refusal = objects[0] if objects else {}
         module.fail_json(msg=reason(refusal, err), rc=rc)
     return reports[0]
+
+
+def reports_by_tag(module, rc, objects, err):
+    """Each meter's JSON object by its tag, or a failure with the command
+    line's refusal when it printed none."""
+    reports = dict((o['tag'], o) for o in objects if 'tag' in o)
+    if not reports:
+        refusal = objects[0] if objects else {}
+        module.fail_json(msg=reason(refusal, err), rc=rc)
+    return reports
 
 
 def before_after(differences):
