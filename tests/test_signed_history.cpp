@@ -296,8 +296,8 @@ private slots:
         // The command line on the full disk, its records as long as the
         // ones that no longer fit: the change is made, the loss said once,
         // the chain whole.
-        while (files::AppendChangeRecord(files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS0", 6.5f, {"TIS10"},
-                                                          "Talk time set OK!"))) {
+        while (files::AppendChangeRecord(
+            files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS0", 6.5f, {"TIS10"}, "Talk time set OK!"))) {
         }
         auto m = testing::startSimMeter();
         QVERIFY(m);
