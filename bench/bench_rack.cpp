@@ -1,11 +1,11 @@
 // quillspan-cli writing one file to 1, 4 and 8 simulated meters at once,
-// then a fleet of 1 and 32 applied from a manifest and audited: each time
-// over the time of one meter.  The whole program is timed, from its start
-// to its exit, as a technician waits for it.
-// With --rfc2217 each of the first 8 meters sits behind a ser2net of its
-// own on loopback and the rack names them by their rfc2217:// addresses
-// (the fleet stays on the ptys).
-// Usage: bench_rack [runs per count] [--rfc2217]
+// then a fleet of 1 and 128 applied from a manifest and audited, each
+// meter of the fleet behind a ser2net of its own on loopback (raw TCP):
+// each time over the time of one meter.  The whole program is timed, from
+// its start to its exit, as a technician waits for it.
+// With --rfc2217 the rack's 8 meters are named by their rfc2217:// addresses
+// instead of their ptys.
+// Usage: bench_rack [runs per count] [--rfc2217] [--fleet N]
 #include "MeterSimulator.h"
 #include "editor/SettingsArray.h"
 #include "files/SettingsFileIO.h"
@@ -28,15 +28,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int runs = 7;
     bool network = false;
+    int fleet = 128;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--rfc2217")
             network = true;
+        else if (std::string(argv[i]) == "--fleet" && i + 1 < argc)
+            fleet = std::max(8, std::atoi(argv[++i]));
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
 
     std::vector<std::unique_ptr<sim::MeterSimulator>> meters;
-    for (int i = 0; i < 32; ++i) {
+    for (int i = 0; i < fleet; ++i) {
         meters.push_back(std::make_unique<sim::MeterSimulator>()); // panel-mount: the longest write
         std::string error;
         if (!meters.back()->start(&error)) {
@@ -45,19 +48,17 @@ int main(int argc, char **argv)
         }
     }
     std::vector<std::unique_ptr<testing::DeviceServer>> servers;
-    std::vector<QString> ports;
-    for (int i = 0; i < 8; ++i) {
-        ports.push_back(QString::fromStdString(meters[i]->devicePath()));
-        if (!network)
-            continue;
+    for (const auto &meter : meters) {
         servers.push_back(std::make_unique<testing::DeviceServer>());
         QString why;
-        if (!servers.back()->start(ports.back(), &why)) {
+        if (!servers.back()->start(QString::fromStdString(meter->devicePath()), &why)) {
             std::fprintf(stderr, "ser2net: %s\n", qPrintable(why));
             return 1;
         }
-        ports.back() = servers.back()->rfc2217Address();
     }
+    std::vector<QString> ports;
+    for (int i = 0; i < 8; ++i)
+        ports.push_back(network ? servers[i]->rfc2217Address() : QString::fromStdString(meters[i]->devicePath()));
     // A voltage file: 12 settings, the most a write sends.
     QTemporaryDir dir;
     const QString file = dir.filePath("rack.qsf");
@@ -120,14 +121,11 @@ int main(int argc, char **argv)
             return QString();
         f.write("port,tag,file,alarmHigh\n");
         for (int i = 0; i < count; ++i)
-            f.write(QString("%1,TT-%2,rack.qsf,%3\n")
-                        .arg(QString::fromStdString(meters[i]->devicePath()))
-                        .arg(100 + i)
-                        .arg(150 + i)
-                        .toUtf8());
+            f.write(
+                QString("%1,TT-%2,rack.qsf,%3\n").arg(servers[i]->socketAddress()).arg(100 + i).arg(150 + i).toUtf8());
         return path;
     };
-    const QString one = manifest(1), all = manifest(32);
+    const QString one = manifest(1), all = manifest(fleet);
     for (const char *action : {"apply", "audit"}) {
         double single = 0;
         for (const QString &path : {one, all}) {
@@ -136,9 +134,9 @@ int main(int argc, char **argv)
                 return 1;
             if (path == one)
                 single = median;
-            std::printf("fleet %s, %2d meter%s: median %.0f ms, best %.0f ms over %d runs; %.2f x one meter's time "
+            std::printf("fleet %s, %3d meter%s: median %.0f ms, best %.0f ms over %d runs; %.2f x one meter's time "
                         "(aim: 1.20)\n",
-                        action, path == one ? 1 : 32, path == one ? " " : "s", median, best, runs, median / single);
+                        action, path == one ? 1 : fleet, path == one ? " " : "s", median, best, runs, median / single);
         }
     }
     return 0;

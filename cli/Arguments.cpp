@@ -49,6 +49,7 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     const QCommandLineOption json("json", "");
     const QCommandLineOption output("o", "", "FILE");
     const QCommandLineOption yes("yes", "");
+    const QCommandLineOption all("all", "");
     const QCommandLineOption dryRun("dry-run", "");
     const QCommandLineOption csv("csv", "", "FILE");
     const QCommandLineOption pdf("pdf", "", "FILE");
@@ -56,7 +57,7 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     const QCommandLineOption head("head", "", "HASH");
     const QCommandLineOption help(QStringList{"h", "help"}, "");
     const QCommandLineOption version("version", "");
-    parser.addOptions({port, com, baud, jobs, json, output, yes, dryRun, csv, pdf, key, head, help, version});
+    parser.addOptions({port, com, baud, jobs, json, output, yes, all, dryRun, csv, pdf, key, head, help, version});
 
     const bool parsed = parser.parse(args);
     // Known even when something else is wrong, so the refusal comes as JSON.
@@ -100,6 +101,7 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     if (parser.isSet(jobs) && !parseInt(parser.value(jobs), 1, 1000000, &o->jobs))
         return refuse(error, Say(kArgJobsNeedsNumber, {parser.value(jobs)}));
     o->yes = parser.isSet(yes);
+    o->all = parser.isSet(all);
     if (parser.isSet(output)) {
         o->file = parser.value(output).toStdString();
         if (o->file.empty())
@@ -112,6 +114,9 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     o->command = words[0].toStdString();
     const QString command = words[0];
     const qsizetype arguments = words.size() - 1;
+    // Before the fleet's and the history's own parsing, which would not see it.
+    if (command != "write" && parser.isSet(all))
+        return refuse(error, Say(kArgAllOnlyWrite));
     for (const char *option : {"key", "head"})
         if (command != "history" && parser.isSet(option))
             return refuse(error, Say(kArgHistoryVerifyOnly, {"--" + std::string(option)}));
@@ -131,7 +136,7 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
             return refuse(error, Say(kArgTalkNeedsSeconds));
     } else if (command == "history") {
         return ParseHistoryArguments(parser, o, error);
-    } else if (command == "fleet" || command == "history") {
+    } else if (command == "fleet") {
         return ParseFleetArguments(parser, o, error);
     } else if (command == "doctor") {
         // doctor [PORT]: the port as a word or as --port, or none: every port found.

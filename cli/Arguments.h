@@ -22,6 +22,7 @@ struct Options {
     std::string file; // write, diff; read -o
     int seconds = -1; // talk
     bool yes = false; // defaults
+    bool all = false; // write: the type and the talk interval too
     // fleet apply|audit|backup MANIFEST [DIR]; history verify|head [FILE], key create
     std::string action;
     std::string manifest;

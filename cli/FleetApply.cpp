@@ -1,5 +1,6 @@
 // fleet apply: each meter gets its template with its fields through the
-// write that `write` runs (read-back, interrupts, history), all at once.
+// write that `write --all` runs (the type change and the talk interval with
+// it, read-back, interrupts, history), all at once.
 #include "Fields.h"
 #include "Fleet.h"
 #include "FleetServe.h"
@@ -7,6 +8,7 @@
 #include "SettingsJson.h"
 
 #include "comms/CommandSet.h"
+#include "device/SettingCommands.h"
 #include "texts/CommandLineTexts.h"
 
 #include <QFileInfo>
@@ -34,18 +36,22 @@ Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
     editor::ArrayToSettings(meter.settings, true, s);
     QJsonArray commands, panelMountOnly;
     std::string line;
-    for (const device::WriteStep &step : device::WriteSequence(s.inputClass, true)) {
-        std::string command = comms::EncodeCommand(device::StepCommand(step, s), device::StepValue(step, s));
+    const auto add = [&](int number, float value, bool onlyPanelMount) {
+        if (number == 0)
+            return; // a type no command names: the write would report it
+        std::string command = comms::EncodeCommand(number, value);
         command.pop_back(); // the carriage return
-        (step.panelMountOnly ? panelMountOnly : commands).append(QString::fromStdString(command));
-        line += (line.empty() ? "" : " ") + (step.panelMountOnly ? "[" + command + "]" : command);
-    }
-    if (meter.talkInterval) {
-        std::string command = comms::EncodeCommand(comms::CMD_TIS, float(2 * *meter.talkInterval));
-        command.pop_back();
-        commands.append(QString::fromStdString(command));
-        line += (line.empty() ? "" : " ") + command;
-    }
+        (onlyPanelMount ? panelMountOnly : commands).append(QString::fromStdString(command));
+        line += (line.empty() ? "" : " ") + (onlyPanelMount ? "[" + command + "]" : command);
+    };
+    const auto addOwn = [&](device::SetBy setBy) {
+        for (device::Field f : device::FieldsSetBy(setBy, s.inputClass, true))
+            add(device::OwnCommand(f, s), device::OwnCommandValue(f, s), Describe(f).panelMountOnly);
+    };
+    addOwn(device::SetBy::TypeChange);
+    for (const device::WriteStep &step : device::WriteSequence(s.inputClass, true))
+        add(device::StepCommand(step, s), device::StepValue(step, s), step.panelMountOnly);
+    addOwn(device::SetBy::TalkIntervalSet);
     report.set("dryRun", true);
     report.set("commands", commands);
     report.set("panelMountOnly", panelMountOnly);
@@ -55,23 +61,6 @@ Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
         report.say(texts::Tr(texts::kApplyPanelMountOnly));
     report.say(texts::Tr(texts::kApplyNothingSent));
     return report;
-}
-
-// The talk interval after a complete write, its lines and status folded
-// into the write's report.
-void setTalkInterval(const Options &o, const FleetMeter &meter, const WindowLabels &labels, Report &report)
-{
-    Options talk = o;
-    talk.command = "talk";
-    talk.seconds = *meter.talkInterval;
-    const Report t = RunOnMeter(Job{talk, meter.settings, labels}, meter.port);
-    const std::string detected = report.lines().empty() ? "" : report.lines().front();
-    for (const std::string &line : t.lines())
-        if (line != detected && std::find(t.failures().begin(), t.failures().end(), line) == t.failures().end())
-            report.say(line);
-    report.set("talkInterval", t.json()["talkInterval"]);
-    if (t.status() != kOk)
-        report.fail(t.status(), t.error());
 }
 
 } // namespace
@@ -92,10 +81,8 @@ int ApplyFleet(const Options &o, const FleetManifest &manifest, const WindowLabe
         [&](const FleetMeter &meter) {
             Options write = o;
             write.command = "write";
-            Report report = RunOnMeter(Job{write, meter.settings, labels}, meter.port);
-            if (meter.talkInterval && report.status() == kOk)
-                setTalkInterval(o, meter, labels, report);
-            return report;
+            write.all = true;
+            return RunOnMeter(Job{write, meter.settings, labels}, meter.port);
         },
         [&](const FleetMeter &meter, const Report &report) {
             PrintFleetReport(meter, report, o.json);

@@ -1,5 +1,6 @@
 // fleet audit: every meter read through diff's comparison and held against
 // what the manifest says it should hold.
+#include "Compare.h"
 #include "Fields.h"
 #include "Fleet.h"
 #include "FleetAuditSheet.h"
@@ -23,10 +24,9 @@ namespace cli {
 
 namespace {
 
-constexpr const char *kTalkInterval = "talkInterval";
-
 // A difference as diff gives it in JSON, as the meter keeps the value;
-// the classes name the units code on each side.
+// the classes name the units code on each side.  Its key is one of a
+// field's, as diff gives none other.
 Drift driftOf(const QJsonObject &d, int expectedClass, int actualClass)
 {
     Drift drift;
@@ -35,9 +35,7 @@ Drift driftOf(const QJsonObject &d, int expectedClass, int actualClass)
         if (drift.field == Describe(f).key)
             drift.setting = f;
     auto value = [](const QJsonValue &v) { return v.isBool() ? double(v.toBool()) : v.toDouble(); };
-    auto text = [&](const QJsonValue &v) {
-        return drift.setting ? FieldText(*drift.setting, value(v)) : std::to_string(v.toInteger());
-    };
+    auto text = [&](const QJsonValue &v) { return FieldText(drift.setting, value(v)); };
     drift.expected = text(d["file"]);
     drift.actual = text(d["meter"]);
     drift.expectedValue = value(d["file"]);
@@ -45,24 +43,6 @@ Drift driftOf(const QJsonObject &d, int expectedClass, int actualClass)
     drift.expectedClass = expectedClass;
     drift.actualClass = actualClass;
     return drift;
-}
-
-// The talk interval, which diff does not compare: the manifest's, when it
-// gives one, against the meter's.
-void auditTalkInterval(const FleetMeter &meter, Report &report)
-{
-    const QJsonObject o = report.json();
-    if (!meter.talkInterval || !o.contains("settings"))
-        return;
-    const int actual = o["settings"].toObject()[kTalkInterval].toInt();
-    if (actual == *meter.talkInterval)
-        return;
-    QJsonArray differences = o["differences"].toArray();
-    differences.append(QJsonObject{{"field", kTalkInterval}, {"meter", actual}, {"file", *meter.talkInterval}});
-    report.set("differences", differences);
-    report.say(texts::Tr(texts::kDifference, {texts::Tr(texts::kFieldTalkInterval), std::to_string(actual),
-                                              std::to_string(*meter.talkInterval)}));
-    report.raise(kDiffers);
 }
 
 AuditedMeter audited(const FleetMeter &meter, const Report &report)
@@ -93,10 +73,45 @@ QJsonObject auditJson(const AuditedMeter &a, const Report &report)
                               : a.drifts.empty()                                     ? "as the manifest says"
                                                                                      : "drifted"},
                   {"differences", o["differences"].toArray()}};
-    for (const char *key : {"model", "panelMount", "version", "error"})
+    for (const char *key : {"model", "panelMount", "version", "error", "settings", "notCompared"})
         if (o.contains(QLatin1String(key)))
             j[QLatin1String(key)] = o[QLatin1String(key)];
     return j;
+}
+
+// What a meter read could not be held against in its file, and why.
+std::vector<std::string> notComparedLines(const FleetMeter &meter, const Report &report)
+{
+    const QJsonObject o = report.json();
+    if (!o.contains("settings"))
+        return {};
+    editor::DeviceSettings expected;
+    editor::ArrayToSettings(meter.settings, true, expected);
+    return device::NotComparedLines(expected.inputClass, o["panelMount"].toBool());
+}
+
+// "TT-101, TT-102: not compared: deadband, ... (a standard meter has none)":
+// the meters that share a note under one line, in the manifest's order.
+std::vector<std::string> notComparedNotes(const FleetManifest &manifest,
+                                          const std::map<std::string, std::vector<std::string>> &byTag)
+{
+    std::vector<std::pair<std::string, std::string>> notes; // note -> tags
+    for (const FleetMeter &meter : manifest.meters) {
+        const auto found = byTag.find(meter.tag);
+        if (found == byTag.end())
+            continue;
+        for (const std::string &note : found->second) {
+            auto same = std::find_if(notes.begin(), notes.end(), [&](const auto &n) { return n.first == note; });
+            if (same == notes.end())
+                notes.emplace_back(note, meter.tag);
+            else
+                same->second += ", " + meter.tag;
+        }
+    }
+    std::vector<std::string> lines;
+    for (const auto &[note, tags] : notes)
+        lines.push_back(tags + ": " + note);
+    return lines;
 }
 
 } // namespace
@@ -104,15 +119,14 @@ QJsonObject auditJson(const AuditedMeter &a, const Report &report)
 int AuditFleet(const Options &o, const FleetManifest &manifest, const WindowLabels &labels)
 {
     std::map<std::string, AuditedMeter> byTag;
+    std::map<std::string, std::vector<std::string>> notCompared; // by tag
     int worst = kOk;
     ServeFleet(
         manifest, o.jobs,
         [&](const FleetMeter &meter) {
             Options diff = o;
             diff.command = "diff";
-            Report report = RunOnMeter(Job{diff, meter.settings, labels}, meter.port);
-            auditTalkInterval(meter, report);
-            return report;
+            return RunOnMeter(Job{diff, meter.settings, labels}, meter.port);
         },
         [&](const FleetMeter &meter, const Report &report) {
             const AuditedMeter a = audited(meter, report);
@@ -121,6 +135,7 @@ int AuditFleet(const Options &o, const FleetManifest &manifest, const WindowLabe
                 std::fflush(stdout);
             }
             byTag[meter.tag] = a;
+            notCompared[meter.tag] = notComparedLines(meter, report);
             worst = std::max(worst, report.status());
         });
 
@@ -128,7 +143,11 @@ int AuditFleet(const Options &o, const FleetManifest &manifest, const WindowLabe
     for (const FleetMeter &meter : manifest.meters)
         sheet.meters.push_back(byTag[meter.tag]);
     if (!o.json) {
-        for (const std::string &line : AuditTable(sheet))
+        // The notes between the table and its summary, which stays last.
+        std::vector<std::string> lines = AuditTable(sheet);
+        const std::vector<std::string> notes = notComparedNotes(manifest, notCompared);
+        lines.insert(lines.end() - 1, notes.begin(), notes.end());
+        for (const std::string &line : lines)
             std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }

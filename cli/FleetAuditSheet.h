@@ -7,7 +7,6 @@
 
 #include <QLocale>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ struct Drift {
     std::string expected; // as the meter keeps it: "150.500", "on", a code as its number
     std::string actual;
     // The values themselves, for the words people read.
-    std::optional<device::Field> setting; // none: the talk interval
+    device::Field setting{}; // the field `field` names
     double expectedValue = 0;
     double actualValue = 0;
     int expectedClass = 0; // the input class each side's units code belongs to

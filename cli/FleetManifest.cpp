@@ -25,10 +25,8 @@ namespace {
 using namespace texts;
 
 constexpr qint64 kLargestManifest = 16 << 20;
-constexpr const char *kTalkInterval = "talkInterval";
 
-// A settings column: the field it sets (none for the talk interval) and
-// its place in the settings array, found by setting the field and seeing
+// A settings column: the field it sets and its place in the settings array, found by setting the field and seeing
 // which element moves, so the array's layout stays defined in one place.
 struct Column {
     std::optional<device::Field> field;
@@ -53,7 +51,6 @@ const std::map<std::string, Column> &settingsColumns()
         std::map<std::string, Column> c;
         for (device::Field f : device::AllFields())
             c[Describe(f).key] = {f, elementOf([f](editor::DeviceSettings &s) { device::SetFieldValue(f, 1, s); })};
-        c[kTalkInterval] = {std::nullopt, elementOf([](editor::DeviceSettings &s) { s.talkInterval = 1; })};
         return c;
     }();
     return columns;
@@ -269,8 +266,6 @@ private:
             if (!value || !fileHolds(m.settings, column->second.index, *value, text, &why))
                 return refuse(row.line, names_[i], why);
             m.settings[column->second.index] = float(*value);
-            if (!column->second.field)
-                m.talkInterval = int(*value);
             given.push_back(column->first);
         }
         if (settingsNeeded_ && m.file.empty() && !lacking(m, given, row))
@@ -279,8 +274,8 @@ private:
         return true;
     }
 
-    // A row without a template gives every field a write of its class sends
-    // (to a panel-mount meter, which takes the most).
+    // A row without a template gives every field a meter of its class holds
+    // (a panel-mount meter, which holds the most).
     bool lacking(const FleetMeter &m, const std::vector<std::string> &given, const CsvRow &row)
     {
         auto has = [&](const char *key) { return std::find(given.begin(), given.end(), key) != given.end(); };
@@ -291,9 +286,9 @@ private:
         } else {
             editor::DeviceSettings s;
             editor::ArrayToSettings(m.settings, true, s);
-            for (const device::WriteStep &step : device::WriteSequence(s.inputClass, true))
-                if (!has(Describe(step.field).key))
-                    missing += (missing.empty() ? "" : ", ") + std::string(Describe(step.field).key);
+            for (device::Field f : device::ReportedFields(s.inputClass, true))
+                if (!has(Describe(f).key))
+                    missing += (missing.empty() ? "" : ", ") + std::string(Describe(f).key);
         }
         if (missing.empty())
             return true;
@@ -320,7 +315,6 @@ std::vector<std::string> ManifestFieldKeys()
     std::vector<std::string> keys;
     for (device::Field f : device::AllFields())
         keys.push_back(Describe(f).key);
-    keys.push_back(kTalkInterval);
     return keys;
 }
 

@@ -20,9 +20,6 @@ struct FleetMeter {
     std::string file; // the template, empty when the row gives every field
     // The template with the row's fields put in: what the meter should hold.
     editor::SettingsArray settings{};
-    // A configuration write leaves the talk interval alone: the manifest's
-    // value, when it gives one, is set on its own and audited.
-    std::optional<int> talkInterval;
 };
 
 struct FleetManifest {

@@ -13,6 +13,7 @@
 #include "comms/SerialLink.h"
 #include "device/Exchange.h"
 #include "device/MeterQueries.h"
+#include "device/SettingCommands.h"
 #include "device/WriteSequence.h"
 #include "editor/SummaryText.h"
 #include "files/ChangeHistory.h"
@@ -110,6 +111,9 @@ public:
         if (o_.command == "diff") {
             report_.set("settings", SettingsJson(settings, panelMount_, job_.labels));
             differences(CompareSettings(settings, wanted, panelMount_));
+            for (const std::string &line : device::NotComparedLines(wanted.inputClass, panelMount_))
+                report_.say(line);
+            report_.set("notCompared", NotComparedJson(wanted.inputClass, panelMount_));
         } else {
             write(settings, wanted);
         }
@@ -145,6 +149,7 @@ private:
         panelMount_ = meter.kind.panelMount != 0;
         version_ = meter.version;
         report_.set("model", meter.kind.deviceModel);
+        report_.set("meter", QString::fromUtf8(meter.kind.name));
         report_.set("panelMount", panelMount_);
         report_.set("version", std::round(meter.version * 100.0) / 100.0);
         report_.say(device::DetectionMessage(meter.kind, meter.version));
@@ -253,33 +258,85 @@ private:
         report_.set("differences", DifferencesJson(found));
     }
 
+    // With --all, the fields the meter takes by commands of their own go
+    // round the write: the type change before it, the talk interval after.
+    std::vector<Field> ownFields(device::SetBy setBy, const DeviceSettings &wanted) const
+    {
+        return o_.all ? device::FieldsSetBy(setBy, wanted.inputClass, panelMount_) : std::vector<Field>{};
+    }
+
     void write(const DeviceSettings &before, DeviceSettings &wanted)
     {
         const std::vector<device::WriteStep> steps = device::WriteSequence(wanted.inputClass, panelMount_);
+        const std::vector<Field> first = ownFields(device::SetBy::TypeChange, wanted);
+        std::vector<Field> order = first; // every field, in the order sent
+        for (const device::WriteStep &step : steps)
+            order.push_back(step.field);
+        const std::vector<Field> last = ownFields(device::SetBy::TalkIntervalSet, wanted);
+        order.insert(order.end(), last.begin(), last.end());
+
         std::vector<Field> written, unconfirmed, notSent;
         std::string failedCommands; // "ATL (alarm low), ..."
+        const auto after = [&](Field field, int command, device::ExchangeResult result) {
+            if (result == device::ExchangeResult::Ok) {
+                written.push_back(field);
+                return;
+            }
+            unconfirmed.push_back(field);
+            const comms::Command *info = comms::FindCommand(command);
+            failedCommands += (failedCommands.empty() ? "" : ", ") + std::string(info ? info->mnemonic : "-") + " (" +
+                              device::FieldLabel(field) + ")";
+        };
+        const auto sendOwn = [&](const std::vector<Field> &fields) {
+            bool incomplete = false;
+            for (Field field : fields) {
+                sink_.clear();
+                if (Interrupted())
+                    return device::WriteOutcome::Stopped;
+                const device::ExchangeResult result = device::SendOwnCommand(link_, field, wanted);
+                after(field, device::OwnCommand(field, wanted), result);
+                if (result == device::ExchangeResult::NoReply)
+                    return device::WriteOutcome::NoReply;
+                incomplete = incomplete || result == device::ExchangeResult::MissingText;
+            }
+            return incomplete ? device::WriteOutcome::Incomplete : device::WriteOutcome::Complete;
+        };
+        // The worse of two outcomes; a stop or a silence ends the run.
+        const auto goesOn = [](device::WriteOutcome o) {
+            return o == device::WriteOutcome::Complete || o == device::WriteOutcome::Incomplete;
+        };
+        const auto worse = [](device::WriteOutcome a, device::WriteOutcome b) {
+            return a == device::WriteOutcome::Incomplete && b == device::WriteOutcome::Complete ? a : b;
+        };
+
         device::WriteHooks hooks;
         hooks.stopBefore = [&] {
             sink_.clear();
             return Interrupted();
         };
         hooks.afterStep = [&](const device::WriteStep &step, device::ExchangeResult result) {
-            if (result == device::ExchangeResult::Ok) {
-                written.push_back(step.field);
-                return;
-            }
-            unconfirmed.push_back(step.field);
-            failedCommands += (failedCommands.empty() ? "" : ", ") +
-                              std::string(comms::FindCommand(device::StepCommand(step, wanted))->mnemonic) + " (" +
-                              device::FieldLabel(step.field) + ")";
+            after(step.field, device::StepCommand(step, wanted), result);
         };
-        progress(texts::Tr(texts::kCliWriting, {std::to_string(steps.size())}));
-        files::RecordedOperation operation(files::kConfigurationWrite, device_, version_,
-                                           files::WriteCommands(wanted, panelMount_));
+        progress(texts::Tr(texts::kCliWriting, {std::to_string(order.size())}));
+        std::vector<std::string> toSend; // in the order sent
+        const auto own = [&](const std::vector<Field> &fields) {
+            for (Field field : fields)
+                toSend.push_back(
+                    files::CommandText(device::OwnCommand(field, wanted), device::OwnCommandValue(field, wanted)));
+        };
+        own(first);
+        for (const std::string &command : files::WriteCommands(wanted, panelMount_))
+            toSend.push_back(command);
+        own(last);
+        files::RecordedOperation operation(files::kConfigurationWrite, device_, version_, std::move(toSend));
         const comms::SentCommands sent(link_);
-        const device::WriteOutcome outcome = device::RunWriteSequence(link_, wanted, panelMount_, hooks);
-        for (size_t i = written.size() + unconfirmed.size(); i < steps.size(); ++i)
-            notSent.push_back(steps[i].field);
+        device::WriteOutcome outcome = sendOwn(first);
+        if (goesOn(outcome))
+            outcome = worse(outcome, device::RunWriteSequence(link_, wanted, panelMount_, hooks));
+        if (goesOn(outcome))
+            outcome = worse(outcome, sendOwn(last));
+        for (size_t i = written.size() + unconfirmed.size(); i < order.size(); ++i)
+            notSent.push_back(order[i]);
 
         report_.set("written", keys(written));
         report_.set("unconfirmed", keys(unconfirmed));
@@ -298,7 +355,11 @@ private:
                          Say(texts::kCliInterrupted, {std::to_string(written.size()), std::to_string(steps.size())}));
             break;
         }
-        record(operation, sent, files::WrittenValues(&before, wanted, panelMount_, sent.commands().size()));
+        std::vector<device::FieldValues> values;
+        for (size_t i = 0; i < std::min(order.size(), sent.commands().size()); ++i)
+            values.push_back({Describe(order[i]).label, FieldText(order[i], FieldValue(order[i], before)),
+                              FieldText(order[i], FieldValue(order[i], wanted))});
+        record(operation, sent, std::move(values));
         if (outcome != device::WriteOutcome::Complete) {
             if (!written.empty())
                 report_.say(texts::Tr(texts::kCliWritten, {joined(written, true)}));
@@ -310,14 +371,14 @@ private:
         if (outcome == device::WriteOutcome::NoReply || outcome == device::WriteOutcome::Stopped)
             return;
 
-        DeviceSettings after = before;
+        DeviceSettings readBack = before;
         if (stopped(Say(texts::kCliBeforeReadBack)))
             return;
         progress(texts::Tr(texts::kCliReadingBack));
-        if (!readSettings(&after))
+        if (!readSettings(&readBack))
             return;
-        report_.set("settings", SettingsJson(after, panelMount_, job_.labels));
-        differences(CompareSettings(after, wanted, panelMount_));
+        report_.set("settings", SettingsJson(readBack, panelMount_, job_.labels));
+        differences(CompareSettings(readBack, wanted, order));
     }
 
     const Job &job_;

@@ -27,17 +27,13 @@ QJsonValue tcTypeName(int tcType)
 QJsonObject SettingsJson(const editor::DeviceSettings &s, bool panelMount, const WindowLabels &labels)
 {
     QJsonObject o;
-    // The fields a write of this class sends are the fields the meter reports.
-    for (const device::WriteStep &step : device::WriteSequence(s.inputClass, panelMount))
-        o[QLatin1String(Describe(step.field).key)] = FieldJson(step.field, FieldValue(step.field, s));
+    for (device::Field f : device::ReportedFields(s.inputClass, panelMount))
+        o[QLatin1String(Describe(f).key)] = FieldJson(f, FieldValue(f, s));
     o["inputClassName"] = inputClassName(s.inputClass);
     const auto units = labels.findUnits(s.inputClass, s.unitsCode);
     o["unitsName"] = units ? QJsonValue(QString::fromStdString(*units)) : QJsonValue(QJsonValue::Null);
-    if (s.inputClass == editor::CLASS_THERMOCOUPLE && panelMount) {
-        o["tcType"] = s.tcType;
+    if (device::MeterReports(device::Field::TcType, s.inputClass, panelMount))
         o["tcTypeName"] = tcTypeName(s.tcType);
-    }
-    o["talkInterval"] = int(s.talkInterval);
     return o;
 }
 
@@ -48,6 +44,15 @@ QJsonArray DifferencesJson(const std::vector<Difference> &differences)
         list.append(QJsonObject{{"field", Describe(d.field).key},
                                 {"meter", FieldJson(d.field, d.meter)},
                                 {"file", FieldJson(d.field, d.file)}});
+    return list;
+}
+
+QJsonArray NotComparedJson(int fileClass, bool panelMount)
+{
+    QJsonArray list;
+    for (const auto &[field, why] : device::UnreportedFields(fileClass, panelMount))
+        list.append(QJsonObject{{"field", Describe(field).key},
+                                {"why", why == device::Unreported::StandardMeter ? "standardMeter" : "otherClass"}});
     return list;
 }
 

@@ -18,5 +18,9 @@ namespace cli {
 QJsonObject SettingsJson(const editor::DeviceSettings &s, bool panelMount, const WindowLabels &labels);
 // [{"field": "alarmHigh", "meter": 100, "file": 12.345}, ...]
 QJsonArray DifferencesJson(const std::vector<Difference> &differences);
+// What a file of `fileClass` holds that such a meter does not report:
+// [{"field": "deadband", "why": "standardMeter"}, {"field": "scaleLow",
+// "why": "otherClass"}, ...]
+QJsonArray NotComparedJson(int fileClass, bool panelMount);
 
 } // namespace cli

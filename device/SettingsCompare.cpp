@@ -9,14 +9,35 @@ namespace device {
 std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
                                         bool panelMount)
 {
+    return CompareSettings(meter, file, ReportedFields(file.inputClass, panelMount));
+}
+
+std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
+                                        const std::vector<Field> &fields)
+{
     std::vector<Difference> differences;
-    for (const WriteStep &step : WriteSequence(file.inputClass, panelMount)) {
-        const double m = FieldValue(step.field, meter);
-        const double f = FieldValue(step.field, file);
-        if (FieldText(step.field, m) != FieldText(step.field, f))
-            differences.push_back({step.field, m, f, meter.inputClass, file.inputClass});
+    for (Field field : fields) {
+        const double m = FieldValue(field, meter);
+        const double f = FieldValue(field, file);
+        if (FieldText(field, m) != FieldText(field, f))
+            differences.push_back({field, m, f, meter.inputClass, file.inputClass});
     }
     return differences;
+}
+
+std::vector<std::string> NotComparedLines(int fileClass, bool panelMount)
+{
+    std::string standard, otherClass;
+    for (const auto &[field, why] : UnreportedFields(fileClass, panelMount)) {
+        std::string &list = why == Unreported::StandardMeter ? standard : otherClass;
+        list += (list.empty() ? "" : ", ") + FieldLabel(field);
+    }
+    std::vector<std::string> lines;
+    if (!standard.empty())
+        lines.push_back(texts::Tr(texts::kNotComparedStandard, {standard}));
+    if (!otherClass.empty())
+        lines.push_back(texts::Tr(texts::kNotComparedClass, {otherClass}));
+    return lines;
 }
 
 std::string DifferenceLine(const Difference &d, const editor::SettingNames &names, const QLocale &locale)

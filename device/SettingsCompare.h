@@ -1,7 +1,8 @@
 // Two sets of the meter's settings side by side, field by field, over the
-// fields a configuration write sends for the second set's class and the
-// meter kind.  The window's write preview and "Compare with meter...", and
-// the command line's diff and write read-back, all compare here.
+// fields the meter reports for the second set's class and its kind: every
+// value of a configuration file the meter can be held against.  The
+// window's "Compare with meter..." and the command line's diff, audit and
+// write read-back all compare here.
 #pragma once
 
 #include "WriteSequence.h"
@@ -30,6 +31,14 @@ struct Difference {
 // Values are compared as the meter keeps them (FieldText).
 std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
                                         bool panelMount);
+// The same over `fields` alone.
+std::vector<Difference> CompareSettings(const editor::DeviceSettings &meter, const editor::DeviceSettings &file,
+                                        const std::vector<Field> &fields);
+
+// The values of a file of `fileClass` that a meter of this kind cannot be
+// held against, with why: "not compared: deadband, thermocouple offset,
+// thermocouple type (a standard meter has none)".  None when all are.
+std::vector<std::string> NotComparedLines(int fileClass, bool panelMount);
 
 // "alarm high: meter 100.000, file 150.500", "units code: meter °C, file °F":
 // codes named as the page names them, numbers in `locale`.

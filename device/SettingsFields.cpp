@@ -51,6 +51,10 @@ const std::vector<FieldInfo> kFields = {
      &S::scaleLow},
     {Field::ScaleHigh, kFieldScaleHigh.english, "scaleHigh", 3, FieldWords::Number, IN_VOLTAGE | IN_CURRENT, false,
      &S::scaleHigh},
+    {Field::TcType, kFieldTcType.english, "tcType", kInteger, FieldWords::TcType, IN_THERMOCOUPLE, true, &S::tcType,
+     SetBy::TypeChange},
+    {Field::TalkInterval, kFieldTalkInterval.english, "talkInterval", kInteger, FieldWords::Number, IN_EVERY_CLASS,
+     false, &S::talkInterval, SetBy::TalkIntervalSet},
 };
 
 // A fixed-point number as the meter keeps it, in `locale`.
@@ -79,6 +83,41 @@ const FieldInfo *FieldByLabel(const std::string &label)
         if (label == info.label)
             return &info;
     return nullptr;
+}
+
+bool MeterReports(Field f, int inputClass, bool panelMount)
+{
+    const FieldInfo &info = Describe(f);
+    const bool ofClass = inputClass >= 0 && inputClass < 32 && (info.classes & (1u << inputClass)) != 0;
+    return ofClass && (panelMount || !info.panelMountOnly);
+}
+
+std::vector<Field> ReportedFields(int inputClass, bool panelMount)
+{
+    std::vector<Field> fields;
+    for (const FieldInfo &info : kFields)
+        if (MeterReports(info.field, inputClass, panelMount))
+            fields.push_back(info.field);
+    return fields;
+}
+
+std::vector<std::pair<Field, Unreported>> UnreportedFields(int inputClass, bool panelMount)
+{
+    std::vector<std::pair<Field, Unreported>> fields;
+    for (const FieldInfo &info : kFields)
+        if (!MeterReports(info.field, inputClass, panelMount))
+            fields.emplace_back(info.field, !panelMount && info.panelMountOnly ? Unreported::StandardMeter
+                                                                               : Unreported::OtherClass);
+    return fields;
+}
+
+std::vector<Field> FieldsSetBy(SetBy setBy, int inputClass, bool panelMount)
+{
+    std::vector<Field> fields;
+    for (Field f : ReportedFields(inputClass, panelMount))
+        if (Describe(f).setBy == setBy)
+            fields.push_back(f);
+    return fields;
 }
 
 double FieldValue(Field f, const DeviceSettings &s)
@@ -140,6 +179,7 @@ std::string FieldWordsText(Field f, double value, int inputClass, const editor::
     case FieldWords::InputClass: return names.className(code);
     case FieldWords::Units: return names.unitsName(inputClass, code);
     case FieldWords::DecimalPlaces: return names.decimalName(code);
+    case FieldWords::TcType: return names.tcTypeName(code);
     }
     return number(info, value, locale);
 }

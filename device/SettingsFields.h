@@ -1,8 +1,9 @@
-// The settings a configuration write sends, one row each: a label for
+// Every setting a configuration file holds, one row each: a label for
 // people, a key for scripts (the same in every JSON object), the precision
 // the meter keeps, how its code reads in words, the classes and the kind of
-// meter that carry it, and where the settings record holds it.  The window
-// and the command line name, show and store them alike.  A new setting is a
+// meter that carry it (and so report it in their status), where the settings
+// record holds it, and which conversation sets it.  The window and the
+// command line name, show, compare and store them alike.  A new setting is a
 // new Field, a row in the table and its steps in the write sequence.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,6 +33,22 @@ enum class FieldWords {
     InputClass,    // the class ring's label
     Units,         // the units tree's label for the code, in the class's tree
     DecimalPlaces, // the decimal ring's label ("x.xx")
+    TcType,        // the type ring's label ("K")
+};
+
+// The conversation that sets a field, in the order a full write runs them:
+// the type change first (as a technician picks the type before writing the
+// rest), then the configuration write, the talk interval last.
+enum class SetBy {
+    TypeChange,         // "IP0K" ... on its own, as the type ring sends it
+    ConfigurationWrite, // a step of the write sequence
+    TalkIntervalSet,    // "TIS" on its own, as the talk-interval button sends it
+};
+
+// Why a status reply leaves a field out.
+enum class Unreported {
+    StandardMeter, // only a panel-mount meter has it
+    OtherClass,    // the meter reports it only for another input class
 };
 
 // Bits of the input classes that carry a field.
@@ -53,6 +71,7 @@ struct FieldInfo {
     unsigned classes;    // ClassBits
     bool panelMountOnly; // only a panel-mount meter has it
     FieldMember member;
+    SetBy setBy = SetBy::ConfigurationWrite;
 };
 
 // The row of `f`.
@@ -61,6 +80,16 @@ const FieldInfo &Describe(Field f);
 const std::vector<FieldInfo> &FieldTable();
 // The row whose label is `label` (as the history stores it), or null.
 const FieldInfo *FieldByLabel(const std::string &label);
+
+// Whether a meter of this kind reports the field in its status while set
+// to `inputClass`.
+bool MeterReports(Field f, int inputClass, bool panelMount);
+// The fields it reports, in the table's order: what a comparison compares.
+std::vector<Field> ReportedFields(int inputClass, bool panelMount);
+// The others, each with why, in the table's order.
+std::vector<std::pair<Field, Unreported>> UnreportedFields(int inputClass, bool panelMount);
+// The reported fields that `setBy` sets.
+std::vector<Field> FieldsSetBy(SetBy setBy, int inputClass, bool panelMount);
 
 double FieldValue(Field f, const editor::DeviceSettings &s);
 // Puts `value` where FieldValue finds it (integer fields truncated, the

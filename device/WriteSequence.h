@@ -13,7 +13,8 @@
 
 namespace device {
 
-// The setting a step sends.
+// A setting of the field table; the write's steps send all but the last two,
+// which have commands of their own.
 enum class Field {
     InputClass,
     UnitsCode,
@@ -30,6 +31,8 @@ enum class Field {
     TcOffset,
     ScaleLow,
     ScaleHigh,
+    TcType,       // the type change's command
+    TalkInterval, // the talk-interval set's command
 };
 
 struct WriteStep {

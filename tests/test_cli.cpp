@@ -104,6 +104,12 @@ private slots:
         QTest::newRow("bad baud") << QStringList{"--baud", "fast", "detect"} << "--baud";
         QTest::newRow("no jobs") << QStringList{"--jobs", "0", "detect"} << "--jobs";
         QTest::newRow("-o without read") << QStringList{"-o", "x.qsf", "detect"} << "-o belongs to read";
+        QTest::newRow("--all with diff") << QStringList{"--all", "diff", "x.qsf"} << "--all belongs to write only";
+        QTest::newRow("--all with fleet audit")
+            << QStringList{"fleet", "audit", "x.csv", "--all"} << "--all belongs to write only";
+        QTest::newRow("--all with fleet apply")
+            << QStringList{"--all", "fleet", "apply", "x.csv"} << "--all belongs to write only";
+        QTest::newRow("--all with history") << QStringList{"history", "head", "--all"} << "--all belongs to write only";
         QTest::newRow("meter twice") << QStringList{"--port", "DEV", "detect"} << "DEV is given twice";
         QTest::newRow("meter by its link")
             << QStringList{"--port", "LINK", "detect"} << "DEV and LINK are the same meter";

@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("no template, fields short")
             << QByteArray("port,tag,inputClass,unitsCode,decimalPoint\n%1,TT-1,1,35,2\n")
             << "row 2, column file: no template, and the row lacks alarmHigh, alarmLow, alarmLowOn, alarmHighOn, "
-               "voltRangeLow, voltRangeHigh, deadband, scaleLow, scaleHigh";
+               "voltRangeLow, voltRangeHigh, deadband, scaleLow, scaleHigh, talkInterval";
         QTest::newRow("quote left open") << QByteArray("port,tag\n%1,\"TT-1\n%2,TT-2\n")
                                          << "line 2: a quote is never closed";
         QTest::newRow("not UTF-8") << QByteArray("port,tag\n%1,TT-\xff\n") << "not UTF-8 text";
@@ -191,7 +191,7 @@ private slots:
         const auto reports = applied.json();
         QCOMPARE(reports.size(), 3);
         QCOMPARE(byTag(reports, "TT-102")["status"].toInt(), 0);
-        QCOMPARE(byTag(reports, "Line 3, TT-103")["talkInterval"].toInt(), 5);
+        QCOMPARE(byTag(reports, "Line 3, TT-103")["settings"].toObject()["talkInterval"].toInt(), 5);
         QCOMPARE(a->state().alarmHigh, 12345);
         QCOMPARE(a->state().unitsCode, 35);
         QCOMPARE(b->state().alarmHigh, 200500);
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(b->state().voltRangeLow, 150);
         QCOMPARE(c->state().talkInterval, 10); // half seconds
         QCOMPARE(c->state().alarmHigh, 12345);
-        // Three writes and a talk-interval set, chained.
-        QCOMPARE(files::LastChangeRecords(10, history_.toStdString()).size(), size_t(4));
+        // Three writes, the talk intervals with them, chained.
+        QCOMPARE(files::LastChangeRecords(10, history_.toStdString()).size(), size_t(3));
         QCOMPARE(runCli({"history", "verify", history_}).status, 0);
 
         const CliResult clean = runCli({"fleet", "audit", path});
@@ -253,6 +253,69 @@ private slots:
                  qPrintable(table.out));
         QVERIFY2(table.out.endsWith("3 meters: 1 as the manifest says, 2 drifted (3 fields), 0 not read\n"),
                  qPrintable(table.out));
+    }
+
+    // The file's talk interval and thermocouple type are held against the
+    // meter (no manifest column needed), set by apply with the window's own
+    // commands, and what a meter cannot be compared in is named with why.
+    void talkIntervalAndTypeAreCompared()
+    {
+        Meter panel = startSimMeter(), standard = startSimMeter(420);
+        QVERIFY(panel && standard);
+        editor::DeviceSettings s;
+        s.unitsCode = 2;
+        s.decimalPoint = 1;
+        s.alarmHigh = 300;
+        s.deadband = 0.5f;
+        s.tcType = 1; // J
+        s.talkInterval = 10;
+        const QString file = dir_.filePath("furnace.qsf");
+        QVERIFY(files::WriteSettingsFile(file.toStdString(), editor::SettingsToArray(s)));
+        const QString path = manifest("furnace.csv", "port,tag,file\n" + deviceOf(panel) + ",TC-1,furnace.qsf\n" +
+                                                         deviceOf(standard) + ",TC-2,furnace.qsf\n");
+        QCOMPARE(runCli({"fleet", "apply", path}).status, 0);
+        QCOMPARE(panel->state().talkInterval, 20); // half seconds
+        QCOMPARE(panel->state().tcType, 1);
+        QCOMPARE(standard->state().talkInterval, 20);
+        // The type change before the write, the talk interval after it.
+        const auto sent = panel->received();
+        const auto at = [&](const std::string &c) { return std::find(sent.begin(), sent.end(), c) - sent.begin(); };
+        QVERIFY(at("IP0J") < at("IP0") && at("TOF0") < at("TIS20") && at("TIS20") < qsizetype(sent.size()));
+
+        // 20 s on the meter, 10 s in the file: a drift, not "as the manifest says".
+        for (const Meter &m : {std::cref(panel), std::cref(standard)}) {
+            sim::MeterState slower = m->state();
+            slower.talkInterval = 40;
+            m->setState(slower);
+        }
+        sim::MeterState typeT = panel->state();
+        typeT.tcType = 2;
+        panel->setState(typeT);
+        const CliResult audit = runCli({"--json", "fleet", "audit", path});
+        QCOMPARE(audit.status, 1);
+        QCOMPARE(fieldsOf(byTag(audit.json(), "TC-1")), (QStringList{"tcType", "talkInterval"}));
+        QCOMPARE(fieldsOf(byTag(audit.json(), "TC-2")), QStringList{"talkInterval"});
+        const CliResult table = runCli({"fleet", "audit", path});
+        QVERIFY2(table.out.contains("TC-2: not compared: deadband, thermocouple offset, thermocouple type (a standard "
+                                    "meter has none)\n"),
+                 qPrintable(table.out));
+
+        const CliResult diff = runCli({"--json", "--port", deviceOf(standard), "diff", file});
+        QCOMPARE(diff.status, 1);
+        const QJsonObject d = diff.json().value(0);
+        QCOMPARE(fieldsOf(d), QStringList{"talkInterval"});
+        QCOMPARE(d["differences"][0]["meter"].toInt(), 20);
+        QCOMPARE(d["differences"][0]["file"].toInt(), 10);
+        QStringList notCompared;
+        for (const QJsonValue &n : d["notCompared"].toArray())
+            notCompared << n["field"].toString() + ":" + n["why"].toString();
+        QCOMPARE(notCompared,
+                 (QStringList{"voltRangeLow:otherClass", "voltRangeHigh:otherClass", "currRangeLow:otherClass",
+                              "currRangeHigh:otherClass", "deadband:standardMeter", "tcOffset:standardMeter",
+                              "scaleLow:otherClass", "scaleHigh:otherClass", "tcType:standardMeter"}));
+        const CliResult words = runCli({"--port", deviceOf(panel), "diff", file});
+        QVERIFY2(words.out.contains("talk interval: meter 20, file 10\n"), qPrintable(words.out));
+        QVERIFY2(words.out.contains("thermocouple type: meter T, file J\n"), qPrintable(words.out));
     }
 
     // What the fleet and the refusals say is in the locale's language, and in

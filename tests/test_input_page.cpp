@@ -99,9 +99,18 @@ private slots:
                 for (const auto &step : device::WriteSequence(inputClass, panelMount))
                     QVERIFY(sent.insert(int(step.field)).second); // once each
                 for (const auto &f : fields)
-                    if ((f.classes & (1u << inputClass)) != 0 && (panelMount || !f.panelMountOnly))
+                    if ((f.classes & (1u << inputClass)) != 0 && (panelMount || !f.panelMountOnly) &&
+                        f.setBy == device::SetBy::ConfigurationWrite)
                         carried.insert(int(f.field));
                 QCOMPARE(sent, carried);
+                // What the meter reports is what the write and the own commands set.
+                std::set<int> reported;
+                for (device::Field f : device::ReportedFields(inputClass, panelMount))
+                    reported.insert(int(f));
+                for (auto setBy : {device::SetBy::TypeChange, device::SetBy::TalkIntervalSet})
+                    for (device::Field f : device::FieldsSetBy(setBy, inputClass, panelMount))
+                        QVERIFY(carried.insert(int(f)).second);
+                QCOMPARE(reported, carried);
             }
 
         // From each control into its own field and back onto its control,

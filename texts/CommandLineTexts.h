@@ -30,6 +30,7 @@ inline constexpr UserText kArgReadOneMeter{QT_TRANSLATE_NOOP("Quillspan", "read 
 inline constexpr UserText kArgNeedsQsf{QT_TRANSLATE_NOOP("Quillspan", "%1 needs one FILE.qsf")};
 inline constexpr UserText kArgTalkNeedsSeconds{QT_TRANSLATE_NOOP("Quillspan", "talk needs SECONDS from 0 to 255")};
 inline constexpr UserText kArgOutputOnlyRead{QT_TRANSLATE_NOOP("Quillspan", "-o belongs to read only")};
+inline constexpr UserText kArgAllOnlyWrite{QT_TRANSLATE_NOOP("Quillspan", "--all belongs to write only")};
 inline constexpr UserText kArgFleetOnly{QT_TRANSLATE_NOOP("Quillspan", "%1 belongs to fleet only")};
 inline constexpr UserText kArgNoMeter{QT_TRANSLATE_NOOP("Quillspan", "no meter given: use --port DEVICE or --com N")};
 inline constexpr UserText kArgGivenTwice{QT_TRANSLATE_NOOP("Quillspan", "%1 is given twice")};
@@ -125,7 +126,6 @@ inline constexpr UserText kApplyFromFile{QT_TRANSLATE_NOOP("Quillspan", "from %1
 inline constexpr UserText kApplyWouldSend{QT_TRANSLATE_NOOP("Quillspan", "would send %1 (%2)")};
 inline constexpr UserText kApplyPanelMountOnly{QT_TRANSLATE_NOOP("Quillspan", "[ ]: a panel-mount meter only")};
 inline constexpr UserText kApplyNothingSent{QT_TRANSLATE_NOOP("Quillspan", "nothing sent: dry run")};
-inline constexpr UserText kFieldTalkInterval{QT_TRANSLATE_NOOP("Quillspan", "talk interval")};
 inline constexpr UserText kAuditMeterVersion{QT_TRANSLATE_NOOP("Quillspan", "%1 version %2")};
 inline constexpr UserText kAuditTag{QT_TRANSLATE_NOOP("Quillspan", "tag")};
 inline constexpr UserText kAuditPort{QT_TRANSLATE_NOOP("Quillspan", "port")};
@@ -178,12 +178,14 @@ inline constexpr UserText kCliUsage{
                                    "  read [-o FILE.qsf]  read the settings, print the summary, save them to FILE.qsf\n"
                                    "  write FILE.qsf      write the file's settings, then read the meter back and\n"
                                    "                      report every value that differs\n"
-                                   "  diff FILE.qsf       list, field by field, where the meter differs from the file\n"
+                                   "  diff FILE.qsf       list, field by field, where the meter differs from the\n"
+                                   "                      file, and what it cannot be compared in\n"
                                    "  talk SECONDS        set the talk interval (0 to 255 s)\n"
                                    "  defaults --yes      restore the meter's factory defaults\n"
                                    "  fleet apply MANIFEST.csv\n"
                                    "                      write each meter in the manifest its template with its\n"
-                                   "                      row's fields; --dry-run prints what would be sent\n"
+                                   "                      row's fields, thermocouple type and talk interval\n"
+                                   "                      included; --dry-run prints what would be sent\n"
                                    "  fleet audit MANIFEST.csv\n"
                                    "                      read every meter and list each field that differs from\n"
                                    "                      the manifest (--csv FILE, --pdf FILE save the list)\n"
@@ -216,6 +218,8 @@ inline constexpr UserText kCliUsage{
                                    "  --json              one JSON object per meter on stdout, one per line\n"
                                    "  -o FILE.qsf         with read: where to save the settings (one meter only)\n"
                                    "  --yes               with defaults: confirms the factory reset\n"
+                                   "  --all               with write: set the thermocouple type (before the write)\n"
+                                   "                      and the talk interval (after it) too\n"
                                    "  --dry-run           with fleet apply: print each meter's commands, send none\n"
                                    "  --csv FILE          with fleet audit: save tag,field,expected,actual rows\n"
                                    "  --pdf FILE          with fleet audit: save the audit as a PDF report\n"

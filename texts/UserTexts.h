@@ -99,6 +99,10 @@ inline constexpr UserText kDiffersInMany{
     QT_TRANSLATE_NOOP("Quillspan", "The meter differs from the file in %1 fields.")};
 inline constexpr UserText kDifference{QT_TRANSLATE_NOOP("Quillspan", "%1: meter %2, file %3")};
 inline constexpr UserText kNoDifferences{QT_TRANSLATE_NOOP("Quillspan", "no differences")};
+inline constexpr UserText kNotComparedStandard{
+    QT_TRANSLATE_NOOP("Quillspan", "not compared: %1 (a standard meter has none)")};
+inline constexpr UserText kNotComparedClass{
+    QT_TRANSLATE_NOOP("Quillspan", "not compared: %1 (the meter reports them only for another input class)")};
 inline constexpr UserText kReportTitle{QT_TRANSLATE_NOOP("Quillspan", "Quillspan report")};
 inline constexpr UserText kReportPrinted{QT_TRANSLATE_NOOP("Quillspan", "Printed %1")};
 inline constexpr UserText kReportMeterHeading{QT_TRANSLATE_NOOP("Quillspan", "Meter")};
@@ -152,6 +156,8 @@ inline constexpr UserText kFieldDeadband{QT_TRANSLATE_NOOP("Quillspan", "deadban
 inline constexpr UserText kFieldTcOffset{QT_TRANSLATE_NOOP("Quillspan", "thermocouple offset")};
 inline constexpr UserText kFieldScaleLow{QT_TRANSLATE_NOOP("Quillspan", "scaling low")};
 inline constexpr UserText kFieldScaleHigh{QT_TRANSLATE_NOOP("Quillspan", "scaling high")};
+inline constexpr UserText kFieldTcType{QT_TRANSLATE_NOOP("Quillspan", "thermocouple type")};
+inline constexpr UserText kFieldTalkInterval{QT_TRANSLATE_NOOP("Quillspan", "talk interval")};
 inline constexpr UserText kOn{QT_TRANSLATE_NOOP("Quillspan", "on")};
 inline constexpr UserText kOff{QT_TRANSLATE_NOOP("Quillspan", "off")};
 inline constexpr UserText kUnknownClass{QT_TRANSLATE_NOOP("Quillspan", "class %1")};

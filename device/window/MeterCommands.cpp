@@ -5,6 +5,7 @@
 #include "StatusRead.h"
 #include "device/Exchange.h"
 #include "device/KnownMeterSettings.h"
+#include "device/SettingCommands.h"
 
 #include "comms/CommandSet.h"
 #include "editor/DeviceSettings.h"
@@ -29,11 +30,12 @@ namespace {
 
 // Tells the meter a new input at once and, when it took it, reads all
 // settings back.  Locks nothing itself: the read-back does.
-void changeInput(shell::Session &s, int command, float value)
+// `command` and `value` name what `send` tells it, for the record.
+template <typename Send> void changeInput(shell::Session &s, int command, float value, Send send)
 {
     s.known.forget(kSinceIncompleteChange); // until the read-back
     ChangeRecording recording(s, files::kInputTypeChange, {files::CommandText(command, value)});
-    switch (Exchange(s.link, command, value, "IP")) {
+    switch (send()) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
             ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
@@ -56,9 +58,12 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     editor::window::ApplyInputClass(s, newClass);
     if (s.meter.panelMount != 0 && s.deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
         GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-        changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
+        changeInput(s, OwnCommand(Field::TcType, s.deviceSettings), OwnCommandValue(Field::TcType, s.deviceSettings),
+                    [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
     } else {
-        changeInput(s, comms::CMD_IP, float(s.deviceSettings.inputClass));
+        const float inputClass = float(s.deviceSettings.inputClass);
+        changeInput(s, comms::CMD_IP, inputClass,
+                    [&s, inputClass] { return Exchange(s.link, comms::CMD_IP, inputClass, "IP"); });
     }
     return 0;
 }
@@ -70,7 +75,8 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-    changeInput(s, ThermocoupleTypeCommand(s.deviceSettings.tcType), 0);
+    changeInput(s, OwnCommand(Field::TcType, s.deviceSettings), OwnCommandValue(Field::TcType, s.deviceSettings),
+                [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
     return 0;
 }
 
@@ -83,10 +89,10 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
     ShowStatus(texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
-        // The meter counts in half seconds.
-        const float halfSeconds = float(2 * s.deviceSettings.talkInterval);
-        ChangeRecording recording(s, files::kTalkIntervalSet, {files::CommandText(comms::CMD_TIS, halfSeconds)});
-        switch (Exchange(s.link, comms::CMD_TIS, halfSeconds, "TIS")) {
+        ChangeRecording recording(s, files::kTalkIntervalSet,
+                                  {files::CommandText(OwnCommand(Field::TalkInterval, s.deviceSettings),
+                                                      OwnCommandValue(Field::TalkInterval, s.deviceSettings))});
+        switch (SetTalkInterval(s.link, s.deviceSettings.talkInterval)) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
                 ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);

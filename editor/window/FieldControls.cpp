@@ -26,6 +26,8 @@ const std::vector<FieldControl> kControls = {
     {Field::TcOffset, INPUT_TC_OFFSET, HeldAs::Value, ShownWhen::Thermocouple, kPageTcOffset},
     {Field::ScaleLow, INPUT_SCALE_LOW, HeldAs::Value, ShownWhen::Scaling, kPageScaleLow},
     {Field::ScaleHigh, INPUT_SCALE_HIGH, HeldAs::Value, ShownWhen::Scaling, kPageScaleHigh},
+    {Field::TcType, INPUT_TC_TYPE, HeldAs::Own, ShownWhen::Thermocouple, {nullptr}},
+    {Field::TalkInterval, PORT_TALK_INTERVAL, HeldAs::Own, ShownWhen::Always, {nullptr}},
 };
 
 } // namespace

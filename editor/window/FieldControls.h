@@ -16,6 +16,8 @@ enum class HeldAs {
     Switch, // an on/off control; the page's start-up state is not taken
     Units,  // the marked item of the class's units tree, by its tag
     Ring,   // the ring's index, kept current by the ring's own callback
+    Own,    // a control that sends its own command (the type ring, the
+            // talk interval on the Port page): read and shown by its own code
 };
 
 // When a source of settings (PageContent) puts the field on the page.
@@ -29,7 +31,7 @@ enum class ShownWhen {
 
 struct FieldControl {
     device::Field field;
-    int control; // on the Input page
+    int control; // on the Input page, or the Port page's talk interval
     HeldAs heldAs;
     ShownWhen shownWhen;
     texts::UserText pageName; // what a message calls it; empty for none

@@ -53,6 +53,7 @@ void ReadFieldFromPage(const PageSelection &selection, device::Field field, Devi
     const FieldControl &c = ControlOf(field);
     switch (c.heldAs) {
     case HeldAs::Ring: break; // kept current by the class ring and the decimal ring
+    case HeldAs::Own: break;  // taken by the control's own callback
     case HeldAs::Units:
         if (selection.unitsCodeWithoutItem)
             break; // the code the meter (or file) gave, until the user picks a unit

@@ -37,6 +37,8 @@ void showDifferences(bool panelMount, const std::string &path, const editor::Dev
         text += "\n" + device::DifferenceLine(d, names, texts::ScreenLocale());
     if (differences.empty())
         text += "\n" + device::NoDifferences();
+    for (const std::string &line : device::NotComparedLines(wanted.inputClass, panelMount))
+        text += "\n" + line;
     ShowStatus(differences.empty()       ? texts::Tr(texts::kSameAsFile)
                : differences.size() == 1 ? texts::Tr(texts::kDiffersInOne)
                                          : texts::Tr(texts::kDiffersInMany, {std::to_string(differences.size())}),
