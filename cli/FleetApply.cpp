@@ -8,9 +8,11 @@
 
 #include "comms/CommandSet.h"
 #include "texts/CommandLineTexts.h"
+#include "texts/UserTexts.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -25,32 +27,41 @@ std::string origin(const FleetMeter &meter)
                                           {QFileInfo(QString::fromStdString(meter.file)).fileName().toStdString()});
 }
 
-// The commands a write would send, as on the wire: to a panel-mount meter,
-// the ones a standard meter does not take marked.
+// What a write would set, in words as the write's question names it; the
+// commands as on the wire in JSON only.  To a panel-mount meter: the
+// settings a standard meter does not take marked.
 Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
 {
     Report report(meter.port, "write");
     editor::DeviceSettings s;
     editor::ArrayToSettings(meter.settings, true, s);
     QJsonArray commands, panelMountOnly;
-    std::string line;
+    std::vector<std::string> lines;
     for (const device::WriteStep &step : device::WriteSequence(s.inputClass, true)) {
         std::string command = comms::EncodeCommand(device::StepCommand(step, s), device::StepValue(step, s));
         command.pop_back(); // the carriage return
         (step.panelMountOnly ? panelMountOnly : commands).append(QString::fromStdString(command));
-        line += (line.empty() ? "" : " ") + (step.panelMountOnly ? "[" + command + "]" : command);
+        const device::Field f = step.field;
+        const std::string line = texts::Tr(
+            texts::kPreviewSame,
+            {device::FieldLabel(f), device::FieldWordsText(f, device::FieldValue(f, s), s.inputClass, labels, QLocale::c())});
+        lines.push_back("  " + (step.panelMountOnly ? "[" + line + "]" : line));
     }
     if (meter.talkInterval) {
         std::string command = comms::EncodeCommand(comms::CMD_TIS, float(2 * *meter.talkInterval));
         command.pop_back();
         commands.append(QString::fromStdString(command));
-        line += (line.empty() ? "" : " ") + command;
+        lines.push_back("  " + texts::Tr(texts::kPreviewSame,
+                                         {texts::Tr(texts::kFieldTalkInterval),
+                                          texts::Tr(texts::kSummarySeconds, {std::to_string(*meter.talkInterval)})}));
     }
     report.set("dryRun", true);
     report.set("commands", commands);
     report.set("panelMountOnly", panelMountOnly);
     report.set("settings", SettingsJson(s, true, labels));
-    report.say(texts::Tr(texts::kApplyWouldSend, {line, origin(meter)}));
+    report.say(texts::Tr(texts::kApplyWouldWrite, {origin(meter)}));
+    for (const std::string &line : lines)
+        report.say(line);
     if (!panelMountOnly.isEmpty())
         report.say(texts::Tr(texts::kApplyPanelMountOnly));
     report.say(texts::Tr(texts::kApplyNothingSent));

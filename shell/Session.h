@@ -29,6 +29,7 @@ struct Session {
     comms::StderrSink stderrSink;
     comms::Link link{stderrSink};
     std::unique_ptr<comms::TrafficLog> trafficLog; // while "Log to file" is on
+    std::unique_ptr<comms::LinkObserver> trafficView; // while the traffic window is open
 
     device::DeviceState meter;
     // The program keeps the real ones; tests that are not about them skip them.

@@ -9,6 +9,8 @@
 #include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/window/StatusLine.h"
+#include "comms/PortErrors.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -97,6 +99,27 @@ private slots:
         }
         if (translations_->language().isEmpty() && mainWindow()->devicePixelRatio() == 1)
             QCOMPARE(mainWindow()->size(), QSize(434, 606));
+    }
+
+    // A long status text (a port error) keeps the window's width and the
+    // fields where they are; the status line wraps to show it whole.
+    void longStatusKeepsTheWidth()
+    {
+        testing::PopupRecorder popups;
+        QCoreApplication::processEvents();
+        const QSize size = mainWindow()->size();
+        const QWidget *field = control("INPUT_CLASS_RING");
+        const QPoint fieldAt = field->mapTo(mainWindow(), QPoint());
+        shell::window::ShowPortError("ERROR", comms::kPortAccessDenied);
+        QTest::qWait(100); // any relayout done
+        QCOMPARE(mainWindow()->size(), size);
+        QCOMPARE(field->mapTo(mainWindow(), QPoint()), fieldAt);
+        auto *status = static_cast<QLabel *>(control("MAIN_STATUS"));
+        QCOMPARE(status->text().toStdString(), comms::PortErrorText(comms::kPortAccessDenied));
+        QVERIFY2(status->height() >= status->heightForWidth(status->width()),
+                 qPrintable(QString("%1 px high for %2").arg(status->height()).arg(status->heightForWidth(status->width()))));
+        for (const char *name : kAlwaysInView)
+            QVERIFY2(inView(control(name)), name);
     }
 
     // Made larger, the pages, the status line and Done follow the edges.

@@ -73,6 +73,19 @@ void fitInto(QWidget *w, const QSize &wanted, const QRect &available)
     w->resize(wanted.boundedTo(available.size() - QSize(0, titleBarGuess(w))).expandedTo(w->minimumSizeHint()));
 }
 
+// Where a frame stands nearest to `frame` with all of it on `available`
+// (it fits: fitInto made it no larger).  A place kept from a larger screen,
+// or from another scale, would leave the right edge, the status line and
+// Done beyond the edge.
+QPoint wholeOn(const QRect &frame, const QRect &available)
+{
+    const auto within = [](int at, int length, int first, int room) {
+        return std::max(first, std::min(at, first + room - length));
+    };
+    return {within(frame.x(), frame.width(), available.x(), available.width()),
+            within(frame.y(), frame.height(), available.y(), available.height())};
+}
+
 void relayout(QWidget *w)
 {
     for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
@@ -149,8 +162,9 @@ void PlaceMainWindow(int panel)
             centreOn(w, primary->availableGeometry());
         return;
     }
-    fitInto(w, size, screen->availableGeometry());
-    w->move(position);
+    const QRect available = screen->availableGeometry();
+    fitInto(w, size, available);
+    w->move(wholeOn(QRect(position, w->size() + QSize(0, titleBarGuess(w))), available));
 }
 
 void SaveWindowPosition(int panel)
