@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KnownMeterSettings.h"
+#include "WriteSequence.h"
 
 #include "editor/SettingNames.h"
 #include "texts/Numbers.h"

@@ -122,13 +122,16 @@ private slots:
     void positionKeptBetweenRuns()
     {
         showPlaced();
-        mainWindow()->move(200, 90);
-        QTRY_COMPARE(mainWindow()->pos(), QPoint(200, 90));
+        // A place where the whole window fits, title bar and all.
+        const QSize room = screenArea().size() - mainWindow()->frameGeometry().size() - QSize(0, 30);
+        const QPoint place = screenArea().topLeft() + QPoint(qBound(0, 200, room.width()), qBound(0, 90, room.height()));
+        mainWindow()->move(place);
+        QTRY_COMPARE(mainWindow()->pos(), place);
         SaveWindowPosition(mainPanel);
         testing::closeWindow();
         QVERIFY(testing::loadWindow());
         showPlaced();
-        QCOMPARE(mainWindow()->pos(), QPoint(200, 90));
+        QCOMPARE(mainWindow()->pos(), place);
     }
 
     void dialogsOverTheWindow_data()

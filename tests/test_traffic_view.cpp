@@ -7,6 +7,7 @@
 #include "files/UserData.h"
 #include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
+#include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/TrafficLogSwitch.h"
 #include "shell/window/TrafficView.h"
@@ -63,6 +64,7 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
+        OpenChosenPort(testing::session());
     }
     void cleanup()
     {

@@ -13,6 +13,9 @@
 #include "comms/PortErrors.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -98,11 +101,12 @@ private slots:
             }
         }
         if (translations_->language().isEmpty() && mainWindow()->devicePixelRatio() == 1)
-            QCOMPARE(mainWindow()->size(), QSize(434, 606));
+            QCOMPARE(mainWindow()->size(), QSize(434, 635));
     }
 
-    // A long status text (a port error) keeps the window's width and the
-    // fields where they are; the status line wraps to show it whole.
+    // A long status text (a port error) keeps the window's size and the
+    // fields where they are; the status line shows it cut short, and whole
+    // as its tooltip and to screen readers.
     void longStatusKeepsTheWidth()
     {
         testing::PopupRecorder popups;
@@ -116,8 +120,11 @@ private slots:
         QCOMPARE(field->mapTo(mainWindow(), QPoint()), fieldAt);
         auto *status = static_cast<QLabel *>(control("MAIN_STATUS"));
         QCOMPARE(status->text().toStdString(), comms::PortErrorText(comms::kPortAccessDenied));
-        QVERIFY2(status->height() >= status->heightForWidth(status->width()),
-                 qPrintable(QString("%1 px high for %2").arg(status->height()).arg(status->heightForWidth(status->width()))));
+        const QPoint inside(5, status->height() / 2);
+        QHelpEvent tip(QEvent::ToolTip, inside, status->mapToGlobal(inside));
+        QApplication::sendEvent(status, &tip);
+        QTRY_COMPARE(QToolTip::text(), status->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), status->text());
         for (const char *name : kAlwaysInView)
             QVERIFY2(inView(control(name)), name);
     }

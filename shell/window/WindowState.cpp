@@ -106,10 +106,17 @@ QSize pagesNeed(QWidget *w)
             continue;
         kept.emplace_back(area, area->minimumSize());
         const int frames = 2 * area->frameWidth();
-        area->setMinimumSize(content->minimumSizeHint() + QSize(frames, frames));
+        QSize whole = content->minimumSizeHint();
+        if (content->hasHeightForWidth()) // its wrapping labels at their narrowest
+            whole.setHeight(std::max(whole.height(), content->heightForWidth(whole.width())));
+        area->setMinimumSize(whole + QSize(frames, frames));
     }
     relayout(w);
-    const QSize need = w->minimumSizeHint();
+    QSize need = w->minimumSizeHint();
+    // Wrapping texts (a note, the status line) take more lines the narrower
+    // the window: their height at the width the window will have.
+    if (const QLayout *layout = w->layout(); layout && layout->hasHeightForWidth())
+        need.setHeight(std::max(need.height(), layout->totalHeightForWidth(std::max(need.width(), w->width()))));
     for (const auto &[area, size] : kept)
         area->setMinimumSize(size);
     relayout(w);
