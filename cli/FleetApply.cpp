@@ -42,9 +42,10 @@ Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
         command.pop_back(); // the carriage return
         (step.panelMountOnly ? panelMountOnly : commands).append(QString::fromStdString(command));
         const device::Field f = step.field;
-        const std::string line = texts::Tr(
-            texts::kPreviewSame,
-            {device::FieldLabel(f), device::FieldWordsText(f, device::FieldValue(f, s), s.inputClass, labels, QLocale::c())});
+        const std::string line =
+            texts::Tr(texts::kPreviewSame,
+                      {device::FieldLabel(f),
+                       device::FieldWordsText(f, device::FieldValue(f, s), s.inputClass, labels, QLocale::c())});
         lines.push_back("  " + (step.panelMountOnly ? "[" + line + "]" : line));
     }
     if (meter.talkInterval) {

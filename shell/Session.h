@@ -28,7 +28,7 @@ struct Session {
     // Until the window gives the link a sink of its own, errors are printed.
     comms::StderrSink stderrSink;
     comms::Link link{stderrSink};
-    std::unique_ptr<comms::TrafficLog> trafficLog; // while "Log to file" is on
+    std::unique_ptr<comms::TrafficLog> trafficLog;    // while "Log to file" is on
     std::unique_ptr<comms::LinkObserver> trafficView; // while the traffic window is open
 
     device::DeviceState meter;

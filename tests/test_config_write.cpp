@@ -681,8 +681,7 @@ private slots:
         QTest::newRow("nothing edited") << 150.5 << 0 << Commands{};
         QTest::newRow("set point") << 200.0 << 0 << Commands{"  Alarm High: meter 150.500, new 200.000"};
         QTest::newRow("set point and switch")
-            << 150.25 << 1
-            << Commands{"  Alarm High: meter 150.500, new 150.250", "  Low alarm on: meter off, new on"};
+            << 150.25 << 1 << Commands{"  Alarm High: meter 150.500, new 150.250", "  Low alarm on: meter off, new on"};
     }
     void previewListsTheChangedFields()
     {
@@ -774,9 +773,11 @@ private slots:
                                       << Commands{"  Input type: Thermocouple", "  Engineering units: °F",
                                                   "  Decimal point: x", "  Low alarm on: off", "  High alarm on: on"};
         QTest::newRow("voltage") << 1 << 2 << 35
-                                 << Commands{"  Input type: DC Voltage", "  Engineering units: psi", "  Decimal point: x.xx"};
+                                 << Commands{"  Input type: DC Voltage", "  Engineering units: psi",
+                                             "  Decimal point: x.xx"};
         QTest::newRow("current") << 2 << 3 << 14
-                                 << Commands{"  Input type: DC Current", "  Engineering units: mA", "  Decimal point: x.xxx"};
+                                 << Commands{"  Input type: DC Current", "  Engineering units: mA",
+                                             "  Decimal point: x.xxx"};
     }
     void previewNamesCodes()
     {

@@ -81,8 +81,7 @@ private slots:
         const QSize normal(434, 606);
         QTest::newRow("on the screen") << QPoint(20, 10) << QSize(300, 300) << true;
         QTest::newRow("top left, drawn size") << QPoint(120, 60) << normal << true;
-        QTest::newRow("past the right and bottom edges")
-            << screen.bottomRight() - QPoint(400, 100) << normal << true;
+        QTest::newRow("past the right and bottom edges") << screen.bottomRight() - QPoint(400, 100) << normal << true;
         QTest::newRow("taller than the screen") << QPoint(0, 0) << QSize(900, 1500) << true;
         QTest::newRow("right of every screen") << QPoint(1500, 100) << normal << false;
         QTest::newRow("left of every screen") << QPoint(-900, 100) << normal << false;
@@ -113,7 +112,7 @@ private slots:
             verifyNear(frame.center(), screen.center());
         else if (screen.contains(QRect(remembered, frame.size() + QSize(0, 30))))
             QCOMPARE(mainWindow()->pos(), remembered); // where it was, if it was whole there
-        else // moved only as far as it must be
+        else                                           // moved only as far as it must be
             QVERIFY(frame.right() == screen.right() || frame.bottom() == screen.bottom() ||
                     frame.left() == screen.left() || frame.top() == screen.top());
     }
@@ -124,7 +123,8 @@ private slots:
         showPlaced();
         // A place where the whole window fits, title bar and all.
         const QSize room = screenArea().size() - mainWindow()->frameGeometry().size() - QSize(0, 30);
-        const QPoint place = screenArea().topLeft() + QPoint(qBound(0, 200, room.width()), qBound(0, 90, room.height()));
+        const QPoint place =
+            screenArea().topLeft() + QPoint(qBound(0, 200, room.width()), qBound(0, 90, room.height()));
         mainWindow()->move(place);
         QTRY_COMPARE(mainWindow()->pos(), place);
         SaveWindowPosition(mainPanel);

@@ -5,22 +5,22 @@
 // font.
 #include "support/WindowFixture.h"
 
+#include "comms/PortErrors.h"
 #include "shell/Translations.h"
 #include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
-#include "comms/PortErrors.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>

@@ -86,7 +86,7 @@ std::string confirmation(const shell::Session &s)
         editor::window::ReadFieldFromPage(s.selection, step.field, toSend);
     std::string text = Tr(texts::kSetQuestion) + "\n";
     for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0, editor::window::PageNames(),
-                                                 editor::window::FieldNameOnPage))
+                                                editor::window::FieldNameOnPage))
         text += "\n" + line;
     return text;
 }

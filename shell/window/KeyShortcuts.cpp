@@ -22,11 +22,17 @@ struct Shortcut {
 };
 
 const Shortcut kShortcuts[] = {
-    {"Ctrl+O", &configPage, CONFIG_LOAD}, {"Ctrl+S", &configPage, CONFIG_SAVE}, {"F5", &inputPage, INPUT_GET},
-    {"F1", &mainPanel, HELP_PAGE},        {"Ctrl+Q", &mainPanel, MAIN_DONE},
+    {"Ctrl+O", &configPage, CONFIG_LOAD},
+    {"Ctrl+S", &configPage, CONFIG_SAVE},
+    {"F5", &inputPage, INPUT_GET},
+    {"F1", &mainPanel, HELP_PAGE},
+    {"Ctrl+Q", &mainPanel, MAIN_DONE},
     // Each page its own key, in the order of the tabs.
-    {"Alt+1", &mainPanel, CAL_PAGE},      {"Alt+2", &mainPanel, INPUT_PAGE},  {"Alt+3", &mainPanel, CONFIG_PAGE},
-    {"Alt+4", &mainPanel, PORT_PAGE},     {"Alt+5", &mainPanel, HELP_PAGE},
+    {"Alt+1", &mainPanel, CAL_PAGE},
+    {"Alt+2", &mainPanel, INPUT_PAGE},
+    {"Alt+3", &mainPanel, CONFIG_PAGE},
+    {"Alt+4", &mainPanel, PORT_PAGE},
+    {"Alt+5", &mainPanel, HELP_PAGE},
 };
 
 // The next page that is not dimmed, `step` 1 forwards and -1 backwards,

@@ -41,8 +41,8 @@ void paint(QLabel *line)
     else if (line->frameShadow() == QFrame::Raised)
         frame.state |= QStyle::State_Raised;
     line->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, line);
-    line->style()->drawItemText(&painter, textArea(line), int(line->alignment()) | Qt::TextSingleLine,
-                                line->palette(), line->isEnabled(), shownText(line), line->foregroundRole());
+    line->style()->drawItemText(&painter, textArea(line), int(line->alignment()) | Qt::TextSingleLine, line->palette(),
+                                line->isEnabled(), shownText(line), line->foregroundRole());
 }
 
 bool handle(QLabel *line, QEvent *event)
