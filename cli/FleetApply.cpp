@@ -10,9 +10,11 @@
 #include "comms/CommandSet.h"
 #include "device/SettingCommands.h"
 #include "texts/CommandLineTexts.h"
+#include "texts/UserTexts.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -27,36 +29,44 @@ std::string origin(const FleetMeter &meter)
                                           {QFileInfo(QString::fromStdString(meter.file)).fileName().toStdString()});
 }
 
-// The commands a write would send, as on the wire: to a panel-mount meter,
-// the ones a standard meter does not take marked.
+// What a write would set, in words as the write's question names it; the
+// commands as on the wire in JSON only.  To a panel-mount meter: the
+// settings a standard meter does not take marked.
 Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
 {
     Report report(meter.port, "write");
     editor::DeviceSettings s;
     editor::ArrayToSettings(meter.settings, true, s);
     QJsonArray commands, panelMountOnly;
-    std::string line;
-    const auto add = [&](int number, float value, bool onlyPanelMount) {
+    std::vector<std::string> lines;
+    // In the order apply sends them: the type change, the write, the talk interval.
+    const auto add = [&](device::Field f, int number, float value, bool onlyPanelMount) {
         if (number == 0)
             return; // a type no command names: the write would report it
         std::string command = comms::EncodeCommand(number, value);
         command.pop_back(); // the carriage return
         (onlyPanelMount ? panelMountOnly : commands).append(QString::fromStdString(command));
-        line += (line.empty() ? "" : " ") + (onlyPanelMount ? "[" + command + "]" : command);
+        const std::string line =
+            texts::Tr(texts::kPreviewSame,
+                      {device::FieldLabel(f),
+                       device::FieldWordsText(f, device::FieldValue(f, s), s.inputClass, labels, QLocale::c())});
+        lines.push_back("  " + (onlyPanelMount ? "[" + line + "]" : line));
     };
     const auto addOwn = [&](device::SetBy setBy) {
         for (device::Field f : device::FieldsSetBy(setBy, s.inputClass, true))
-            add(device::OwnCommand(f, s), device::OwnCommandValue(f, s), Describe(f).panelMountOnly);
+            add(f, device::OwnCommand(f, s), device::OwnCommandValue(f, s), Describe(f).panelMountOnly);
     };
     addOwn(device::SetBy::TypeChange);
     for (const device::WriteStep &step : device::WriteSequence(s.inputClass, true))
-        add(device::StepCommand(step, s), device::StepValue(step, s), step.panelMountOnly);
+        add(step.field, device::StepCommand(step, s), device::StepValue(step, s), step.panelMountOnly);
     addOwn(device::SetBy::TalkIntervalSet);
     report.set("dryRun", true);
     report.set("commands", commands);
     report.set("panelMountOnly", panelMountOnly);
     report.set("settings", SettingsJson(s, true, labels));
-    report.say(texts::Tr(texts::kApplyWouldSend, {line, origin(meter)}));
+    report.say(texts::Tr(texts::kApplyWouldWrite, {origin(meter)}));
+    for (const std::string &line : lines)
+        report.say(line);
     if (!panelMountOnly.isEmpty())
         report.say(texts::Tr(texts::kApplyPanelMountOnly));
     report.say(texts::Tr(texts::kApplyNothingSent));

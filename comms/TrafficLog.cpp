@@ -1,35 +1,14 @@
 #include "TrafficLog.h"
 
-#include "PortErrors.h"
+#include "TrafficLines.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace comms {
-
-namespace {
-
-// Local time to the millisecond, e.g. "2026-12-15 08:01:02.123".
-std::string timeNow()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const int millis = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::snprintf(text + n, sizeof text - n, ".%03d", millis);
-    return text;
-}
-
-} // namespace
 
 std::string PrintableText(const unsigned char *bytes, int length)
 {
@@ -76,23 +55,22 @@ void TrafficLog::flush()
 
 void TrafficLog::sent(const std::string &port, const char *bytes, int length, bool complete)
 {
-    add(port, complete ? "sent" : "sent in part",
-        PrintableText(reinterpret_cast<const unsigned char *>(bytes), length));
+    add(SentLine(port, bytes, length, complete));
 }
 
 void TrafficLog::received(const std::string &port, const unsigned char *body, int length)
 {
-    add(port, "received", PrintableText(body, length));
+    add(ReceivedLine(port, body, length));
 }
 
 void TrafficLog::failed(const std::string &port, int code)
 {
-    add(port, "error", PortErrorText(code));
+    add(FailedLine(port, code));
 }
 
-void TrafficLog::add(const std::string &port, const char *what, const std::string &text)
+void TrafficLog::add(std::string line)
 {
-    std::string line = timeNow() + " " + port + " " + what + " " + text + "\n";
+    line += "\n";
     {
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(line));

@@ -1,6 +1,7 @@
 // The traffic log: every exchange of the links it listens to, appended to a
-// text file one line per event (time to the millisecond, port, what went
-// out, what came back or the error), printable characters only.
+// text file one line per event (TrafficLines.h: time to the millisecond,
+// port, what went out, what came back or the error), printable characters
+// only.
 //
 // The exchange never waits for the disk: lines go to a queue that a thread
 // of the log's own writes out, without syncing each line.  When the file
@@ -45,7 +46,7 @@ public:
     void failed(const std::string &port, int code) override;
 
 private:
-    void add(const std::string &port, const char *what, const std::string &text);
+    void add(std::string line);
     void writeOut();
     void append(const std::vector<std::string> &lines);
 

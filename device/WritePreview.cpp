@@ -9,7 +9,8 @@ namespace device {
 using texts::Tr;
 
 std::vector<std::string> WritePreview(const KnownMeterSettings &meter, const editor::DeviceSettings &toSend,
-                                      bool panelMount, const editor::SettingNames &names, const QLocale &locale)
+                                      bool panelMount, const editor::SettingNames &names, const FieldNamer &fieldName,
+                                      const QLocale &locale)
 {
     const auto words = [&](Field f, const editor::DeviceSettings &s) {
         return FieldWordsText(f, FieldValue(f, s), s.inputClass, names, locale);
@@ -18,7 +19,7 @@ std::vector<std::string> WritePreview(const KnownMeterSettings &meter, const edi
     if (!meter.known) {
         lines.push_back(Tr(texts::kPreviewUnknown, {Tr({meter.unknownBecause.c_str()})}));
         for (const WriteStep &step : WriteSequence(toSend.inputClass, panelMount))
-            lines.push_back("  " + Tr(texts::kPreviewSame, {FieldLabel(step.field), words(step.field, toSend)}));
+            lines.push_back("  " + Tr(texts::kPreviewSame, {fieldName(step.field), words(step.field, toSend)}));
         return lines;
     }
     std::vector<std::string> changed, unchanged;
@@ -28,9 +29,9 @@ std::vector<std::string> WritePreview(const KnownMeterSettings &meter, const edi
         // when its code differs, whatever the two classes call it.
         if (FieldText(f, FieldValue(f, meter.settings)) != FieldText(f, FieldValue(f, toSend)))
             changed.push_back("  " +
-                              Tr(texts::kPreviewChanged, {FieldLabel(f), words(f, meter.settings), words(f, toSend)}));
+                              Tr(texts::kPreviewChanged, {fieldName(f), words(f, meter.settings), words(f, toSend)}));
         else
-            unchanged.push_back("  " + Tr(texts::kPreviewSame, {FieldLabel(f), words(f, toSend)}));
+            unchanged.push_back("  " + Tr(texts::kPreviewSame, {fieldName(f), words(f, toSend)}));
     }
     if (changed.empty()) {
         lines.push_back(Tr(texts::kPreviewNoChanges));

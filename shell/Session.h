@@ -28,7 +28,8 @@ struct Session {
     // Until the window gives the link a sink of its own, errors are printed.
     comms::StderrSink stderrSink;
     comms::Link link{stderrSink};
-    std::unique_ptr<comms::TrafficLog> trafficLog; // while "Log to file" is on
+    std::unique_ptr<comms::TrafficLog> trafficLog;    // while "Log to file" is on
+    std::unique_ptr<comms::LinkObserver> trafficView; // while the traffic window is open
 
     device::DeviceState meter;
     // The program keeps the real ones; tests that are not about them skip them.

@@ -99,7 +99,8 @@ private slots:
         QVERIFY(testing::loadWindow());
         const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
         const int intro = LoadPanel(0, "animation.ui", INTRO_PANEL);
-        QVERIFY(password > 0 && intro > 0);
+        const int traffic = LoadPanel(0, kWindowFile, TRAFFIC_PANEL);
+        QVERIFY(password > 0 && intro > 0 && traffic > 0);
         int count = 0;
         const ControlInfo *table = controlTable(&count);
         QStringList descriptions;
@@ -118,6 +119,7 @@ private slots:
         }
         DiscardPanel(password);
         DiscardPanel(intro);
+        DiscardPanel(traffic);
 
         const std::string message = "The file could not be read. It may be damaged or of another program.";
         const std::unique_ptr<QMessageBox> box(NewPopupBox({PopupCall::Message, "ERROR", message, nullptr, false, {}}));

@@ -155,7 +155,9 @@ private slots:
         QVERIFY(a->received().empty() && b->received().empty());
     }
 
-    // --dry-run: the commands each meter would get, and not a byte sent.
+    // --dry-run: what each meter would be set to, in words as the write's
+    // question says it (the commands on the wire in JSON only), and not a
+    // byte sent.
     void dryRunSendsNothing()
     {
         Meter a = startSimMeter();
@@ -164,12 +166,22 @@ private slots:
             manifest("dry.csv", "port,tag,file,alarmHigh,talkInterval\n" + deviceOf(a) + ",TT-9,voltage.qsf,99.5,3\n");
         const CliResult r = runCli({"fleet", "apply", "--dry-run", path});
         QCOMPARE(r.status, 0);
-        QVERIFY2(
-            r.out.contains("TT-9 (" + deviceOf(a) +
-                           "):\n  would send IP1 EU35 DPV2 AVH99.500 AVL0.000 LAVE HAVD R1L1.500 R1H10.000 [AOD0.75] "
-                           "RVL0.000 RVH2.500 TIS6 (from voltage.qsf and the manifest's fields)\n"),
-            qPrintable(r.out));
-        QVERIFY(r.out.contains("  nothing sent: dry run\n"));
+        QVERIFY2(r.out.contains("TT-9 (" + deviceOf(a) +
+                                "):\n  would write (from voltage.qsf and the manifest's fields):\n"
+                                "    input class: DC Voltage\n    units code: psi\n    decimal point: x.xx\n"
+                                "    alarm high: 99.500\n    alarm low: 0.000\n    alarm low enabled: on\n"
+                                "    alarm high enabled: off\n    voltage range low: 1.50\n"
+                                "    voltage range high: 10.00\n    [deadband: 0.75]\n    scaling low: 0.000\n"
+                                "    scaling high: 2.500\n    talk interval: 3 seconds\n"
+                                "  [ ]: a panel-mount meter only\n  nothing sent: dry run\n"),
+                 qPrintable(r.out));
+        QVERIFY2(!r.out.contains("EU35"), qPrintable(r.out));
+        const CliResult json = runCli({"--json", "fleet", "apply", "--dry-run", path});
+        QCOMPARE(json.status, 0);
+        QVERIFY2(json.out.contains("\"commands\":[\"IP1\",\"EU35\",\"DPV2\",\"AVH99.500\",\"AVL0.000\",\"LAVE\","
+                                   "\"HAVD\",\"R1L1.500\",\"R1H10.000\",\"RVL0.000\",\"RVH2.500\",\"TIS6\"]"),
+                 qPrintable(json.out));
+        QVERIFY2(json.out.contains("\"panelMountOnly\":[\"AOD0.75\"]"), qPrintable(json.out));
         QVERIFY(a->received().empty());
     }
 

@@ -679,10 +679,9 @@ private slots:
         QTest::addColumn<int>("lowAlarmOn");
         QTest::addColumn<Commands>("changes");
         QTest::newRow("nothing edited") << 150.5 << 0 << Commands{};
-        QTest::newRow("set point") << 200.0 << 0 << Commands{"  alarm high: meter 150.500, new 200.000"};
+        QTest::newRow("set point") << 200.0 << 0 << Commands{"  Alarm High: meter 150.500, new 200.000"};
         QTest::newRow("set point and switch")
-            << 150.25 << 1
-            << Commands{"  alarm high: meter 150.500, new 150.250", "  alarm low enabled: meter off, new on"};
+            << 150.25 << 1 << Commands{"  Alarm High: meter 150.500, new 150.250", "  Low alarm on: meter off, new on"};
     }
     void previewListsTheChangedFields()
     {
@@ -758,11 +757,12 @@ private slots:
         QVERIFY2(question.find(says.toStdString()) != std::string::npos, question.c_str());
         if (!read || changePort) {
             QVERIFY(question.find("Changes:") == std::string::npos);
-            QVERIFY(question.find("  alarm high: 321.000") != std::string::npos); // what will be sent
+            QVERIFY(question.find("  Alarm High: 321.000") != std::string::npos); // what will be sent
         }
     }
 
-    // The question names codes as the page names them, whatever the class.
+    // The question names fields and codes as the page names them, whatever
+    // the class.
     void previewNamesCodes_data()
     {
         QTest::addColumn<int>("inputClass");
@@ -770,13 +770,14 @@ private slots:
         QTest::addColumn<int>("unitsCode"); // the marked item's tag
         QTest::addColumn<Commands>("named");
         QTest::newRow("thermocouple") << 0 << 0 << 2
-                                      << Commands{"  input class: Thermocouple", "  units code: °F",
-                                                  "  decimal point: x", "  alarm low enabled: off",
-                                                  "  alarm high enabled: on"};
+                                      << Commands{"  Input type: Thermocouple", "  Engineering units: °F",
+                                                  "  Decimal point: x", "  Low alarm on: off", "  High alarm on: on"};
         QTest::newRow("voltage") << 1 << 2 << 35
-                                 << Commands{"  input class: DC Voltage", "  units code: psi", "  decimal point: x.xx"};
+                                 << Commands{"  Input type: DC Voltage", "  Engineering units: psi",
+                                             "  Decimal point: x.xx"};
         QTest::newRow("current") << 2 << 3 << 14
-                                 << Commands{"  input class: DC Current", "  units code: mA", "  decimal point: x.xxx"};
+                                 << Commands{"  Input type: DC Current", "  Engineering units: mA",
+                                             "  Decimal point: x.xxx"};
     }
     void previewNamesCodes()
     {
@@ -807,8 +808,9 @@ private slots:
         press(device::window::InputSet, inputPage, INPUT_SET);
         const auto changes = section(popups.calls.back().message, "Changes:");
         QCOMPARE(changes.size(), size_t(2));
-        QCOMPARE(changes[0], "  units code: meter " + named[1].substr(14) + ", new °R");
-        QCOMPARE(changes[1], "  decimal point: meter " + named[2].substr(17) + ", new x.x");
+        const auto valueOf = [](const std::string &line) { return line.substr(line.find(": ") + 2); };
+        QCOMPARE(changes[0], "  Engineering units: meter " + valueOf(named[1]) + ", new °R");
+        QCOMPARE(changes[1], "  Decimal point: meter " + valueOf(named[2]) + ", new x.x");
     }
 
     // On screen the numbers are the user's ("150,500" in German); on the
@@ -824,7 +826,7 @@ private slots:
         press(device::window::InputSet, inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const auto lines = linesOf(popups.calls.back().message);
-        for (const char *line : {"  alarm high: 150,500", "  scaling low: -2,500", "  deadband: 1,25"})
+        for (const char *line : {"  Alarm High: 150,500", "  Scaling Low: -2,500", "  Alarm Deadband: 1,25"})
             QVERIFY2(std::find(lines.begin(), lines.end(), line) != lines.end(), line);
         QVERIFY2(wire.bytes.find("AVH150.500\r") != std::string::npos, wire.bytes.c_str());
 

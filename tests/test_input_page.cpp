@@ -14,6 +14,8 @@
 #include "editor/window/Summary.h"
 #include "shell/app/Startup.h"
 #include "shell/window/ControlNames.h"
+#include "shell/window/PageReadNote.h"
+#include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 
 #include <QTreeWidget>
@@ -423,6 +425,32 @@ private slots:
         QCOMPARE(testing::summaryLines(), expected);
         QCOMPARE(testing::session().settingsArray[0], 1.0f);
         QCOMPARE(testing::session().settingsArray[1], 31.0f);
+    }
+
+    // Until a meter is read, and again once the port changes, a note on the
+    // page says the values are not the meter's; the values stay as they are.
+    void notReadNoteUntilAReading()
+    {
+        meter_ = testing::startMeter(650);
+        QVERIFY(meter_);
+        sim::MeterState m;
+        m.alarmHigh = 7250;
+        meter_->setState(m);
+        testing::PopupRecorder popups;
+        const double fromDefinition = value(INPUT_ALARM_HIGH);
+        QVERIFY(PageNotRead());
+        QVERIFY(fromDefinition != 7.25);
+
+        shell::app::FinishStartup(testing::session());
+        QCOMPARE(testing::statusText(), std::string("Status read OK!"));
+        QVERIFY(!PageNotRead());
+
+        QCOMPARE(ComSelect(portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0), 0);
+        QVERIFY(PageNotRead());
+        QCOMPARE(value(INPUT_ALARM_HIGH), 7.25); // what was read before, not changed by the note
+
+        QVERIFY(device::window::ReadStatus(testing::session()));
+        QVERIFY(!PageNotRead());
     }
 
     // A reply that lacks a needed tag changes nothing at all.

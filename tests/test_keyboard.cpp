@@ -83,6 +83,9 @@ private slots:
         QTest::newRow("Ctrl+O loads") << int(Qt::Key_O) << int(Qt::ControlModifier) << "Load Configuration File" << 2;
         QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << int(Qt::ControlModifier) << "Save Configuration File" << 2;
         QTest::newRow("F1 shows help") << int(Qt::Key_F1) << 0 << "" << 4;
+        QTest::newRow("Alt+2 shows the Input page") << int(Qt::Key_2) << int(Qt::AltModifier) << "" << 1;
+        QTest::newRow("Alt+5 shows help") << int(Qt::Key_5) << int(Qt::AltModifier) << "" << 4;
+        QTest::newRow("Alt+1 leaves the dimmed page shut") << int(Qt::Key_1) << int(Qt::AltModifier) << "" << 3;
     }
     void shortcutKeys()
     {
@@ -101,6 +104,40 @@ private slots:
             if (call.kind == PopupCall::FileSelect)
                 titles << QString::fromStdString(call.title);
         QCOMPARE(titles, fileDialog.isEmpty() ? QStringList() : QStringList{fileDialog});
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is, a
+    // ring's included, and pass the dimmed calibration page by.
+    void ctrlTabTurnsPages_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("to");
+        QTest::newRow("input type ring, forwards") << "INPUT_CLASS_RING" << 1 << false << 2;
+        QTest::newRow("input type ring, backwards round the dimmed page") << "INPUT_CLASS_RING" << 1 << true << 4;
+        QTest::newRow("port ring") << "PORT_COM" << 3 << false << 4;
+        QTest::newRow("port ring, backwards") << "PORT_COM" << 3 << true << 2;
+        QTest::newRow("number field") << "INPUT_ALARM_HIGH" << 1 << false << 2;
+        QTest::newRow("help text, round the end") << "HELP_TEXT" << 4 << false << 1;
+    }
+    void ctrlTabTurnsPages()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, from);
+        QFETCH(bool, back);
+        QFETCH(int, to);
+        shownMainWindow();
+        SetActiveTabPage(mainPanel, MAIN_TAB, from);
+        QWidget *w = widgetNamed(qPrintable(focus));
+        QVERIFY(w);
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        if (back)
+            QTest::keyClick(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(activePage(), to);
     }
 
     // F5 reads from the meter as the button does, from the page the button

@@ -29,11 +29,11 @@ QRect screenArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-void remember(const QPoint &position)
+void remember(const QPoint &position, const QSize &size = QSize(434, 606))
 {
     QSettings file(QString::fromStdString(WindowStateFile()), QSettings::IniFormat);
     file.setValue("MainWindow/position", position);
-    file.setValue("MainWindow/size", QSize(434, 606));
+    file.setValue("MainWindow/size", size);
 }
 
 void showPlaced()
@@ -70,39 +70,68 @@ private slots:
         verifyNear(mainWindow()->frameGeometry().center(), screenArea().center());
     }
 
+    // The suite runs on a laptop screen and on a large one at scale 2, where
+    // a place kept at scale 1 reaches past the edges.
     void rememberedPosition_data()
     {
         QTest::addColumn<QPoint>("remembered");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("used");
-        QTest::newRow("on the screen") << QPoint(120, 60) << true;
-        QTest::newRow("right of every screen") << QPoint(1500, 100) << false;
-        QTest::newRow("left of every screen") << QPoint(-900, 100) << false;
-        QTest::newRow("above the screen") << QPoint(100, -700) << false;
-        QTest::newRow("below the screen") << QPoint(100, 900) << false;
+        const QRect screen = screenArea();
+        const QSize normal(434, 606);
+        QTest::newRow("on the screen") << QPoint(20, 10) << QSize(300, 300) << true;
+        QTest::newRow("top left, drawn size") << QPoint(120, 60) << normal << true;
+        QTest::newRow("past the right and bottom edges") << screen.bottomRight() - QPoint(400, 100) << normal << true;
+        QTest::newRow("taller than the screen") << QPoint(0, 0) << QSize(900, 1500) << true;
+        QTest::newRow("right of every screen") << QPoint(1500, 100) << normal << false;
+        QTest::newRow("left of every screen") << QPoint(-900, 100) << normal << false;
+        QTest::newRow("above the screen") << QPoint(100, -700) << normal << false;
+        QTest::newRow("below the screen") << QPoint(100, 900) << normal << false;
     }
     void rememberedPosition()
     {
         QFETCH(QPoint, remembered);
+        QFETCH(QSize, size);
         QFETCH(bool, used);
-        remember(remembered);
+        remember(remembered, size);
         showPlaced();
-        if (used)
-            QCOMPARE(mainWindow()->pos(), remembered);
-        else
-            verifyNear(mainWindow()->frameGeometry().center(), screenArea().center());
+        const QRect screen = screenArea();
+        const QRect frame = mainWindow()->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QString("window %1,%2 %3x%4 on a screen of %5x%6")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())));
+        for (const char *name : {"MAIN_STATUS", "MAIN_DONE"}) {
+            const QWidget *w = mainWindow()->findChild<QWidget *>(name);
+            QVERIFY2(screen.contains(QRect(w->mapToGlobal(QPoint()), w->size())), name);
+        }
+        if (!used)
+            verifyNear(frame.center(), screen.center());
+        else if (screen.contains(QRect(remembered, frame.size() + QSize(0, 30))))
+            QCOMPARE(mainWindow()->pos(), remembered); // where it was, if it was whole there
+        else                                           // moved only as far as it must be
+            QVERIFY(frame.right() == screen.right() || frame.bottom() == screen.bottom() ||
+                    frame.left() == screen.left() || frame.top() == screen.top());
     }
 
     // What one run saves, the next one uses.
     void positionKeptBetweenRuns()
     {
         showPlaced();
-        mainWindow()->move(200, 90);
-        QTRY_COMPARE(mainWindow()->pos(), QPoint(200, 90));
+        // A place where the whole window fits, title bar and all.
+        const QSize room = screenArea().size() - mainWindow()->frameGeometry().size() - QSize(0, 30);
+        const QPoint place =
+            screenArea().topLeft() + QPoint(qBound(0, 200, room.width()), qBound(0, 90, room.height()));
+        mainWindow()->move(place);
+        QTRY_COMPARE(mainWindow()->pos(), place);
         SaveWindowPosition(mainPanel);
         testing::closeWindow();
         QVERIFY(testing::loadWindow());
         showPlaced();
-        QCOMPARE(mainWindow()->pos(), QPoint(200, 90));
+        QCOMPARE(mainWindow()->pos(), place);
     }
 
     void dialogsOverTheWindow_data()

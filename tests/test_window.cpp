@@ -103,6 +103,8 @@ private slots:
         QVERIFY(password > 0);
         const int intro = LoadPanel(0, "animation.ui", INTRO_PANEL);
         QVERIFY(intro > 0);
+        const int traffic = LoadPanel(0, kWindowFile, TRAFFIC_PANEL);
+        QVERIFY(traffic > 0);
         int count = 0;
         const ControlInfo *table = controlTable(&count);
         for (int i = 0; i < count; ++i) {
@@ -123,6 +125,7 @@ private slots:
                 QVERIFY2(!w->accessibleName().isEmpty(), c.name);
         }
         DiscardPanel(password);
+        DiscardPanel(traffic);
         DiscardPanel(intro);
         qunsetenv("QUILLSPAN_AUTOMATION_IDS");
     }

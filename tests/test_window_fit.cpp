@@ -5,17 +5,22 @@
 // font.
 #include "support/WindowFixture.h"
 
+#include "comms/PortErrors.h"
 #include "shell/Translations.h"
 #include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+#include "shell/window/StatusLine.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -96,7 +101,32 @@ private slots:
             }
         }
         if (translations_->language().isEmpty() && mainWindow()->devicePixelRatio() == 1)
-            QCOMPARE(mainWindow()->size(), QSize(434, 606));
+            QCOMPARE(mainWindow()->size(), QSize(434, 635));
+    }
+
+    // A long status text (a port error) keeps the window's size and the
+    // fields where they are; the status line shows it cut short, and whole
+    // as its tooltip and to screen readers.
+    void longStatusKeepsTheWidth()
+    {
+        testing::PopupRecorder popups;
+        QCoreApplication::processEvents();
+        const QSize size = mainWindow()->size();
+        const QWidget *field = control("INPUT_CLASS_RING");
+        const QPoint fieldAt = field->mapTo(mainWindow(), QPoint());
+        shell::window::ShowPortError("ERROR", comms::kPortAccessDenied);
+        QTest::qWait(100); // any relayout done
+        QCOMPARE(mainWindow()->size(), size);
+        QCOMPARE(field->mapTo(mainWindow(), QPoint()), fieldAt);
+        auto *status = static_cast<QLabel *>(control("MAIN_STATUS"));
+        QCOMPARE(status->text().toStdString(), comms::PortErrorText(comms::kPortAccessDenied));
+        const QPoint inside(5, status->height() / 2);
+        QHelpEvent tip(QEvent::ToolTip, inside, status->mapToGlobal(inside));
+        QApplication::sendEvent(status, &tip);
+        QTRY_COMPARE(QToolTip::text(), status->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), status->text());
+        for (const char *name : kAlwaysInView)
+            QVERIFY2(inView(control(name)), name);
     }
 
     // Made larger, the pages, the status line and Done follow the edges.

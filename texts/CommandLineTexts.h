@@ -123,7 +123,7 @@ inline constexpr UserText kManifestValueIs{QT_TRANSLATE_NOOP("Quillspan", "\"%1\
 // fleet apply, audit and backup.
 inline constexpr UserText kApplyFromFields{QT_TRANSLATE_NOOP("Quillspan", "from the manifest's fields")};
 inline constexpr UserText kApplyFromFile{QT_TRANSLATE_NOOP("Quillspan", "from %1 and the manifest's fields")};
-inline constexpr UserText kApplyWouldSend{QT_TRANSLATE_NOOP("Quillspan", "would send %1 (%2)")};
+inline constexpr UserText kApplyWouldWrite{QT_TRANSLATE_NOOP("Quillspan", "would write (%1):")};
 inline constexpr UserText kApplyPanelMountOnly{QT_TRANSLATE_NOOP("Quillspan", "[ ]: a panel-mount meter only")};
 inline constexpr UserText kApplyNothingSent{QT_TRANSLATE_NOOP("Quillspan", "nothing sent: dry run")};
 inline constexpr UserText kAuditMeterVersion{QT_TRANSLATE_NOOP("Quillspan", "%1 version %2")};

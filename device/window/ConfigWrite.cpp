@@ -14,6 +14,7 @@
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
+#include "shell/window/PageReadNote.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 #include "texts/UserTexts.h"
@@ -91,7 +92,8 @@ std::string confirmation(const shell::Session &s)
 {
     const DeviceSettings toSend = valuesToSend(s);
     std::string text = Tr(texts::kSetQuestion) + "\n";
-    for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0, editor::window::PageNames()))
+    for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0, editor::window::PageNames(),
+                                                editor::window::FieldNameOnPage))
         text += "\n" + line;
     return text;
 }
@@ -127,6 +129,7 @@ void confirmAndWrite(shell::Session &s)
     case WriteOutcome::Incomplete: ShowStatus(Tr(texts::kConfigurationFailed), STATUS_PLAIN); break;
     case WriteOutcome::Complete:
         renewMarking(s.selection, settings);
+        ShowPageRead(); // the page is what the meter now holds
         editor::window::BuildSummary(s);
         ShowStatus(Tr(texts::kConfigurationOk), STATUS_PLAIN);
         break;

@@ -8,6 +8,7 @@
 #include "editor/window/SettingsOnPage.h"
 #include "editor/window/Summary.h"
 #include "shell/Session.h"
+#include "shell/window/PageReadNote.h"
 #include "shell/window/StatusLine.h"
 #include "texts/UserTexts.h"
 
@@ -50,6 +51,7 @@ int ReadStatus(shell::Session &s)
     showStatusValues(s, values);
     ShowStatus(texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
     s.known.remember(s.deviceSettings);
+    shell::window::ShowPageRead();
     editor::window::BuildSummary(s);
     return 1;
 }

@@ -1,9 +1,13 @@
 #include "PageNames.h"
 
+#include "FieldControls.h"
 #include "editor/DeviceSettings.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/runtime/RuntimeRegistry.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
+
+#include <QAccessible>
 
 namespace editor::window {
 
@@ -48,6 +52,19 @@ std::map<int, std::string> unitsOf(int tree)
 }
 
 } // namespace
+
+std::string FieldNameOnPage(device::Field field)
+{
+    const FieldControl &c = ControlOf(field);
+    if (c.pageName.english)
+        return texts::Tr(c.pageName);
+    // The page's words as screen readers get them: a field is named by its
+    // label, a check box by its own text.
+    QWidget *w = shell::runtime::detail::controlWidget(inputPage, c.control);
+    const QAccessibleInterface *spoken = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    const QString name = spoken ? spoken->text(QAccessible::Name) : QString();
+    return name.isEmpty() ? device::FieldLabel(field) : name.toStdString();
+}
 
 SettingNames PageNames()
 {

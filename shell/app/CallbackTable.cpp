@@ -3,6 +3,7 @@
 
 #include "ShellCallbacks.h"
 #include "shell/window/TrafficLogSwitch.h"
+#include "shell/window/TrafficView.h"
 
 #include "calibration/window/CalAccess.h"
 #include "calibration/window/CalProcedures.h"
@@ -32,6 +33,9 @@ const CallbackEntry kCallbacks[] = {
     {"AddressSelect", AddressSelect},
     {"SndCheck", SndCheck},
     {"LogCheck", LogCheck},
+    {"TrafficShow", TrafficShow},
+    {"TrafficClear", TrafficClear},
+    {"TrafficClose", TrafficClose},
     {"Tab", NoAction},
     {"CalTabSelect", NoAction},
     {"InputTabSelect", NoAction},

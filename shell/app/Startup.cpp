@@ -9,6 +9,7 @@
 #include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
+#include "shell/window/StatusLineElision.h"
 #include "shell/window/TrafficLogSwitch.h"
 #include "shell/window/WindowEventWait.h"
 #include "shell/window/WindowLinkSink.h"
@@ -65,6 +66,7 @@ int LoadMainWindow(Session &s)
 
     SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_ANNOUNCED, 1);
     InstallKeyShortcuts();
+    ElideLongStatus();
 
     // The calibration page opens only after the calibration password.
     SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 1);

@@ -74,6 +74,7 @@ enum class ControlKind {
     X(INPUT_GET, INPUT_PAGE, Button)               \
     X(INPUT_SET, INPUT_PAGE, Button)               \
     X(INPUT_DEFAULTS, INPUT_PAGE, Button)          \
+    X(INPUT_NOT_READ, INPUT_PAGE, Label)           \
     /* configuration page */                       \
     X(CONFIG_SUMMARY, CONFIG_PAGE, TextBox)        \
     X(CONFIG_FILE_NAME, CONFIG_PAGE, String)       \
@@ -90,6 +91,7 @@ enum class ControlKind {
     X(PORT_TALK_INTERVAL, PORT_PAGE, IntNumeric)   \
     X(PORT_TALK_SET, PORT_PAGE, Button)            \
     X(PORT_CAL_ENABLE, PORT_PAGE, CheckBox)        \
+    X(PORT_TRAFFIC, PORT_PAGE, Button)             \
     /* help page */                                \
     X(HELP_TEXT, HELP_PAGE, HelpText)              \
     /* password dialog */                          \
@@ -97,6 +99,11 @@ enum class ControlKind {
     X(PASSWORD_TEXT, PASSWORD_PANEL, String)       \
     X(PASSWORD_OK, PASSWORD_PANEL, Button)         \
     X(PASSWORD_CANCEL, PASSWORD_PANEL, Button)     \
+    /* traffic view */                             \
+    X(TRAFFIC_PANEL, TRAFFIC_PANEL, Panel)         \
+    X(TRAFFIC_TEXT, TRAFFIC_PANEL, TextBox)        \
+    X(TRAFFIC_CLEAR, TRAFFIC_PANEL, Button)        \
+    X(TRAFFIC_CLOSE, TRAFFIC_PANEL, Button)        \
     /* intro (animation.ui) */                     \
     X(INTRO_PANEL, INTRO_PANEL, Panel)             \
     X(INTRO_ANIMATION, INTRO_PANEL, PictureRing)   \

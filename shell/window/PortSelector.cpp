@@ -1,6 +1,7 @@
 #include "PortSelector.h"
 
 #include "ControlNames.h"
+#include "PageReadNote.h"
 #include "ProgramState.h"
 #include "WindowState.h"
 #include "shell/runtime/Runtime.h"
@@ -57,6 +58,7 @@ int ComSelect(int panel, int control, int event, void *callbackData, int, int)
     }
     OpenChosenPort(s);
     s.known.forget(device::kSincePortChanged);
+    ShowPageNotRead();
     return 0;
 }
 
@@ -76,6 +78,7 @@ int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
     OpenChosenPort(s);
     s.known.forget(device::kSincePortChanged);
+    ShowPageNotRead();
     return 0;
 }
 

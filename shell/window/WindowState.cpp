@@ -73,6 +73,19 @@ void fitInto(QWidget *w, const QSize &wanted, const QRect &available)
     w->resize(wanted.boundedTo(available.size() - QSize(0, titleBarGuess(w))).expandedTo(w->minimumSizeHint()));
 }
 
+// Where a frame stands nearest to `frame` with all of it on `available`
+// (it fits: fitInto made it no larger).  A place kept from a larger screen,
+// or from another scale, would leave the right edge, the status line and
+// Done beyond the edge.
+QPoint wholeOn(const QRect &frame, const QRect &available)
+{
+    const auto within = [](int at, int length, int first, int room) {
+        return std::max(first, std::min(at, first + room - length));
+    };
+    return {within(frame.x(), frame.width(), available.x(), available.width()),
+            within(frame.y(), frame.height(), available.y(), available.height())};
+}
+
 void relayout(QWidget *w)
 {
     for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
@@ -93,10 +106,17 @@ QSize pagesNeed(QWidget *w)
             continue;
         kept.emplace_back(area, area->minimumSize());
         const int frames = 2 * area->frameWidth();
-        area->setMinimumSize(content->minimumSizeHint() + QSize(frames, frames));
+        QSize whole = content->minimumSizeHint();
+        if (content->hasHeightForWidth()) // its wrapping labels at their narrowest
+            whole.setHeight(std::max(whole.height(), content->heightForWidth(whole.width())));
+        area->setMinimumSize(whole + QSize(frames, frames));
     }
     relayout(w);
-    const QSize need = w->minimumSizeHint();
+    QSize need = w->minimumSizeHint();
+    // Wrapping texts (a note, the status line) take more lines the narrower
+    // the window: their height at the width the window will have.
+    if (const QLayout *layout = w->layout(); layout && layout->hasHeightForWidth())
+        need.setHeight(std::max(need.height(), layout->totalHeightForWidth(std::max(need.width(), w->width()))));
     for (const auto &[area, size] : kept)
         area->setMinimumSize(size);
     relayout(w);
@@ -149,8 +169,9 @@ void PlaceMainWindow(int panel)
             centreOn(w, primary->availableGeometry());
         return;
     }
-    fitInto(w, size, screen->availableGeometry());
-    w->move(position);
+    const QRect available = screen->availableGeometry();
+    fitInto(w, size, available);
+    w->move(wholeOn(QRect(position, w->size() + QSize(0, titleBarGuess(w))), available));
 }
 
 void SaveWindowPosition(int panel)

@@ -11,8 +11,9 @@ namespace shell::window {
 std::string WindowStateFile();
 
 // Puts the panel where it stood at the end of the last run if that place
-// is on a screen present now, else centres it on the screen at the size its
-// pages need in the language loaded; never larger than the screen.
+// is on a screen present now (moved just far enough to be whole on it),
+// else centres it on the screen at the size its pages need in the language
+// loaded; never larger than the screen.
 void PlaceMainWindow(int panel);
 void SaveWindowPosition(int panel);
 
