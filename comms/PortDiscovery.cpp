@@ -29,11 +29,6 @@ std::string stableNameOf(const QString &device)
 
 } // namespace
 
-PortPresence DescribePort(int portNumber)
-{
-    return PortSurvey().describe(portNumber);
-}
-
 PortSurvey::PortSurvey() : ports_(QSerialPortInfo::availablePorts()) {}
 
 PortPresence PortSurvey::describe(int portNumber) const

@@ -85,7 +85,7 @@ void TrafficLog::received(const std::string &port, const unsigned char *body, in
     add(port, "received", PrintableText(body, length));
 }
 
-void TrafficLog::failed(const std::string &port, int code)
+void TrafficLog::failed(const std::string &port, PortError code)
 {
     add(port, "error", PortErrorText(code));
 }

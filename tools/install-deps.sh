@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="g++ cmake make ser2net qt6-base-dev libqt6opengl6-dev qt6-serialport-dev qt6-tools-dev \
-qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n python3 clang-format xvfb xauth locales \
+qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n python3 clang-format clang-tidy xvfb xauth locales \
 dpkg-dev clang libclang-rt-14-dev fonts-dejavu-core file lintian appstream desktop-file-utils bash-completion man-db \
 poppler-utils libsodium-dev ansible-core"
 

@@ -20,7 +20,7 @@ void RecordChange(shell::Session &s, const char *operation, const comms::SentCom
     std::string outcome;
     shell::runtime::GetCtrlVal(shell::window::mainPanel, shell::window::MAIN_STATUS, &outcome);
     std::string why;
-    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(),
+    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.PortName(),
                                                     s.meter.deviceModel != 0 ? s.meter.meterVersion : 0,
                                                     sent.commands(), outcome, std::move(values)),
                                    {}, &why))

@@ -18,20 +18,19 @@ QSoundEffect *playing = nullptr;
 int started = 0;
 } // namespace
 
-int PlaySoundFile(const std::string &file, bool /*async: always*/, bool loop, bool /*useDefault*/, bool stopCurrent)
+void PlaySoundFile(const std::string &file, bool loop, bool stopCurrent)
 {
     if (playing && playing->isPlaying() && !stopCurrent)
-        return 0;
+        return;
     StopPCSound();
     ++started;
     const std::string path = shell::FindResourceFile(file.c_str());
     if (path.empty() || QMediaDevices::defaultAudioOutput().isNull())
-        return 0; // silence, as with no sound card
+        return; // silence, as with no sound card
     playing = new QSoundEffect;
     playing->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);
     playing->play();
-    return 1;
 }
 
 void StopPCSound()
