@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs clang-tidy 14 with the tree's .clang-tidy over the program's own C++
-# files that the build compiles (those of tools/list-sources.sh that
-# compile_commands.json names), warnings as errors: an ignored result of a
+# files that the build compiles (those of tools/list-sources.sh outside
+# tests/, bench/, fuzz/ and tools/ that compile_commands.json names),
+# warnings as errors: an ignored result of a
 # call whose result must be looked at, or a name out of the tree's style,
 # fails.  Usage: check-tidy.sh SOURCE_DIR BUILD_DIR [FILE...]
 # With FILEs (paths relative to SOURCE_DIR) only those are checked.
@@ -32,10 +33,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 
+# The program's own folders: each file costs 3 to 4 s of a core (Qt's
+# headers), so the suites, benchmarks, fuzz targets and tools, which the
+# compiler's own unused-result warning already covers, are left out.
 if [ $# -gt 0 ]; then
     printf '%s\n' "$@"
 else
-    sh "$src/tools/list-sources.sh" "$src"
+    sh "$src/tools/list-sources.sh" "$src" | grep -vE '^(tests|bench|fuzz|tools)/'
 fi | grep -E '\.(cpp|cc|cxx)$' >"$work/sources" || true
 # Only what the build compiles has the flags to parse it with.
 : >"$work/checked"
