@@ -21,8 +21,12 @@ build: deps
 # Every test, the package, then again under the sanitizers, then a short fuzz run.
 test: test-plain test-package test-sanitize fuzz-smoke
 
+# A suite run by hand skips a case whose outside program (ser2net,
+# pdftotext) is missing; here, as in CI, the case fails instead.
+REQUIRE_TOOLS = QUILLSPAN_REQUIRE_TOOLS=1
+
 test-plain: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
+	cd $(BUILD) && $(REQUIRE_TOOLS) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The .deb as Debian would judge it (lintian, pedantic: an error or a
 # warning fails), then its installed copy run against the simulated meter.
@@ -34,7 +38,7 @@ test-package: package
 test-sanitize: deps
 	@cmake -S . -B build-asan -G "Unix Makefiles" -DQUILLSPAN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd build-asan && $(REQUIRE_TOOLS) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 FUZZERS = fuzz_frame_reader fuzz_status_reply fuzz_settings_file fuzz_program_settings fuzz_cli fuzz_change_history fuzz_password_file
 FUZZ_SECONDS ?= 20

@@ -11,7 +11,10 @@
 
 struct BenchMeter {
     struct PrintingSink : comms::LinkSink {
-        void portError(int code) override { std::fprintf(stderr, "%s\n", comms::PortErrorText(code).c_str()); }
+        void portError(comms::PortError code) override
+        {
+            std::fprintf(stderr, "%s\n", comms::PortErrorText(code).c_str());
+        }
     };
 
     sim::MeterSimulator meter; // a panel-mount meter: the longest sequences

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -72,18 +73,18 @@ int main(int argc, char **argv)
             std::make_unique<comms::TrafficLog>(folder.filePath("traffic.log").toStdString(), [](const std::string &p) {
                 return files::OpenDataFile(p, O_WRONLY | O_APPEND | O_CREAT);
             });
-        link.addObserver(*log);
+        link.AddObserver(*log);
         std::printf("traffic log on: %s\n", log->path().c_str());
     }
 
-    const double pause = link.timing().preWritePause * 1000.0;
+    const double pause = link.Timing().preWritePause * 1000.0;
     for (const WaitMode &mode : waitModes()) {
-        link.setEventWait(mode.wait);
+        link.SetEventWait(mode.wait);
         for (int command : {comms::CMD_VR, comms::CMD_CK}) {
             std::vector<double> beyond;
             for (int i = 0; i < runs; ++i) {
                 const auto start = std::chrono::steady_clock::now();
-                link.SendCommand(command, 0);
+                std::ignore = link.SendCommand(command, 0); // a failed write fails the read below
                 if (!link.ReadReply())
                     return 1;
                 const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
@@ -95,6 +96,6 @@ int main(int argc, char **argv)
         }
     }
     if (log)
-        link.removeObserver(*log);
+        link.RemoveObserver(*log);
     return 0;
 }

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -162,7 +163,7 @@ int main(int argc, char **argv)
     const qint64 setAt = clock.nsecsElapsed();
     shell::window::ShowStatus(watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
     watch.frameTimes.clear();
-    session.link.SendCommand(comms::CMD_VR, 0);
+    std::ignore = session.link.SendCommand(comms::CMD_VR, 0); // a failed write fails the read below
     const bool replied = session.link.ReadReply();
     const qint64 detectingPainted = watch.statusPaintedAt;
     QApplication::processEvents();

@@ -37,7 +37,7 @@ using editor::DeviceSettings;
 // The link's errors wait for the meter's report, so each is printed once.
 class KeepingSink : public comms::LinkSink {
 public:
-    void portError(int code) override
+    void portError(comms::PortError code) override
     {
         if (first_.empty()) {
             first_.text = comms::PortErrorText(code);

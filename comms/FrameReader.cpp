@@ -15,7 +15,7 @@ FrameResult ReadFrame(ByteSource &source, ReplyBuffer &buffer, int max)
     for (int i = 0; i < kStartSearchBytes && !started; ++i) {
         const int got = source.readByte(&buffer[0]);
         if (got != 1)
-            return {got, source.lastError() != 0 ? source.lastError() : kPortUnknownError};
+            return {got, source.lastError() != 0 ? static_cast<PortError>(source.lastError()) : kPortUnknownError};
         started = buffer[0] == kFrameStart;
     }
     if (!started)
@@ -24,9 +24,9 @@ FrameResult ReadFrame(ByteSource &source, ReplyBuffer &buffer, int max)
     for (int n = 0; n < max; ++n) {
         const int got = source.readByte(&buffer[n]);
         if (got != 1)
-            return {got, source.lastError() != 0 ? source.lastError() : kPortUnknownError};
+            return {got, source.lastError() != 0 ? static_cast<PortError>(source.lastError()) : kPortUnknownError};
         if (buffer[n] == kFrameEnd)
-            return {n, 0};
+            return {n, kPortOk};
     }
     return {kPortNoFrame, kPortNoFrame};
 }

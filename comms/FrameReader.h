@@ -1,6 +1,7 @@
 // Reading one reply frame: optional noise, "%", the body, a carriage return.
 #pragma once
 
+#include "PortErrors.h"
 #include "ReplyBuffer.h"
 #include "SerialPort.h"
 
@@ -15,12 +16,12 @@ struct FrameResult {
     int length = 0;
     // The code to report to the user, 0 when there is nothing to report
     // (a frame, or a frame with an empty body).
-    int error = 0;
+    PortError error = kPortOk;
 };
 
 // Reads one frame from `source` into `buffer` (filled with 0xFF first),
 // byte by byte so nothing after the carriage return is consumed.  `max`
 // bounds the bytes read after the "%", carriage return included.
-FrameResult ReadFrame(ByteSource &source, ReplyBuffer &buffer, int max);
+[[nodiscard]] FrameResult ReadFrame(ByteSource &source, ReplyBuffer &buffer, int max);
 
 } // namespace comms

@@ -2,6 +2,8 @@
 // the record of what an operation sent listen here.
 #pragma once
 
+#include "PortErrors.h"
+
 #include <string>
 
 namespace comms {
@@ -15,7 +17,7 @@ public:
     // A reply body came in (may be empty).
     virtual void received(const std::string &port, const unsigned char *body, int length) = 0;
     // No reply: the link's error code (see PortErrors.h).
-    virtual void failed(const std::string &port, int code) = 0;
+    virtual void failed(const std::string &port, PortError code) = 0;
 };
 
 } // namespace comms

@@ -14,11 +14,6 @@
 
 namespace comms {
 
-PortPresence DescribePort(int portNumber)
-{
-    return PortSurvey().describe(portNumber);
-}
-
 PortSurvey::PortSurvey() : ports_(QSerialPortInfo::availablePorts()) {}
 
 PortPresence PortSurvey::describe(int portNumber) const

@@ -19,8 +19,6 @@ struct PortPresence {
     std::string stableName; // /dev/serial/by-id name, where there is one
 };
 
-PortPresence DescribePort(int portNumber);
-
 // The system's serial port list, asked once for a whole list of numbers:
 // asking takes a good part of a second on some machines.
 class PortSurvey {

@@ -4,12 +4,12 @@ namespace comms {
 
 SentCommands::SentCommands(Link &link) : link_(link)
 {
-    link_.addObserver(*this);
+    link_.AddObserver(*this);
 }
 
 SentCommands::~SentCommands()
 {
-    link_.removeObserver(*this);
+    link_.RemoveObserver(*this);
 }
 
 void SentCommands::sent(const std::string &, const char *bytes, int length, bool)

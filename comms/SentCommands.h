@@ -22,7 +22,7 @@ public:
 
     void sent(const std::string &port, const char *bytes, int length, bool complete) override;
     void received(const std::string &, const unsigned char *, int) override {}
-    void failed(const std::string &, int) override {}
+    void failed(const std::string &, PortError) override {}
 
 private:
     Link &link_;

@@ -16,22 +16,22 @@ Link::Link(LinkSink &sink) : owned_(CreatePort({})), port_(owned_.get()), sink_(
 
 Link::~Link() = default;
 
-int Link::OpenPort(int portNumber, int baud)
+PortError Link::OpenPort(int portNumber, int baud)
 {
     return OpenDevice(DeviceForPort(portNumber), baud);
 }
 
-void Link::addObserver(LinkObserver &observer)
+void Link::AddObserver(LinkObserver &observer)
 {
     observers_.push_back(&observer);
 }
 
-void Link::removeObserver(LinkObserver &observer)
+void Link::RemoveObserver(LinkObserver &observer)
 {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
 }
 
-int Link::OpenDevice(const std::string &device, int baud)
+PortError Link::OpenDevice(const std::string &device, int baud)
 {
     portName_ = device;
     baud_ = baud;
@@ -41,7 +41,7 @@ int Link::OpenDevice(const std::string &device, int baud)
         port_ = owned_.get();
         port_->setEventWait(wait_);
     }
-    const int code = port_->open(device, baud);
+    const auto code = static_cast<PortError>(port_->open(device, baud));
     if (code != kPortOk) {
         const PortAddressScope naming(portName_);
         sink_->portError(code);
@@ -81,7 +81,7 @@ int Link::WritePort(const char *bytes, int length)
     if (written != length) {
         const PortAddressScope naming(portName_);
         sink_->restoreCursor();
-        sink_->portError(port_->lastError() != 0 ? port_->lastError() : kPortIoError);
+        sink_->portError(port_->lastError() != 0 ? static_cast<PortError>(port_->lastError()) : kPortIoError);
         writeFailureReported_ = true;
     }
     return written;

@@ -6,6 +6,7 @@
 #include "EventWait.h"
 #include "FrameReader.h"
 #include "LinkObserver.h"
+#include "PortErrors.h"
 #include "ReplyBuffer.h"
 #include "SerialPort.h"
 
@@ -23,7 +24,7 @@ class LinkSink {
 public:
     virtual ~LinkSink() = default;
     // A port error: the code's text goes to the user (PortErrorText).
-    virtual void portError(int code) = 0;
+    virtual void portError(PortError code) = 0;
     // Pending user-interface events may run here, before each write.
     virtual void letEventsRun() {}
     // A failed write puts the ordinary pointer back.
@@ -53,41 +54,45 @@ public:
     Link(const Link &) = delete;
     Link &operator=(const Link &) = delete;
 
-    void setSink(LinkSink &sink) { sink_ = &sink; }
+    void SetSink(LinkSink &sink) { sink_ = &sink; }
     // Observers hear every write and every reply or failure, in order.
-    void addObserver(LinkObserver &observer);
-    void removeObserver(LinkObserver &observer);
+    void AddObserver(LinkObserver &observer);
+    void RemoveObserver(LinkObserver &observer);
     // The device last opened ("" before any open).
-    const std::string &portName() const { return portName_; }
+    const std::string &PortName() const { return portName_; }
     // The pause before each command and the waits for reply bytes run
     // through `wait` from now on (nullptr: they block the thread).
-    void setEventWait(EventWait *wait)
+    void SetEventWait(EventWait *wait)
     {
         wait_ = wait;
         port_->setEventWait(wait);
     }
-    LinkTiming &timing() { return timing_; }
+    LinkTiming &Timing() { return timing_; }
 
     // Opens port number `portNumber` (see DeviceForPort) at `baud` and
-    // flushes both queues.  0 or a negative code, reported to the sink.
-    int OpenPort(int portNumber, int baud);
+    // flushes both queues.  kPortOk or the failure, reported to the sink.
+    [[nodiscard]] PortError OpenPort(int portNumber, int baud);
     // The same for a port named by its address.
-    int OpenDevice(const std::string &device, int baud);
+    [[nodiscard]] PortError OpenDevice(const std::string &device, int baud);
     void CloseCom();
 
-    // Flushes both queues, lets events run, pauses, writes.  The count written.
-    int WritePort(const char *bytes, int length);
-    // Encodes and writes one command; 1 when all of it went out, else 0.
-    int SendCommand(int number, float argument);
+    // Flushes both queues, lets events run, pauses, writes.  The count
+    // written; a short count has been reported to the sink.
+    [[nodiscard]] int WritePort(const char *bytes, int length);
+    // Encodes and writes one command; 1 when all of it went out, else 0.  A
+    // failed write has been reported, and the ReadReply that follows it in
+    // the exchange fails quietly: callers that always read next may ignore
+    // this result, and say so.
+    [[nodiscard]] int SendCommand(int number, float argument);
     // One frame into the reply buffer: the body length, or 0 / a negative code.
-    int ReadFrame(int max);
+    [[nodiscard]] int ReadFrame(int max);
     // True when a frame with a non-empty body arrived.
-    bool ReadReply();
+    [[nodiscard]] bool ReadReply();
     // True when the last frame read came whole but with an empty body: the
     // meter answered, but said nothing.
     bool LastReplyEmpty() const { return lastReplyEmpty_; }
 
-    const ReplyBuffer &reply() const { return reply_; }
+    const ReplyBuffer &Reply() const { return reply_; }
 
 private:
     std::unique_ptr<SerialPort> owned_; // set when the link makes its own ports

@@ -14,7 +14,7 @@ public:
     virtual ~ByteSource() = default;
     // Reads one byte within the read time-out: 1 on success, 0 when none came
     // in time, a negative PortError code when the port failed.
-    virtual int readByte(unsigned char *byte) = 0;
+    [[nodiscard]] virtual int readByte(unsigned char *byte) = 0;
     // The code of the last failure (kPortTimeout after a time-out).
     virtual int lastError() const = 0;
 };
@@ -23,7 +23,7 @@ class SerialPort : public ByteSource {
 public:
     // Opens `device` at `baud`, no parity, 8 data bits, 1 stop bit, no
     // handshaking, 512-byte queues.  0 or a negative PortError code.
-    virtual int open(const std::string &device, int baud) = 0;
+    [[nodiscard]] virtual int open(const std::string &device, int baud) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // The time-out of the next writes and single-byte reads, in seconds.
@@ -31,7 +31,7 @@ public:
     virtual void flushInput() = 0;  // unread bytes are discarded
     virtual void flushOutput() = 0; // bytes not yet sent are discarded
     // Writes the bytes; the count that went out (short on failure).
-    virtual int write(const char *data, int length) = 0;
+    [[nodiscard]] virtual int write(const char *data, int length) = 0;
     // The code to report for a reply that failed with `code`: a transport
     // that knows the cause better says so (a Telnet server behind socket://).
     virtual int explainReplyFailure(int code) const { return code; }

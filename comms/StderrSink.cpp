@@ -6,7 +6,7 @@
 
 namespace comms {
 
-void StderrSink::portError(int code)
+void StderrSink::portError(PortError code)
 {
     std::fprintf(stderr, "%s\n", PortErrorText(code).c_str());
 }

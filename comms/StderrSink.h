@@ -8,7 +8,7 @@ namespace comms {
 
 class StderrSink : public LinkSink {
 public:
-    void portError(int code) override;
+    void portError(PortError code) override;
 };
 
 } // namespace comms

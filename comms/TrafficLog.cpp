@@ -63,7 +63,7 @@ void TrafficLog::received(const std::string &port, const unsigned char *body, in
     add(ReceivedLine(port, body, length));
 }
 
-void TrafficLog::failed(const std::string &port, int code)
+void TrafficLog::failed(const std::string &port, PortError code)
 {
     add(FailedLine(port, code));
 }

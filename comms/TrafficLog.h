@@ -43,7 +43,7 @@ public:
 
     void sent(const std::string &port, const char *bytes, int length, bool complete) override;
     void received(const std::string &port, const unsigned char *body, int length) override;
-    void failed(const std::string &port, int code) override;
+    void failed(const std::string &port, PortError code) override;
 
 private:
     void add(std::string line);

@@ -3,14 +3,16 @@
 #include "comms/CommandSet.h"
 #include "comms/FindPattern.h"
 
+#include <tuple>
+
 namespace device {
 
 ExchangeResult Exchange(comms::Link &link, int command, float value, const char *expected)
 {
-    link.SendCommand(command, value);
+    std::ignore = link.SendCommand(command, value); // a failed write fails the read below
     if (!link.ReadReply())
         return ExchangeResult::NoReply;
-    const bool found = comms::FindPattern(link.reply().data(), 0, comms::kReplySize, expected, true, false) >= 0;
+    const bool found = comms::FindPattern(link.Reply().data(), 0, comms::kReplySize, expected, true, false) >= 0;
     return found ? ExchangeResult::Ok : ExchangeResult::MissingText;
 }
 

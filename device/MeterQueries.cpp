@@ -4,14 +4,16 @@
 
 #include "comms/CommandSet.h"
 
+#include <tuple>
+
 namespace device {
 
 QueryResult QueryMeter(comms::Link &link, MeterIdentity *identity)
 {
-    link.SendCommand(comms::CMD_VR, 0);
+    std::ignore = link.SendCommand(comms::CMD_VR, 0); // a failed write fails the read below
     if (!link.ReadReply())
         return QueryResult::NoReply;
-    const auto version = VersionFromReply(link.reply());
+    const auto version = VersionFromReply(link.Reply());
     if (!version)
         return QueryResult::BadReply;
     identity->version = *version;
@@ -21,10 +23,10 @@ QueryResult QueryMeter(comms::Link &link, MeterIdentity *identity)
 
 QueryResult QueryStatus(comms::Link &link, bool panelMount, StatusValues *values)
 {
-    link.SendCommand(comms::CMD_CK, 0);
+    std::ignore = link.SendCommand(comms::CMD_CK, 0); // a failed write fails the read below
     if (!link.ReadReply())
         return QueryResult::NoReply;
-    const auto read = ReadStatusValues(link.reply(), panelMount);
+    const auto read = ReadStatusValues(link.Reply(), panelMount);
     if (!read)
         return QueryResult::BadReply;
     *values = *read;

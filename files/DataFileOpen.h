@@ -15,6 +15,6 @@ constexpr int kNotAPlainFile = -2; // a FIFO, a device, a folder ...
 // `path`, mode 0644 when made: the descriptor (blocking, close-on-exec),
 // or one of the codes above with why in `why` ("PATH is not a plain
 // file", or the system's words).
-int OpenDataFile(const std::string &path, int flags, std::string *why = nullptr);
+[[nodiscard]] int OpenDataFile(const std::string &path, int flags, std::string *why = nullptr);
 
 } // namespace files

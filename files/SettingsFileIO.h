@@ -10,12 +10,12 @@ namespace files {
 // False when the file cannot be read or is malformed, with a short reason in
 // *problem (for the command line to print) and in English in *problemEnglish
 // (for what programs read); *values is untouched.
-bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, std::string *problem = nullptr,
-                      std::string *problemEnglish = nullptr);
+[[nodiscard]] bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values,
+                                    std::string *problem = nullptr, std::string *problemEnglish = nullptr);
 // Written beside the old file and renamed over it, so a failed save leaves
 // the old file as it was.  False on any failure, with why in *problem (and
 // in English in *problemEnglish).
-bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values, std::string *problem = nullptr,
-                       std::string *problemEnglish = nullptr);
+[[nodiscard]] bool WriteSettingsFile(const std::string &path, const editor::SettingsArray &values,
+                                     std::string *problem = nullptr, std::string *problemEnglish = nullptr);
 
 } // namespace files

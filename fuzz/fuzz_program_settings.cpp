@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -21,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     int count = 0;
-    if (shell::RegQueryInfoOnKey(&count) == 0)
+    if (shell::CountStoredValues(&count) == shell::StoreResult::Ok)
         for (const char *name : {"COM", "BAUD", "LOGTF", "HIST", "NOINTRO"}) {
             std::uint32_t value = 0;
-            (void)shell::RegReadULong(name, &value);
+            std::ignore = shell::ReadStoredValue(name, &value); // any result will do: nothing may crash
         }
     return 0;
 }

@@ -27,29 +27,29 @@ std::unique_ptr<QSettings> openKey()
 
 // Whether QSettings may read the file: checked first, since QSettings would
 // wait on a FIFO for good and read a huge file whole.
-int keyState()
+StoreResult keyState()
 {
     struct stat file {};
     if (::stat(SettingsKeyPath().c_str(), &file) != 0)
-        return errno == ENOENT ? kKeyMissing : kKeyUnreadable;
+        return errno == ENOENT ? StoreResult::KeyMissing : StoreResult::KeyUnreadable;
     if (!S_ISREG(file.st_mode))
-        return kKeyUnreadable;
+        return StoreResult::KeyUnreadable;
     if (file.st_size > kLargestKey)
-        return kKeyTooLarge;
+        return StoreResult::KeyTooLarge;
     if (!QFileInfo(QString::fromStdString(SettingsKeyPath())).isReadable())
-        return kKeyUnreadable;
-    return 0;
+        return StoreResult::KeyUnreadable;
+    return StoreResult::Ok;
 }
 
 // The same before a write, which reads the file first; a missing file is
 // made.
-int writableState()
+StoreResult writableState()
 {
-    switch (const int state = keyState()) {
-    case 0:
-    case kKeyMissing: return 0;
-    case kKeyTooLarge: return state;
-    default: return kKeyNotWritable;
+    switch (const StoreResult state = keyState()) {
+    case StoreResult::Ok:
+    case StoreResult::KeyMissing: return StoreResult::Ok;
+    case StoreResult::KeyTooLarge: return state;
+    default: return StoreResult::KeyNotWritable;
     }
 }
 
@@ -65,78 +65,79 @@ std::string SettingsKeyPath()
     return files::UserConfigPath("Velmar/Quillspan.ini");
 }
 
-int RegQueryInfoOnKey(int *valueCount)
+StoreResult CountStoredValues(int *valueCount)
 {
-    if (const int state = keyState(); state < 0)
+    if (const StoreResult state = keyState(); state != StoreResult::Ok)
         return state;
     const auto key = openKey();
     if (key->status() == QSettings::FormatError)
-        return kKeyNotParsable;
+        return StoreResult::KeyNotParsable;
     if (key->status() == QSettings::AccessError)
-        return kKeyUnreadable;
+        return StoreResult::KeyUnreadable;
     *valueCount = static_cast<int>(key->childKeys().size());
-    return 0;
+    return StoreResult::Ok;
 }
 
-int RegReadULong(const char *name, std::uint32_t *value)
+StoreResult ReadStoredValue(const char *name, std::uint32_t *value)
 {
-    if (const int state = keyState(); state < 0)
+    if (const StoreResult state = keyState(); state != StoreResult::Ok)
         return state;
     const auto key = openKey();
     if (key->status() != QSettings::NoError)
-        return kKeyNotParsable;
+        return StoreResult::KeyNotParsable;
     const QVariant stored = key->value(name);
     if (!stored.isValid())
-        return kValueMissing;
+        return StoreResult::ValueMissing;
     // Whatever the file says, only a whole number that fits 32 bits counts.
     bool ok = false;
     const qlonglong number = stored.toString().trimmed().toLongLong(&ok);
     if (stored.userType() == QMetaType::QStringList || !ok || number < -2147483648LL || number > 4294967295LL)
-        return kValueWrongKind;
+        return StoreResult::ValueWrongKind;
     *value = static_cast<std::uint32_t>(number);
-    return 0;
+    return StoreResult::Ok;
 }
 
 namespace {
-int writeValue(const char *name, qlonglong value)
+StoreResult writeValue(const char *name, qlonglong value)
 {
-    if (const int state = writableState(); state < 0)
+    if (const StoreResult state = writableState(); state != StoreResult::Ok)
         return state;
     const auto key = openKey();
     if (key->status() == QSettings::FormatError)
-        return kKeyNotParsable;
+        return StoreResult::KeyNotParsable;
     key->setValue(name, QVariant::fromValue<qlonglong>(value));
     key->sync(); // a new file renamed over the old one
     if (key->status() != QSettings::NoError)
-        return kKeyNotWritable;
+        return StoreResult::KeyNotWritable;
     files::SyncFolderOf(SettingsKeyPath());
-    return 0;
+    return StoreResult::Ok;
 }
 } // namespace
 
-int RegWriteULong(const char *name, std::uint32_t value)
+StoreResult WriteStoredValue(const char *name, std::uint32_t value)
 {
     return writeValue(name, value);
 }
 
-int RegWriteLong(const char *name, std::int32_t value)
+StoreResult WriteStoredSignedValue(const char *name, std::int32_t value)
 {
     return writeValue(name, value);
 }
 
-std::string GetGeneralErrorString(int code)
+std::string StoreResultText(StoreResult result)
 {
     const std::string where = SettingsKeyPath();
-    switch (code) {
-    case kKeyMissing: return texts::Tr(texts::kStoreMissing, {where});
-    case kKeyUnreadable: return texts::Tr(texts::kStoreUnreadable, {where});
-    case kKeyNotParsable: return texts::Tr(texts::kStoreDamaged, {where});
-    case kKeyNotWritable: return texts::Tr(texts::kStoreNotWritable, {where});
-    case kValueMissing: return texts::Tr(texts::kStoreValueMissing);
-    case kValueWrongKind: return texts::Tr(texts::kStoreWrongKind);
-    case kKeyTooLarge: return texts::Tr(texts::kStoreTooLarge, {where});
-    default: return texts::Tr(texts::kStoreOtherError, {std::to_string(code)});
+    switch (result) {
+    case StoreResult::Ok: return {};
+    case StoreResult::KeyMissing: return texts::Tr(texts::kStoreMissing, {where});
+    case StoreResult::KeyUnreadable: return texts::Tr(texts::kStoreUnreadable, {where});
+    case StoreResult::KeyNotParsable: return texts::Tr(texts::kStoreDamaged, {where});
+    case StoreResult::KeyNotWritable: return texts::Tr(texts::kStoreNotWritable, {where});
+    case StoreResult::ValueMissing: return texts::Tr(texts::kStoreValueMissing);
+    case StoreResult::ValueWrongKind: return texts::Tr(texts::kStoreWrongKind);
+    case StoreResult::KeyTooLarge: return texts::Tr(texts::kStoreTooLarge, {where});
     }
+    return {};
 }
 
 } // namespace shell

@@ -10,26 +10,29 @@
 
 namespace shell {
 
-// Negative codes of the key's operations.
-constexpr int kKeyMissing = -1;
-constexpr int kKeyUnreadable = -2;
-constexpr int kKeyNotParsable = -3;
-constexpr int kKeyNotWritable = -4;
-constexpr int kValueMissing = -5;
-constexpr int kValueWrongKind = -6;
-constexpr int kKeyTooLarge = -7;
+// What an operation on the key came to.
+enum class [[nodiscard]] StoreResult{
+    Ok,
+    KeyMissing,
+    KeyUnreadable,
+    KeyNotParsable,
+    KeyNotWritable,
+    ValueMissing,
+    ValueWrongKind, // the value is no 32-bit number
+    KeyTooLarge,
+};
 
 std::string SettingsKeyPath();
 
-// The number of values the key holds, or a negative code.
-int RegQueryInfoOnKey(int *valueCount);
-// A value that reads as a 32-bit number, or a negative code (*value untouched).
-int RegReadULong(const char *name, std::uint32_t *value);
-// Writes a value, creating the key when missing; 0 or a negative code.
-int RegWriteULong(const char *name, std::uint32_t value);
+// The number of values the key holds into *valueCount.
+StoreResult CountStoredValues(int *valueCount);
+// A value that reads as a 32-bit number into *value (untouched on failure).
+StoreResult ReadStoredValue(const char *name, std::uint32_t *value);
+// Writes a value, creating the key when missing.
+StoreResult WriteStoredValue(const char *name, std::uint32_t value);
 // The same for a value the program holds signed: written as it reads.
-int RegWriteLong(const char *name, std::int32_t value);
-// The text of a negative code.
-std::string GetGeneralErrorString(int code);
+StoreResult WriteStoredSignedValue(const char *name, std::int32_t value);
+// What went wrong, for the user (empty for Ok).
+std::string StoreResultText(StoreResult result);
 
 } // namespace shell

@@ -174,7 +174,7 @@ private slots:
     {
         setUp(650);
         testing::session().meter.deviceModel = 0;
-        testing::session().link.timing().readTimeout = 0.2;
+        testing::session().link.Timing().readTimeout = 0.2;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
         tick(1);
@@ -600,7 +600,7 @@ private slots:
         QCOMPARE(testing::statusText(), std::string("Voltage point Calibration incomplete or failed!"));
 
         // No reply: only the link's report; the page is usable again.
-        testing::session().link.timing().readTimeout = 0.2;
+        testing::session().link.Timing().readTimeout = 0.2;
         meter_->setFault(sim::Fault::NoReply, 1);
         popups.calls.clear();
         calibrate(CAL_TC_CALIBRATE);

@@ -261,7 +261,7 @@ private slots:
         QVERIFY(testing::session().trafficLog);
 
         QVERIFY(device::window::ReadStatus(testing::session()));
-        testing::session().link.timing().readTimeout = 0.3;
+        testing::session().link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1);
         QVERIFY(!device::window::ReadStatus(testing::session()));
         testing::session().trafficLog->flush();
@@ -292,7 +292,7 @@ private slots:
         SetCtrlVal(portPage, PORT_LOG, 0);
         press(LogCheck, portPage, PORT_LOG);
         QVERIFY(!testing::session().trafficLog);
-        testing::session().link.timing().readTimeout = 5.0;
+        testing::session().link.Timing().readTimeout = 5.0;
         QVERIFY(device::window::ReadStatus(testing::session()));
         QCOMPARE(fileLines(files::UserDataPath(files::kTrafficLogName)).size(), 4);
     }
@@ -328,12 +328,12 @@ private slots:
         constexpr int kLimit = 400;
         {
             comms::TrafficLog log(path, appendingOpener, kLimit);
-            testing::session().link.addObserver(log);
+            testing::session().link.AddObserver(log);
             for (int i = 0; i < 30; ++i) {
                 testing::session().link.SendCommand(comms::CMD_VR, 0);
                 QVERIFY(testing::session().link.ReadReply());
             }
-            testing::session().link.removeObserver(log);
+            testing::session().link.RemoveObserver(log);
         } // written out
         QVERIFY(sizeOf(path) > 0);
         QVERIFY(sizeOf(path) <= kLimit);
@@ -424,7 +424,7 @@ private slots:
     {
         startRead();
         testing::PopupRecorder popups;
-        testing::session().link.timing().readTimeout = 0.3;
+        testing::session().link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1); // for the first command
         press(device::window::InputSet, inputPage, INPUT_SET);
         const auto records = files::LastChangeRecords(100);

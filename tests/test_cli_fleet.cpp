@@ -3,6 +3,7 @@
 // audited for exactly the fields that drifted, backed up and restored; and
 // history verify on histories intact and tampered with.
 #include "support/CliProcess.h"
+#include "support/RequiredTool.h"
 
 #include "editor/SettingsArray.h"
 #include "files/ChangeHistory.h"
@@ -428,8 +429,8 @@ private slots:
         QFETCH(QByteArray, locale);
         QFETCH(QByteArray, csv);
         QFETCH(QStringList, pdf);
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        QUILLSPAN_NEED_TOOL(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
+                            "pdftotext (poppler-utils) is not installed");
         Meter m = startSimMeter();
         QVERIFY(m);
         const QString path = manifest("names.csv", "port,tag,file\n" + deviceOf(m) + ",TT-7,voltage.qsf\n");

@@ -34,11 +34,11 @@ namespace {
 // The bytes the program's link writes, exactly as they go to the port.
 struct WireBytes final : comms::LinkObserver {
     std::string bytes;
-    WireBytes() { testing::session().link.addObserver(*this); }
-    ~WireBytes() override { testing::session().link.removeObserver(*this); }
+    WireBytes() { testing::session().link.AddObserver(*this); }
+    ~WireBytes() override { testing::session().link.RemoveObserver(*this); }
     void sent(const std::string &, const char *b, int n, bool) override { bytes.append(b, size_t(n)); }
     void received(const std::string &, const unsigned char *, int) override {}
-    void failed(const std::string &, int) override {}
+    void failed(const std::string &, comms::PortError) override {}
 };
 
 std::string onTheWire(const Commands &commands)
@@ -392,7 +392,7 @@ private slots:
     void noReplyStopsAtThatStep()
     {
         setUp(650, 1);
-        testing::session().link.timing().readTimeout = 0.3;
+        testing::session().link.Timing().readTimeout = 0.3;
         testing::PopupRecorder popups;
         testing::session().deviceSettings.alarmLow = 42.0f;
         onCommand_ = [this](const std::string &c) {
@@ -467,7 +467,7 @@ private slots:
     {
         setUp(650, 1);
         testing::session().meter.deviceModel = 0;
-        testing::session().link.timing().readTimeout = 0.3;
+        testing::session().link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
         press(device::window::InputSet, inputPage, INPUT_SET);

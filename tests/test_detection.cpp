@@ -111,7 +111,7 @@ private slots:
     void silentMeterLocksThePageShownThenFrees()
     {
         startWith(650);
-        testing::session().link.timing().readTimeout = 0.3;
+        testing::session().link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         SetActiveTabPage(mainPanel, MAIN_TAB, 3);
         testing::PopupRecorder popups;

@@ -95,7 +95,7 @@ private slots:
         case 1:
             QVERIFY(files::WriteSettingsFile(QDir(where).filePath("a.qsf").toStdString(), editor::SettingsArray{}));
             break;
-        case 2: QCOMPARE(shell::RegWriteULong("COM", 3), 0); break;
+        case 2: QVERIFY(shell::WriteStoredValue("COM", 3) == shell::StoreResult::Ok); break;
         case 3: shell::window::RememberFolderOf(dir_.filePath("a.qsf").toStdString()); break;
         case 4: QVERIFY(files::window::WriteReportPdf(QDir(where).filePath("r.pdf").toStdString(), {})); break;
         }

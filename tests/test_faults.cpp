@@ -81,7 +81,7 @@ class FaultsTest : public QObject {
         testing::PopupRecorder quiet;
         shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        testing::session().link.timing().readTimeout = 0.5;
+        testing::session().link.Timing().readTimeout = 0.5;
     }
 
 private slots:

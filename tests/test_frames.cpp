@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -103,7 +104,7 @@ private:
 
 struct RecordingSink : LinkSink {
     QList<int> errors;
-    void portError(int code) override { errors.append(code); }
+    void portError(comms::PortError code) override { errors.append(code); }
 };
 
 } // namespace
@@ -118,7 +119,7 @@ class FramesTest : public QObject {
 
     QByteArray body(int length) const
     {
-        return QByteArray(reinterpret_cast<const char *>(link_.reply().data()), length);
+        return QByteArray(reinterpret_cast<const char *>(link_.Reply().data()), length);
     }
 
 private slots:
@@ -172,7 +173,7 @@ private slots:
         meter_ = std::make_unique<sim::MeterSimulator>();
         QVERIFY(meter_->start());
         sink_.errors.clear();
-        link_.timing().readTimeout = 0.3;
+        link_.Timing().readTimeout = 0.3;
         QCOMPARE(link_.OpenDevice(meter_->devicePath(), 9600), 0);
     }
     void cleanup()
@@ -185,7 +186,7 @@ private slots:
     {
         QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
         QVERIFY(link_.ReadReply());
-        QVERIFY(body(link_.reply().size()).contains("Ver:650"));
+        QVERIFY(body(link_.Reply().size()).contains("Ver:650"));
         QVERIFY(meter_->waitForCommands(1, 1000));
         QCOMPARE(meter_->received().front(), std::string("VR"));
         QVERIFY(sink_.errors.isEmpty());
@@ -194,7 +195,7 @@ private slots:
     void noiseBeforeTheStartIsSkipped()
     {
         meter_->setFault(sim::Fault::NoiseBeforeStart, 1);
-        link_.SendCommand(CMD_VR, 0);
+        QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
         QVERIFY(link_.ReadReply());
         QVERIFY(sink_.errors.isEmpty());
     }
@@ -217,7 +218,7 @@ private slots:
         QFETCH(bool, reply);
         QFETCH(QList<int>, errors);
         meter_->setNextReply(raw.toStdString());
-        link_.SendCommand(CMD_CK, 0);
+        QCOMPARE(link_.SendCommand(CMD_CK, 0), 1);
         QCOMPARE(link_.ReadReply(), reply);
         QCOMPARE(sink_.errors, errors);
     }
@@ -226,15 +227,15 @@ private slots:
     void leftoversAreFlushedAndFillerRenewed()
     {
         meter_->setNextReply("%" + std::string(50, 'L') + "\rJUNK%junk\r");
-        link_.SendCommand(CMD_CK, 0);
+        QCOMPARE(link_.SendCommand(CMD_CK, 0), 1);
         QVERIFY(link_.ReadReply());
         QTest::qWait(50);
-        link_.SendCommand(CMD_VR, 0);
+        QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
         QVERIFY(link_.ReadReply());
-        const int n = int(std::find(link_.reply().begin(), link_.reply().end(), '\r') - link_.reply().begin());
+        const int n = int(std::find(link_.Reply().begin(), link_.Reply().end(), '\r') - link_.Reply().begin());
         QVERIFY(body(n).contains("Ver:650"));
         for (int i = n + 1; i < kReplySize; ++i)
-            QCOMPARE(link_.reply()[i], kReplyFiller);
+            QCOMPARE(link_.Reply()[i], kReplyFiller);
     }
 
     void silentMeterTimesOut()
@@ -242,22 +243,22 @@ private slots:
         meter_->setFault(sim::Fault::NoReply, 1);
         QElapsedTimer t;
         t.start();
-        link_.SendCommand(CMD_VR, 0);
+        QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
         QVERIFY(!link_.ReadReply());
         QVERIFY(t.elapsed() >= 300);
         QCOMPARE(sink_.errors, QList<int>{kPortTimeout});
         // The next exchange works again.
-        link_.SendCommand(CMD_VR, 0);
+        QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
         QVERIFY(link_.ReadReply());
     }
 
     void hangUpIsOneErrorNotASpin()
     {
         meter_->setFault(sim::Fault::HangUp, 1);
-        link_.timing().readTimeout = 5.0;
+        link_.Timing().readTimeout = 5.0;
         QElapsedTimer t;
         t.start();
-        link_.SendCommand(CMD_CK, 0);
+        std::ignore = link_.SendCommand(CMD_CK, 0); // the meter hung up: the write may fail too
         QVERIFY(!link_.ReadReply());
         QVERIFY2(t.elapsed() < 2000, "a hang-up must not wait out the time-out");
         QCOMPARE(sink_.errors.size(), 1);
@@ -266,7 +267,7 @@ private slots:
         // the read after a failed write says nothing more.
         sink_.errors.clear();
         t.restart();
-        link_.SendCommand(CMD_CK, 0);
+        std::ignore = link_.SendCommand(CMD_CK, 0); // the meter hung up: the write may fail too
         QVERIFY(!link_.ReadReply());
         QVERIFY(t.elapsed() < 2000);
         QCOMPARE(sink_.errors.size(), 1);

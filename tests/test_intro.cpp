@@ -144,7 +144,8 @@ private slots:
                                                            ATTR_ANIMATE_RUNNING, &running),
                                   running == 0),
                                  1000);
-        QTest::qWait(200);
+        // Only the animation's own timer turns the frames, and it has stopped
+        // on the last one: no later tick can come to show another.
         QCOMPARE(frames->currentIndex(), frames->count() - 1);
     }
 

@@ -12,6 +12,7 @@
 #include "comms/SerialLink.h"
 #include "comms/TelnetCodec.h"
 #include "support/DeviceServer.h"
+#include "support/RequiredTool.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 using namespace comms;
 using testing::DeviceServer;
@@ -36,7 +38,7 @@ namespace {
 struct RecordingSink : LinkSink {
     QList<int> errors;
     QStringList texts; // as the user reads them, while the link reports
-    void portError(int code) override
+    void portError(comms::PortError code) override
     {
         errors.append(code);
         texts.append(QString::fromStdString(PortErrorText(code)));
@@ -407,14 +409,13 @@ private slots:
     }
     void everyCommandReachesTheMeter()
     {
-        if (!needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         QFETCH(bool, rfc2217);
         RecordingSink sink;
         Link link(sink);
         const QString address = rfc2217 ? server_.rfc2217Address() : server_.socketAddress();
         QCOMPARE(link.OpenDevice(address.toStdString(), 9600), 0);
-        QCOMPARE(link.portName(), address.toStdString());
+        QCOMPARE(link.PortName(), address.toStdString());
         std::vector<std::string> sent;
         for (int number = 1; number <= kCommandCount; ++number) {
             const std::string bytes = EncodeCommand(number, -12.5f);
@@ -429,8 +430,7 @@ private slots:
 
     void baudRateReachesThePty()
     {
-        if (!needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         RecordingSink sink;
         Link link(sink);
         for (int baud : {19200, 2400, 9600}) {
@@ -446,8 +446,7 @@ private slots:
     void byteFFPassesBothWays_data() { everyCommandReachesTheMeter_data(); }
     void byteFFPassesBothWays()
     {
-        if (!needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         QFETCH(bool, rfc2217);
         RecordingSink sink;
         Link link(sink);
@@ -460,7 +459,7 @@ private slots:
                                "Y\xff\xff\r";
         QCOMPARE(link.WritePort(command, 6), 6);
         QCOMPARE(link.ReadFrame(kFrameLimit), 5);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(link.reply().data()), 5), QByteArray("\xff"
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(link.Reply().data()), 5), QByteArray("\xff"
                                                                                                 "A\xff\xff"
                                                                                                 "B"));
         QCOMPARE(meter_->received(), std::vector<std::string>{"X\xff"
@@ -475,8 +474,7 @@ private slots:
     // than the gap the meter saw between its reply and the next command.
     void pauseHoldsAtTheMeter()
     {
-        if (!needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         RecordingSink sink;
         Link link(sink);
         QCOMPARE(link.OpenDevice(server_.rfc2217Address().toStdString(), 9600), 0);
@@ -501,8 +499,7 @@ private slots:
     // for a delayed acknowledgement (40 ms) of the first.
     void longRepliesComeWithoutDelay()
     {
-        if (!needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         RecordingSink sink;
         Link link(sink);
         QCOMPARE(link.OpenDevice(server_.rfc2217Address().toStdString(), 9600), 0);
@@ -512,7 +509,7 @@ private slots:
             clock.start();
             QCOMPARE(link.SendCommand(CMD_CK, 0), 1);
             QVERIFY(link.ReadReply());
-            beyond.push_back(clock.nsecsElapsed() / 1e6 - link.timing().preWritePause * 1000.0);
+            beyond.push_back(clock.nsecsElapsed() / 1e6 - link.Timing().preWritePause * 1000.0);
         }
         std::sort(beyond.begin(), beyond.end());
         QVERIFY2(beyond[beyond.size() / 2] < 15.0, qPrintable(QString("median %1 ms").arg(beyond[beyond.size() / 2])));
@@ -526,8 +523,7 @@ private slots:
     }
     void serverWithoutComPortOption()
     {
-        if (!needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         QFETCH(bool, telnetOnly);
         RecordingSink sink;
         Link link(sink);
@@ -631,8 +627,8 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(int, code);
-        if (fault == "in use" && !needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        if (fault == "in use")
+            QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         std::string address = "socket://127.0.0.1:" + std::to_string(testing::FreeLoopbackPort());
         int listener = -1;
         std::vector<int> waiting;
@@ -695,8 +691,7 @@ private slots:
     }
     void serverGoesAway()
     {
-        if (!needServer())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(needServer(), "ser2net is not installed (Debian package ser2net)");
         QFETCH(QString, how);
         DeviceServer::Options options;
         options.kickOldUser = how == "kicked";
@@ -758,8 +753,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(link.OpenDevice(server.address(), 9600), openCode);
-        QVERIFY(clock.elapsed() < 1000); // no wait for the missing acknowledgement
-        link.SendCommand(CMD_VR, 0);
+        QVERIFY(clock.elapsed() < 1000);           // no wait for the missing acknowledgement
+        std::ignore = link.SendCommand(CMD_VR, 0); // where the open failed, the read tells
         QCOMPARE(link.ReadReply(), replyCode == 0);
         QList<int> expected;
         if (openCode)

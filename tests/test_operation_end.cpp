@@ -9,6 +9,7 @@
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFileDialog>
 #include <QLabel>
@@ -133,9 +134,18 @@ private slots:
         QFETCH(QString, moment);
         QFETCH(int, fileDialogs);
         Popups popups;
+        // A screen reader's press is an animated click: the button goes down
+        // at once and clicks a moment later.  Load's own handler runs first
+        // on that click, so once it has come the press was taken or dropped.
+        auto *load = qobject_cast<QAbstractButton *>(widgetNamed("CONFIG_LOAD"));
+        QVERIFY(load);
+        bool clicked = false;
+        const QMetaObject::Connection seen =
+            QObject::connect(load, &QAbstractButton::clicked, load, [&clicked] { clicked = true; });
         whenStatusReads(moment, pressLoad);
         shell::app::FinishStartup(testing::session());
-        QTest::qWait(1500); // a press taken late would have shown its dialog by now
+        QTRY_VERIFY_WITH_TIMEOUT(clicked, 5000);
+        QObject::disconnect(seen);
         QCOMPARE(popups.fileDialogs, fileDialogs);
         if (fileDialogs)
             QCOMPARE(popups.typedName, QString(kTyped));

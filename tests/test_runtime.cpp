@@ -75,7 +75,9 @@ private slots:
         QCOMPARE(SetCtrlVal(port_, PORT_BAUD, 19200), 0);
         GetCtrlVal(port_, PORT_BAUD, &baud);
         QCOMPARE(baud, 19200);
-        // No item with that value: nothing changes.
+        // No item with that value: nothing changes, and the layer says so.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^run-time layer: SetCtrlVal refused a value or "
+                                                              "attribute of panel \\d+ control \\d+ PORT_BAUD$"));
         QVERIFY(SetCtrlVal(port_, PORT_BAUD, 12345) < 0);
         GetCtrlVal(port_, PORT_BAUD, &baud);
         QCOMPARE(baud, 19200);
@@ -92,6 +94,8 @@ private slots:
         QCOMPARE(DeleteListItem(input_, INPUT_DECIMAL_RING, 2, -1), 0);
         GetNumListItems(input_, INPUT_DECIMAL_RING, &count);
         QCOMPARE(count, 2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^run-time layer: SetCtrlIndex refused an item index "
+                                                              "of panel \\d+ control \\d+ INPUT_DECIMAL_RING$"));
         QVERIFY(SetCtrlIndex(input_, INPUT_DECIMAL_RING, 3) < 0); // no such item: unchanged
         int index = -1;
         GetCtrlIndex(input_, INPUT_DECIMAL_RING, &index);
@@ -157,6 +161,8 @@ private slots:
         QCOMPARE(active, 1);
         GetTreeItemAttribute(input_, INPUT_TC_UNITS_TREE, 3, ATTR_SELECTED, &v);
         QCOMPARE(v, 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^run-time layer: SetActiveTreeItem refused an item "
+                                                              "index of panel \\d+ control \\d+ INPUT_TC_UNITS_TREE$"));
         QVERIFY(SetActiveTreeItem(input_, INPUT_TC_UNITS_TREE, 99) < 0);
     }
 

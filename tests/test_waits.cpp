@@ -86,6 +86,23 @@ void postKey(QWidget *target, Qt::Key key)
         QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::NoModifier, " "));
 }
 
+// Returns once every event posted before the call has been delivered, and
+// what a queued call among them posted in turn: the thread's posted events
+// come in order, so a marker posted last comes after them, and a second
+// marker posted by the first after what they posted.
+void deliverQueuedEvents()
+{
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&reached] {
+            QMetaObject::invokeMethod(
+                qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(reached);
+}
+
 int bannerLeft()
 {
     int left = 0;
@@ -118,7 +135,7 @@ class WaitsTest : public QObject {
         qputenv("QUILLSPAN_COM1", QByteArray::fromStdString(meter_->devicePath()));
         QVERIFY(testing::loadWindow());
         QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
-        testing::session().link.timing().readTimeout = 1.0;
+        testing::session().link.Timing().readTimeout = 1.0;
         DisplayPanel(mainPanel);
         QVERIFY(QTest::qWaitForWindowExposed(topLevel("MAIN_PANEL")));
     }
@@ -202,7 +219,7 @@ private slots:
     {
         QFETCH(QString, action);
         start(true);
-        testing::session().link.timing().readTimeout = 0.4; // the input comes at once
+        testing::session().link.Timing().readTimeout = 0.4; // the input comes at once
         testing::PopupRecorder popups;
         SetActiveTabPage(mainPanel, MAIN_TAB, 3);
         auto *box = child<QCheckBox>("PORT_NO_SOUND");
@@ -226,7 +243,7 @@ private slots:
                     window, [window] { window->windowHandle()->close(); }, Qt::QueuedConnection);
         };
         QCOMPARE(device::window::DetectDevice(testing::session()), 0);
-        QTest::qWait(200); // anything still queued would come now
+        deliverQueuedEvents();
         QCOMPARE(posted.load(), 1);
         QCOMPARE(popups.messages(), std::vector<std::string>{"Timeout: the meter did not answer in time."});
 
@@ -251,7 +268,7 @@ private slots:
         SetInputMode(portPage, -1, 0);
         postClick(box, QPoint(6, box->height() / 2));
         SetInputMode(portPage, -1, 1);
-        QTest::qWait(100);
+        deliverQueuedEvents();
         QCOMPARE(box->isChecked(), checked);
         postClick(box, QPoint(6, box->height() / 2)); // unlocked, it is a click
         QTRY_COMPARE(box->isChecked(), !checked);

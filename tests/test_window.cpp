@@ -277,7 +277,7 @@ private slots:
         qputenv("QUILLSPAN_COM3", "/dev/quillspan-unplugged");
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        testing::session().link.timing().readTimeout = 0.2; // whatever is on port 1 need not answer
+        testing::session().link.Timing().readTimeout = 0.2; // whatever is on port 1 need not answer
         shell::app::FinishStartup(testing::session());
         auto label = [](int index) {
             std::string text;

@@ -4,6 +4,7 @@
 // ser2net runs on loopback in front of the simulated meter's pty.
 #include "support/CliProcess.h"
 #include "support/DeviceServer.h"
+#include "support/RequiredTool.h"
 #include "support/WindowFixture.h"
 
 #include "comms/PortErrors.h"
@@ -38,8 +39,8 @@ class WindowNetworkTest : public QObject {
 private slots:
     void initTestCase()
     {
-        if (testing::DeviceServer::program().isEmpty())
-            QSKIP("ser2net is not installed (Debian package ser2net)");
+        QUILLSPAN_NEED_TOOL(!testing::DeviceServer::program().isEmpty(),
+                            "ser2net is not installed (Debian package ser2net)");
         meter_ = testing::startMeter(650); // also port 1, by QUILLSPAN_COM1
         QVERIFY(meter_);
         QString why;
@@ -90,7 +91,7 @@ private slots:
         SetPortAddress(testing::session(), address());
         shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        QCOMPARE(testing::session().link.portName(), address());
+        QCOMPARE(testing::session().link.PortName(), address());
         std::string shown;
         GetCtrlVal(portPage, PORT_ADDRESS, &shown);
         QCOMPARE(shown, address());
@@ -107,7 +108,7 @@ private slots:
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
         shell::app::FinishStartup(testing::session()); // on port 1: the meter's pty itself
-        QCOMPARE(testing::session().link.portName(), meter_->devicePath());
+        QCOMPARE(testing::session().link.PortName(), meter_->devicePath());
 
         QLineEdit *entry = nullptr;
         for (QWidget *w : QApplication::allWidgets())
@@ -116,7 +117,7 @@ private slots:
         QVERIFY(entry);
         entry->setText(QString::fromStdString("  " + address() + " "));
         QTest::keyClick(entry, Qt::Key_Return);
-        QCOMPARE(testing::session().link.portName(), address());
+        QCOMPARE(testing::session().link.PortName(), address());
         QVERIFY(device::window::DetectDevice(testing::session()));
         QCOMPARE(device::window::ReadStatus(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
@@ -130,11 +131,11 @@ private slots:
         QVERIFY(server_.waitUntilDeviceFree());
         QVERIFY(testing::loadWindow());
         shell::app::FinishStartup(testing::session());
-        QCOMPARE(testing::session().link.portName(), address());
+        QCOMPARE(testing::session().link.PortName(), address());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
 
         ComSelect(portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0);
-        QCOMPARE(testing::session().link.portName(), meter_->devicePath());
+        QCOMPARE(testing::session().link.PortName(), meter_->devicePath());
         QCOMPARE(RememberedPortAddress(), std::string());
         QCOMPARE(popups.messages(), std::vector<std::string>{});
     }

@@ -127,6 +127,5 @@ inline constexpr UserText kStoreNotWritable{QT_TRANSLATE_NOOP("Quillspan", "The 
 inline constexpr UserText kStoreValueMissing{QT_TRANSLATE_NOOP("Quillspan", "A setting is missing")};
 inline constexpr UserText kStoreWrongKind{QT_TRANSLATE_NOOP("Quillspan", "A setting is not a 32-bit number")};
 inline constexpr UserText kStoreTooLarge{QT_TRANSLATE_NOOP("Quillspan", "The settings %1 are too large")};
-inline constexpr UserText kStoreOtherError{QT_TRANSLATE_NOOP("Quillspan", "Settings error %1")};
 
 } // namespace texts

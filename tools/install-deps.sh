@@ -13,7 +13,7 @@ BUILD_PACKAGES="g++ cmake make qt6-base-dev libqt6opengl6-dev qt6-serialport-dev
 qt6-multimedia-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libsodium-dev"
 # The device server, virtual X servers, the layout and fuzz tools, the
 # package's checkers, and what the suites compare against.
-TEST_PACKAGES="ser2net python3 clang-format xvfb xauth locales dpkg-dev clang libclang-rt-14-dev \
+TEST_PACKAGES="ser2net python3 clang-format clang-tidy xvfb xauth locales dpkg-dev clang libclang-rt-14-dev \
 fonts-dejavu-core file lintian appstream desktop-file-utils bash-completion man-db poppler-utils ansible-core"
 
 case "${1:-all}" in

@@ -16,6 +16,8 @@
 #include "texts/Numbers.h"
 #include "texts/UserTexts.h"
 
+#include <tuple>
+
 namespace calibration::window {
 
 using namespace shell::runtime;
@@ -56,10 +58,10 @@ void calibratePoint(shell::Session &s, const PointButton &b)
         ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
         return;
     }
-    s.link.SendCommand(point->command, 0);
+    std::ignore = s.link.SendCommand(point->command, 0); // a failed write fails the read below
     if (!s.link.ReadReply())
         return; // the link has said why
-    const auto value = comms::SignedTagValue(s.link.reply(), point->tag);
+    const auto value = comms::SignedTagValue(s.link.Reply(), point->tag);
     if (!value) {
         ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
         return;
@@ -74,7 +76,7 @@ void calibratePoint(shell::Session &s, const PointButton &b)
 
 void calibrateColdJunction(shell::Session &s)
 {
-    s.link.SendCommand(comms::CMD_TCJ, 0);
+    std::ignore = s.link.SendCommand(comms::CMD_TCJ, 0); // a failed write fails the read below
     if (!s.link.ReadReply())
         return;
     const struct {
@@ -82,7 +84,7 @@ void calibrateColdJunction(shell::Session &s)
         int control;
     } readings[] = {{"TCJ:", CAL_TCJ_VALUE}, {"TCD:", CAL_TCD_VALUE}, {"TCC:", CAL_CJ_TEMP}};
     for (const auto &r : readings) {
-        const auto value = comms::SignedTagValue(s.link.reply(), r.tag);
+        const auto value = comms::SignedTagValue(s.link.Reply(), r.tag);
         if (!value) {
             ShowStatus(texts::Tr(texts::kColdJunctionFailed), STATUS_PLAIN);
             return;
@@ -96,10 +98,10 @@ void calibrateColdJunctionTemperature(shell::Session &s)
 {
     float reference = 0;
     GetCtrlVal(calPage, CAL_CJ_TEMP, &reference);
-    s.link.SendCommand(comms::CMD_TCC, reference);
+    std::ignore = s.link.SendCommand(comms::CMD_TCC, reference); // a failed write fails the read below
     if (!s.link.ReadReply())
         return;
-    const auto value = comms::SignedTagValue(s.link.reply(), "TCC:");
+    const auto value = comms::SignedTagValue(s.link.Reply(), "TCC:");
     if (!value) {
         ShowStatus(texts::Tr(texts::kColdJunctionTempFailed), STATUS_PLAIN);
         return;

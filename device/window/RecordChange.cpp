@@ -61,7 +61,7 @@ void RecordChange(shell::Session &s, const char *operation, const comms::SentCom
         return;
     const std::string outcome = statusLine();
     std::string why;
-    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.portName(), detectedVersion(s), sent.commands(),
+    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.PortName(), detectedVersion(s), sent.commands(),
                                                     outcome, std::move(values)),
                                    {}, &why))
         sayNotRecorded(outcome, why);

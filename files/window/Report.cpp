@@ -97,7 +97,7 @@ ReportContent currentContent(shell::Session &s, std::string *historyProblem)
     c.printed = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
     if (s.meter.deviceModel != 0)
         c.meter = texts::Tr(texts::kReportMeter, {device::ClassifyVersion(s.meter.meterVersion).name,
-                                                  comms::FixedText(s.meter.meterVersion, 2), s.link.portName()});
+                                                  comms::FixedText(s.meter.meterVersion, 2), s.link.PortName()});
     int lines = 0;
     GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &lines);
     for (int i = 0; i < lines; ++i) {

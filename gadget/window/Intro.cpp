@@ -32,7 +32,7 @@ void StartIntro(IntroState &intro, int noSound, std::function<void()> whenDone)
     AnimateCtrl_SetAttribute(intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, 1);
     DisplayPanel(intro.introPanel);
     if (noSound == 0)
-        PlaySoundFile("get-ready.wav", true, false, false, true);
+        PlaySoundFile("get-ready.wav", false, true);
 }
 
 int IntroTimer(int, int, int event, void *callbackData, int, int)

@@ -51,24 +51,23 @@ void sayNoSoundOutput()
 }
 } // namespace
 
-int PlaySoundFile(const std::string &file, bool /*async: always*/, bool loop, bool /*useDefault*/, bool stopCurrent)
+void PlaySoundFile(const std::string &file, bool loop, bool stopCurrent)
 {
     if (playing && playing->isPlaying() && !stopCurrent)
-        return 0;
+        return;
     StopPCSound();
     ++started;
     const std::string path = shell::FindResourceFile(file.c_str());
     if (path.empty())
-        return 0; // a missing sound is silence, with no message
+        return; // a missing sound is silence, with no message
     if (soundOutput().isNull()) {
         sayNoSoundOutput();
-        return 0;
+        return;
     }
     playing = new QSoundEffect;
     playing->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);
     playing->play();
-    return 1;
 }
 
 void StopPCSound()

@@ -46,7 +46,7 @@ bool anyValue(int)
 void readInto(const char *name, int *setting, const std::function<bool(int)> &offered)
 {
     std::uint32_t stored = 0;
-    if (RegReadULong(name, &stored) != 0)
+    if (ReadStoredValue(name, &stored) != StoreResult::Ok)
         return;
     const int value = static_cast<int>(stored);
     if (offered(value))
@@ -57,7 +57,7 @@ void readInto(const char *name, int *setting, const std::function<bool(int)> &of
 void LoadProgramSettings(ProgramOptions &options)
 {
     int count = 0;
-    if (RegQueryInfoOnKey(&count) < 0 || count != kValueCount) {
+    if (CountStoredValues(&count) != StoreResult::Ok || count != kValueCount) {
         ShowError(texts::Tr(texts::kErrorTitle), texts::Tr(texts::kNoProgramSettings), STATUS_PLAIN);
         return;
     }
@@ -72,15 +72,17 @@ void LoadProgramSettings(ProgramOptions &options)
 
 void SaveProgramSettings(const ProgramOptions &options)
 {
-    const int results[] = {
-        RegWriteULong("COM", options.comPort),         RegWriteLong("BAUD", options.baudRate),
-        RegWriteLong("LOGTF", options.logToFile),      RegWriteLong("HIST", options.history),
-        RegWriteLong("NOINTRO", options.noIntroSound),
+    const StoreResult results[] = {
+        WriteStoredValue("COM", options.comPort),
+        WriteStoredSignedValue("BAUD", options.baudRate),
+        WriteStoredSignedValue("LOGTF", options.logToFile),
+        WriteStoredSignedValue("HIST", options.history),
+        WriteStoredSignedValue("NOINTRO", options.noIntroSound),
     };
-    for (int code : results)
-        if (code < 0) {
+    for (StoreResult result : results)
+        if (result != StoreResult::Ok) {
             ShowError(texts::Tr(texts::kErrorTitle),
-                      texts::Tr(texts::kProgramSettingsNotSaved, {GetGeneralErrorString(code)}), STATUS_PLAIN);
+                      texts::Tr(texts::kProgramSettingsNotSaved, {StoreResultText(result)}), STATUS_PLAIN);
             return;
         }
 }

@@ -51,8 +51,8 @@ WindowLinkSink &windowSink()
 int LoadMainWindow(Session &s)
 {
     RegisterProgramNames(s);
-    s.link.setSink(windowSink());
-    s.link.setEventWait(&WindowEventWait());
+    s.link.SetSink(windowSink());
+    s.link.SetEventWait(&WindowEventWait());
 
     mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
     if (mainPanel < 0)

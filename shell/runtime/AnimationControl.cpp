@@ -60,7 +60,7 @@ int AnimateCtrl_SetAttribute(int panel, int control, AnimateAttribute attr, doub
     case ATTR_ANIMATE_PLAY_ONCE: frames->setProperty("qs_playOnce", value != 0); return 0;
     case ATTR_ANIMATE_RUNNING: value != 0 ? timer->start() : timer->stop(); return 0;
     }
-    return UIE_BAD_VALUE;
+    return detail::refused(UIE_BAD_VALUE, "AnimateCtrl_SetAttribute", panel, control);
 }
 
 int AnimateCtrl_GetAttribute(int panel, int control, AnimateAttribute attr, double *value)
@@ -74,7 +74,7 @@ int AnimateCtrl_GetAttribute(int panel, int control, AnimateAttribute attr, doub
     case ATTR_ANIMATE_PLAY_ONCE: *value = frames->property("qs_playOnce").toBool() ? 1 : 0; return 0;
     case ATTR_ANIMATE_RUNNING: *value = timer->isActive() ? 1 : 0; return 0;
     }
-    return UIE_BAD_VALUE;
+    return detail::refused(UIE_BAD_VALUE, "AnimateCtrl_GetAttribute", panel, control);
 }
 
 } // namespace shell::runtime

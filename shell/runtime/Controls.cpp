@@ -37,12 +37,12 @@ int readNumber(int panel, int control, double *out)
         *out = s->value();
     else if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (c->currentIndex() < 0)
-            return UIE_BAD_INDEX;
+            return detail::refused(UIE_BAD_INDEX, "GetCtrlVal", panel, control);
         *out = c->currentData().toInt();
     } else if (auto *b = qobject_cast<QAbstractButton *>(w))
         *out = b->isChecked() ? 1 : 0;
     else
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "GetCtrlVal", panel, control);
     return 0;
 }
 
@@ -70,12 +70,13 @@ int writeNumber(int panel, int control, double value)
     else if (auto *c = qobject_cast<QComboBox *>(w)) {
         const int index = c->findData(static_cast<int>(value));
         if (index < 0)
-            return UIE_BAD_VALUE; // no item carries that value: nothing changes
+            return detail::refused(UIE_BAD_VALUE, "SetCtrlVal", panel,
+                                   control); // no item carries that value: nothing changes
         c->setCurrentIndex(index);
     } else if (auto *b = qobject_cast<QAbstractButton *>(w))
         b->setChecked(value != 0);
     else
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "SetCtrlVal", panel, control);
     return 0;
 }
 
@@ -143,7 +144,7 @@ int GetCtrlVal(int panel, int control, std::string *value)
     else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
         *value = t->toPlainText().toStdString();
     else
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "GetCtrlVal", panel, control);
     return 0;
 }
 
@@ -175,7 +176,7 @@ int SetCtrlVal(int panel, int control, const std::string &value)
     } else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
         t->setPlainText(text);
     else
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "SetCtrlVal", panel, control);
     return 0;
 }
 
@@ -194,7 +195,7 @@ int GetCtrlIndex(int panel, int control, int *index)
                 *index = i;
         return 0;
     }
-    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+    return w ? detail::refused(UIE_BAD_VALUE, "GetCtrlIndex", panel, control) : UIE_BAD_CONTROL;
 }
 
 int SetCtrlIndex(int panel, int control, int index)
@@ -202,13 +203,13 @@ int SetCtrlIndex(int panel, int control, int index)
     QWidget *w = controlWidget(panel, control);
     if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (index < 0 || index >= c->count())
-            return UIE_BAD_INDEX;
+            return detail::refused(UIE_BAD_INDEX, "SetCtrlIndex", panel, control);
         c->setCurrentIndex(index);
         return 0;
     }
     if (qobject_cast<QTreeWidget *>(w))
         return SetActiveTreeItem(panel, control, index);
-    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+    return w ? detail::refused(UIE_BAD_VALUE, "SetCtrlIndex", panel, control) : UIE_BAD_CONTROL;
 }
 
 int SetCtrlAttribute(int panel, int control, Attribute attr, int value)
@@ -234,7 +235,7 @@ int SetCtrlAttribute(int panel, int control, Attribute attr, int value)
         return 0;
     case ATTR_ANNOUNCED:
         if (!qobject_cast<QLabel *>(w))
-            return UIE_BAD_VALUE;
+            return detail::refused(UIE_BAD_VALUE, "SetCtrlAttribute", panel, control);
         w->setProperty("qs_announced", value != 0);
         return 0;
     case ATTR_ENABLED:
@@ -242,8 +243,8 @@ int SetCtrlAttribute(int panel, int control, Attribute attr, int value)
             value ? timer->start() : timer->stop();
             return 0;
         }
-        return UIE_BAD_VALUE;
-    default: return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "SetCtrlAttribute", panel, control);
+    default: return detail::refused(UIE_BAD_VALUE, "SetCtrlAttribute", panel, control);
     }
 }
 
@@ -273,7 +274,7 @@ int GetCtrlAttribute(int panel, int control, Attribute attr, int *value)
     }
     case ATTR_VALUE_CLIPPED:
         if (!qobject_cast<QAbstractSpinBox *>(w))
-            return UIE_BAD_VALUE;
+            return detail::refused(UIE_BAD_VALUE, "GetCtrlAttribute", panel, control);
         *value = w->property("qs_clipped").toBool() ? 1 : 0;
         return 0;
     case ATTR_ENABLED:
@@ -281,8 +282,8 @@ int GetCtrlAttribute(int panel, int control, Attribute attr, int *value)
             *value = timer->isActive() ? 1 : 0;
             return 0;
         }
-        return UIE_BAD_VALUE;
-    default: return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "GetCtrlAttribute", panel, control);
+    default: return detail::refused(UIE_BAD_VALUE, "GetCtrlAttribute", panel, control);
     }
 }
 
@@ -327,7 +328,7 @@ int GetTextBoxLine(int panel, int control, int index, std::string *text)
         return UIE_BAD_CONTROL;
     const QTextBlock block = t->document()->findBlockByNumber(index);
     if (!block.isValid())
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "GetTextBoxLine", panel, control);
     *text = block.text().toStdString();
     return 0;
 }

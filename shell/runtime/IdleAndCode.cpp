@@ -123,7 +123,7 @@ int SetPanelAttribute(int panel, Attribute attr, int value)
         // Once spanning, a strip stays so: nothing asks for less.
         const bool spans = w->property("qs_spansParent").toBool();
         if (w->isWindow() || (spans && !value))
-            return UIE_BAD_VALUE;
+            return detail::refused(UIE_BAD_VALUE, "SetPanelAttribute", panel, 0);
         if (value && !spans) {
             w->setProperty("qs_spansParent", true);
             spanParent(w);
@@ -134,8 +134,8 @@ int SetPanelAttribute(int panel, Attribute attr, int value)
     case ATTR_SIZABLE:
     case ATTR_MOVABLE:
         // A child panel has no title bar and the user can neither size nor move it.
-        return w->isWindow() && value != 0 ? UIE_BAD_VALUE : 0;
-    default: return UIE_BAD_VALUE;
+        return w->isWindow() && value != 0 ? detail::refused(UIE_BAD_VALUE, "SetPanelAttribute", panel, 0) : 0;
+    default: return detail::refused(UIE_BAD_VALUE, "SetPanelAttribute", panel, 0);
     }
 }
 
@@ -145,7 +145,7 @@ int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::s
     if (!parent)
         return UIE_BAD_PANEL;
     if (style != CTRL_TEXT_MSG)
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "NewCtrl", panel, 0);
     auto *text = new QLabel(QString::fromStdString(label), parent);
     text->setObjectName(QString::fromStdString(name));
     detail::describeControl(text, parent);

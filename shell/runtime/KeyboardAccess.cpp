@@ -76,7 +76,7 @@ int SetCtrlShortcut(int panel, int control, const std::string &keys)
         return UIE_BAD_CONTROL;
     const QKeySequence sequence(QString::fromStdString(keys), QKeySequence::PortableText);
     if (sequence.isEmpty())
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "SetCtrlShortcut", panel, control);
     auto *shortcut = new QShortcut(sequence, w->window());
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, w, [w] { pressByKey(w); });

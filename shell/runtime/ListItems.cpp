@@ -82,7 +82,7 @@ int InsertListItem(int panel, int control, int index, const std::string &label, 
     const QString text = QString::fromStdString(label);
     if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (index > c->count())
-            return UIE_BAD_INDEX;
+            return detail::refused(UIE_BAD_INDEX, "InsertListItem", panel, control);
         c->insertItem(index < 0 ? c->count() : index, text, value);
         return 0;
     }
@@ -94,7 +94,7 @@ int InsertListItem(int panel, int control, int index, const std::string &label, 
             t->insertTopLevelItem(index, item);
         return 0;
     }
-    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+    return w ? detail::refused(UIE_BAD_VALUE, "InsertListItem", panel, control) : UIE_BAD_CONTROL;
 }
 
 int DeleteListItem(int panel, int control, int index, int count)
@@ -102,7 +102,7 @@ int DeleteListItem(int panel, int control, int index, int count)
     QWidget *w = controlWidget(panel, control);
     if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (index < 0 || index >= c->count())
-            return UIE_BAD_INDEX;
+            return detail::refused(UIE_BAD_INDEX, "DeleteListItem", panel, control);
         const int last = count < 0 ? c->count() : std::min(c->count(), index + count);
         for (int i = last - 1; i >= index; --i)
             c->removeItem(i);
@@ -111,7 +111,7 @@ int DeleteListItem(int panel, int control, int index, int count)
     if (auto *t = qobject_cast<QTreeWidget *>(w)) {
         std::vector<QTreeWidgetItem *> items = flatItems(t);
         if (index < 0 || index >= static_cast<int>(items.size()))
-            return UIE_BAD_INDEX;
+            return detail::refused(UIE_BAD_INDEX, "DeleteListItem", panel, control);
         const int last = count < 0 ? static_cast<int>(items.size()) : std::min<int>(items.size(), index + count);
         // Deleting a parent takes its children with it: delete from the end.
         for (int i = last - 1; i >= index; --i) {
@@ -124,7 +124,7 @@ int DeleteListItem(int panel, int control, int index, int count)
         }
         return 0;
     }
-    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+    return w ? detail::refused(UIE_BAD_VALUE, "DeleteListItem", panel, control) : UIE_BAD_CONTROL;
 }
 
 int GetNumListItems(int panel, int control, int *count)
@@ -138,7 +138,7 @@ int GetNumListItems(int panel, int control, int *count)
         *count = static_cast<int>(flatItems(t).size());
         return 0;
     }
-    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+    return w ? detail::refused(UIE_BAD_VALUE, "GetNumListItems", panel, control) : UIE_BAD_CONTROL;
 }
 
 int GetLabelFromIndex(int panel, int control, int index, std::string *label)
@@ -146,18 +146,18 @@ int GetLabelFromIndex(int panel, int control, int index, std::string *label)
     QWidget *w = controlWidget(panel, control);
     if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (index < 0 || index >= c->count())
-            return UIE_BAD_INDEX;
+            return detail::refused(UIE_BAD_INDEX, "GetLabelFromIndex", panel, control);
         *label = c->itemText(index).toStdString();
         return 0;
     }
     if (auto *t = qobject_cast<QTreeWidget *>(w)) {
         QTreeWidgetItem *item = treeItem(t, index);
         if (!item)
-            return UIE_BAD_INDEX;
+            return detail::refused(UIE_BAD_INDEX, "GetLabelFromIndex", panel, control);
         *label = item->text(0).toStdString();
         return 0;
     }
-    return w ? UIE_BAD_VALUE : UIE_BAD_CONTROL;
+    return w ? detail::refused(UIE_BAD_VALUE, "GetLabelFromIndex", panel, control) : UIE_BAD_CONTROL;
 }
 
 int GetValueFromIndex(int panel, int control, int index, int *value)
@@ -166,7 +166,7 @@ int GetValueFromIndex(int panel, int control, int index, int *value)
     if (!c)
         return UIE_BAD_CONTROL;
     if (index < 0 || index >= c->count())
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "GetValueFromIndex", panel, control);
     *value = c->itemData(index).toInt();
     return 0;
 }
@@ -178,7 +178,7 @@ int GetTreeItemTag(int panel, int control, int index, std::string *tag)
         return UIE_BAD_CONTROL;
     QTreeWidgetItem *item = treeItem(t, index);
     if (!item)
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "GetTreeItemTag", panel, control);
     *tag = item->text(1).toStdString();
     return 0;
 }
@@ -205,7 +205,7 @@ int GetTreeItemParent(int panel, int control, int index, int *parent)
         return UIE_BAD_CONTROL;
     QTreeWidgetItem *item = treeItem(t, index);
     if (!item)
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "GetTreeItemParent", panel, control);
     *parent = item->parent() ? flatIndexOf(t, item->parent()) : -1;
     return 0;
 }
@@ -214,7 +214,8 @@ int GetTreeItemAttribute(int panel, int control, int index, Attribute attr, int 
 {
     QTreeWidgetItem *item = treeItem(tree(panel, control), index);
     if (!item)
-        return tree(panel, control) ? UIE_BAD_INDEX : UIE_BAD_CONTROL;
+        return tree(panel, control) ? detail::refused(UIE_BAD_INDEX, "GetTreeItemAttribute", panel, control)
+                                    : UIE_BAD_CONTROL;
     switch (attr) {
     case ATTR_LABEL_COLOR: {
         const QVariant v = item->data(0, Qt::ForegroundRole);
@@ -227,7 +228,7 @@ int GetTreeItemAttribute(int panel, int control, int index, Attribute attr, int 
         return 0;
     }
     case ATTR_SELECTED: *value = item->data(0, Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0; return 0;
-    default: return UIE_BAD_VALUE;
+    default: return detail::refused(UIE_BAD_VALUE, "GetTreeItemAttribute", panel, control);
     }
 }
 
@@ -236,7 +237,7 @@ int SetTreeItemAttribute(int panel, int control, int index, Attribute attr, int 
     QTreeWidget *t = tree(panel, control);
     QTreeWidgetItem *item = treeItem(t, index);
     if (!item)
-        return t ? UIE_BAD_INDEX : UIE_BAD_CONTROL;
+        return t ? detail::refused(UIE_BAD_INDEX, "SetTreeItemAttribute", panel, control) : UIE_BAD_CONTROL;
     switch (attr) {
     case ATTR_LABEL_COLOR:
         // Black is the tree's normal text colour, which also shows it dimmed.
@@ -260,7 +261,7 @@ int SetTreeItemAttribute(int panel, int control, int index, Attribute attr, int 
                     (*it)->setData(0, Qt::CheckStateRole, QVariant());
         item->setData(0, Qt::CheckStateRole, value ? QVariant(Qt::Checked) : QVariant());
         return 0;
-    default: return UIE_BAD_VALUE;
+    default: return detail::refused(UIE_BAD_VALUE, "SetTreeItemAttribute", panel, control);
     }
 }
 
@@ -269,7 +270,7 @@ int SetActiveTreeItem(int panel, int control, int index)
     QTreeWidget *t = tree(panel, control);
     QTreeWidgetItem *item = treeItem(t, index);
     if (!item)
-        return t ? UIE_BAD_INDEX : UIE_BAD_CONTROL;
+        return t ? detail::refused(UIE_BAD_INDEX, "SetActiveTreeItem", panel, control) : UIE_BAD_CONTROL;
     // The active item moves without touching the selected mark.
     t->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
     t->scrollToItem(item);

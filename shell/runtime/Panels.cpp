@@ -426,7 +426,7 @@ int GetPanelAttribute(int panel, Attribute attr, int *value)
     case ATTR_LEFT: *value = w->x(); return 0;
     case ATTR_WIDTH: *value = w->width(); return 0;
     case ATTR_HEIGHT: *value = w->height(); return 0;
-    default: return UIE_BAD_VALUE;
+    default: return detail::refused(UIE_BAD_VALUE, "GetPanelAttribute", panel, 0);
     }
 }
 
@@ -437,7 +437,7 @@ int GetPanelHandleFromTabPage(int panel, int tabCtrl, int index, int *pageHandle
         return UIE_BAD_CONTROL;
     QWidget *page = tab->widget(index);
     if (!page)
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "GetPanelHandleFromTabPage", panel, tabCtrl);
     *pageHandle = page->property("qs_panelHandle").toInt();
     return 0;
 }
@@ -457,7 +457,7 @@ int SetActiveTabPage(int panel, int tabCtrl, int index)
     if (!tab)
         return UIE_BAD_CONTROL;
     if (index < 0 || index >= tab->count())
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "SetActiveTabPage", panel, tabCtrl);
     tab->setCurrentIndex(index);
     return 0;
 }
@@ -468,9 +468,9 @@ int SetTabPageAttribute(int panel, int tabCtrl, int index, Attribute attr, int v
     if (!tab)
         return UIE_BAD_CONTROL;
     if (index < 0 || index >= tab->count())
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "SetTabPageAttribute", panel, tabCtrl);
     if (attr != ATTR_DIMMED)
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "SetTabPageAttribute", panel, tabCtrl);
     // A disabled tab cannot be chosen by the user: the page cannot be opened.
     tab->setTabEnabled(index, value == 0);
     return 0;
@@ -482,9 +482,9 @@ int GetTabPageAttribute(int panel, int tabCtrl, int index, Attribute attr, int *
     if (!tab)
         return UIE_BAD_CONTROL;
     if (index < 0 || index >= tab->count())
-        return UIE_BAD_INDEX;
+        return detail::refused(UIE_BAD_INDEX, "GetTabPageAttribute", panel, tabCtrl);
     if (attr != ATTR_DIMMED)
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "GetTabPageAttribute", panel, tabCtrl);
     *value = tab->isTabEnabled(index) ? 0 : 1;
     return 0;
 }

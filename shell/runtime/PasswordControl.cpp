@@ -31,7 +31,7 @@ int PasswordCtrl_SetAttribute(int panel, int control, PasswordAttribute attr, in
     if (!e)
         return UIE_BAD_CONTROL;
     if (attr != ATTR_PASSWORD_MAX_LENGTH)
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "PasswordCtrl_SetAttribute", panel, control);
     e->setMaxLength(value);
     e->clear();
     return 0;
@@ -43,7 +43,7 @@ int PasswordCtrl_SetAttribute(int panel, int control, PasswordAttribute attr, co
     if (!e)
         return UIE_BAD_CONTROL;
     if (attr != ATTR_PASSWORD_VAL)
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "PasswordCtrl_SetAttribute", panel, control);
     e->setText(QString::fromStdString(value));
     return 0;
 }
@@ -54,7 +54,7 @@ int PasswordCtrl_GetAttribute(int panel, int control, PasswordAttribute attr, st
     if (!e)
         return UIE_BAD_CONTROL;
     if (attr != ATTR_PASSWORD_VAL)
-        return UIE_BAD_VALUE;
+        return detail::refused(UIE_BAD_VALUE, "PasswordCtrl_GetAttribute", panel, control);
     *value = e->text().toStdString();
     return 0;
 }

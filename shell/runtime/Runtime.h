@@ -4,8 +4,10 @@
 // definitions come from Qt Designer files loaded at run time.
 //
 // Results follow one rule: 0 (or a count/handle) on success, a negative
-// code when the panel, control or item does not exist.  A failed call
-// changes nothing.
+// code when the panel, control, item index or value does not exist.  A
+// failed call changes nothing and is reported on the log (so callers need
+// not look at the code); a result the caller has to look at (a handle, an
+// answer) is [[nodiscard]].
 #pragma once
 
 #include <functional>
@@ -87,7 +89,7 @@ constexpr const char *VAL_APP_META_FONT = "NIAppMetaFont";
 // Designer file `fileName`, searched beside the executable and in the
 // installed data folder.  Every load gives a fresh copy.  Negative when the
 // file or the panel is missing.  parent 0: a top-level panel.
-int LoadPanel(int parent, const char *fileName, int panelId);
+[[nodiscard]] int LoadPanel(int parent, const char *fileName, int panelId);
 int DisplayPanel(int panel);
 int DiscardPanel(int panel);
 // Shows a loaded top-level panel as a modal dialog; returns at once.
@@ -103,10 +105,11 @@ int SetFileDropCallback(int panel, const std::string &extension, std::function<v
 
 // A child panel inside `parent`, at a place and size in pixels.  Child
 // panels have no title bar and cannot be sized or moved by the user.
-int NewPanel(int parent, const std::string &title, int top, int left, int height, int width);
+[[nodiscard]] int NewPanel(int parent, const std::string &title, int top, int left, int height, int width);
 // A control made by code on `panel`; `name` is its automation name (object
 // name and accessible description).  Returns its control id.
-int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::string &label, int top, int left);
+[[nodiscard]] int NewCtrl(int panel, ControlStyle style, const std::string &name, const std::string &label, int top,
+                          int left);
 // The pixel size `text` takes in `font` (height or width may be null).
 int GetTextDisplaySize(const std::string &text, const std::string &font, int *height, int *width);
 int SetCtrlFont(int panel, int control, const std::string &font);
@@ -166,7 +169,7 @@ int GetTextBoxLine(int panel, int control, int index, std::string *text);
 // ---- popups -------------------------------------------------------------
 // Both modal.  ConfirmPopup gives 1 for yes, 0 for no.
 int MessagePopup(const std::string &title, const std::string &message);
-int ConfirmPopup(const std::string &title, const std::string &message);
+[[nodiscard]] int ConfirmPopup(const std::string &title, const std::string &message);
 
 // The file dialog: 0 nothing chosen, 1 an existing file, 2 a new file name.
 constexpr int VAL_NO_FILE_SELECTED = 0;
@@ -176,8 +179,8 @@ constexpr int VAL_NEW_FILE_SELECTED = 2;
 // current folder when empty); a save dialog (`forSaving`) also takes a new
 // name, to which the extension is added when it lacks it, and asks before
 // it replaces an existing file.  The full path goes to *path.
-int FileSelectPopup(const std::string &extension, const std::string &title, bool forSaving, std::string *path,
-                    const std::string &directory = {});
+[[nodiscard]] int FileSelectPopup(const std::string &extension, const std::string &title, bool forSaving,
+                                  std::string *path, const std::string &directory = {});
 
 // The one seam every popup goes through.  A responder installed here gets
 // each popup instead of the screen and gives its answer (tests use it); for

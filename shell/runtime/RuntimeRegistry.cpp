@@ -114,6 +114,15 @@ void reportUnknownControl(int handle, int id)
         qWarning("run-time layer: panel %d holds no control %d%s%s", handle, id, name ? " " : "", name ? name : "");
 }
 
+int refused(int code, const char *call, int handle, int id)
+{
+    const char *what = code == UIE_BAD_INDEX ? "an item index" : "a value or attribute";
+    const char *name = id > 0 && id < FIRST_DYNAMIC_CONTROL ? controlName(id) : nullptr;
+    qWarning("run-time layer: %s refused %s of panel %d control %d%s%s", call, what, handle, id, name ? " " : "",
+             name ? name : "");
+    return code;
+}
+
 QWidget *findControl(int handle, int id)
 {
     QWidget *panel = panelWidget(handle);

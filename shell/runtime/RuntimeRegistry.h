@@ -24,6 +24,12 @@ QList<int> childPanels(int parentHandle);
 // hold it (a control of a page is not a control of the page's parent).
 QWidget *controlWidget(int handle, int id);
 
+// A call whose item index, value or attribute the control (control 0: the
+// panel) does not take changes nothing and returns `code`; said here, as
+// for an unknown control, so that a wrong index or value shows up in the
+// log and fails the tests.  Returns `code`.
+int refused(int code, const char *call, int handle, int id = 0);
+
 // The registered names of control ids: the name of an id (nullptr when
 // none) and the id of a name (0 when none).
 const char *controlName(int id);

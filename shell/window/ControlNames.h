@@ -1,9 +1,10 @@
 // The one list of the window's panels and controls.
 //
-// Every name here is the objectName of a widget in ui/quillspan.ui (the
-// .ui file also carries it as the widget's accessible description).  Code
-// names controls only through the enum below; tests/test_window_definition
-// proves that the file holds every entry with the expected widget kind.
+// Every name here is the objectName of a widget in ui/quillspan.ui, or in
+// ui/animation.ui for the intro (the .ui file also carries it as the
+// widget's accessible description).  Code names controls only through the
+// enum below; test_window proves that the files hold every entry with the
+// expected widget kind.
 #pragma once
 
 namespace shell::window {

@@ -9,6 +9,8 @@
 #include "comms/PortDiscovery.h"
 #include "device/KnownMeterSettings.h"
 
+#include <tuple>
+
 using namespace shell::runtime;
 
 namespace shell::window {
@@ -37,10 +39,11 @@ void SetPortAddress(Session &s, const std::string &address)
 
 void OpenChosenPort(Session &s)
 {
+    // A failed open has told the user; the exchanges after it fail and say so.
     if (s.portAddress.empty())
-        s.link.OpenPort(s.options.comPort, s.options.baudRate);
+        std::ignore = s.link.OpenPort(s.options.comPort, s.options.baudRate);
     else
-        s.link.OpenDevice(s.portAddress, s.options.baudRate);
+        std::ignore = s.link.OpenDevice(s.portAddress, s.options.baudRate);
 }
 
 int ComSelect(int panel, int control, int event, void *callbackData, int, int)

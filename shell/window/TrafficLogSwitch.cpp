@@ -43,9 +43,9 @@ void ApplyTrafficLogSetting(Session &s)
         const std::string path = files::UserDataPath(files::kTrafficLogName);
         tellWhenNotPlain(path);
         log = std::make_unique<comms::TrafficLog>(path, openForAppending);
-        s.link.addObserver(*log);
+        s.link.AddObserver(*log);
     } else if (s.options.logToFile == 0 && log) {
-        s.link.removeObserver(*log);
+        s.link.RemoveObserver(*log);
         log.reset(); // writes what is queued
     }
 }

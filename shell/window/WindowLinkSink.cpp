@@ -8,7 +8,7 @@ using namespace shell::runtime;
 
 namespace shell::window {
 
-void WindowLinkSink::portError(int code)
+void WindowLinkSink::portError(comms::PortError code)
 {
     ShowPortError(texts::Tr(texts::kErrorTitle), code);
 }

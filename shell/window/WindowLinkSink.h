@@ -8,7 +8,7 @@ namespace shell::window {
 // and on the status line; pending events run before each write.
 class WindowLinkSink final : public comms::LinkSink {
 public:
-    void portError(int code) override;
+    void portError(comms::PortError code) override;
     void letEventsRun() override;
     void restoreCursor() override;
 };

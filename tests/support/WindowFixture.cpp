@@ -166,13 +166,13 @@ bool inputLocked(int panel, int control)
 
 LockWatch::LockWatch(std::vector<std::pair<int, int>> watched) : watched_(std::move(watched))
 {
-    session().link.setSink(*this);
+    session().link.SetSink(*this);
 }
 
 LockWatch::~LockWatch()
 {
     static shell::window::WindowLinkSink window;
-    session().link.setSink(window);
+    session().link.SetSink(window);
 }
 
 void LockWatch::letEventsRun()

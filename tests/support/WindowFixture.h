@@ -78,7 +78,7 @@ class LockWatch : public comms::LinkSink {
 public:
     explicit LockWatch(std::vector<std::pair<int, int>> watched);
     ~LockWatch() override;
-    void portError(int code) override { window_.portError(code); }
+    void portError(comms::PortError code) override { window_.portError(code); }
     void letEventsRun() override;
     void restoreCursor() override { window_.restoreCursor(); }
 
