@@ -2,6 +2,8 @@
 // time-outs, queue flushes, whole writes and single-byte reads.
 #pragma once
 
+#include "PortErrors.h"
+
 #include <string>
 
 namespace comms {
@@ -34,7 +36,7 @@ public:
     [[nodiscard]] virtual int write(const char *data, int length) = 0;
     // The code to report for a reply that failed with `code`: a transport
     // that knows the cause better says so (a Telnet server behind socket://).
-    virtual int explainReplyFailure(int code) const { return code; }
+    virtual PortError explainReplyFailure(PortError code) const { return code; }
     // Byte waits run through `wait` from now on (nullptr: they block).
     virtual void setEventWait(EventWait *wait) { (void)wait; }
 };

@@ -91,7 +91,7 @@ int TcpPort::readByte(unsigned char *byte)
     return 1;
 }
 
-int TcpPort::explainReplyFailure(int code) const
+PortError TcpPort::explainReplyFailure(PortError code) const
 {
     return telnetSeen_ && (code == kPortNoFrame || code == kPortTimeout) ? kPortTelnetOnSocket : code;
 }

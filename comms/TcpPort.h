@@ -22,7 +22,7 @@ public:
     int write(const char *data, int length) override;
     int readByte(unsigned char *byte) override;
     int lastError() const override { return lastError_; }
-    int explainReplyFailure(int code) const override;
+    PortError explainReplyFailure(PortError code) const override;
     void setEventWait(EventWait *wait) override { wait_ = wait; }
 
 private:
