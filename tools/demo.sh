@@ -13,7 +13,8 @@ make demo: no desktop to show the window on (neither DISPLAY nor WAYLAND_DISPLAY
   On a desktop:  run make demo in a terminal of the desktop session.
   Over SSH:      connect with ssh -X (the xauth package on this machine), then make demo.
   No screen:     try the command line against the simulated meter instead:
-                   cmake -S . -B build && cmake --build build --target quillspan-cli quillspan-simulator
+                   tools/install-deps.sh build && cmake -S . -B build
+                   cmake --build build --target quillspan-cli quillspan-simulator
                    build/bin/quillspan-simulator &          # prints its port, e.g. /dev/pts/3
                    build/bin/quillspan-cli --port /dev/pts/3 read
 EOF

@@ -25,8 +25,13 @@ QString tr(texts::UserText text)
 void describeQtOptions(QCommandLineParser &parser)
 {
     static const char *const withValue[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "dialogs",
+        "platform",      "platformpluginpath",
+        "platformtheme", "plugin",
+        "qmljsdebugger", "qwindowgeometry",
+        "qwindowicon",   "qwindowtitle",
+        "session",       "display",
+        "geometry",      "style",
+        "stylesheet",    "dialogs",
         "fontengine",
     };
     for (const char *name : withValue) {

@@ -59,8 +59,8 @@ void sayHowToTry(const std::string &port, int versionTimes100)
     const bool panelMount = versionTimes100 >= 500 && versionTimes100 <= 699;
     char version[16];
     std::snprintf(version, sizeof version, "%d.%02d", versionTimes100 / 100, versionTimes100 % 100);
-    std::cerr << "A simulated QX-2700 (" << (panelMount ? "panel mount" : "standard unit") << ", firmware "
-              << version << ") answers on " << port
+    std::cerr << "A simulated QX-2700 (" << (panelMount ? "panel mount" : "standard unit") << ", firmware " << version
+              << ") answers on " << port
               << ".\n"
                  "Try it from another terminal:\n"
                  "  quillspan --port "
