@@ -299,13 +299,13 @@ private slots:
         QVERIFY(!line.path().empty());
         link_.CloseCom();
         QCOMPARE(link_.OpenDevice(line.path(), 9600), 0);
-        link_.timing().readTimeout = 5.0;
-        link_.timing().replyTimeout = 1.0;
+        link_.Timing().readTimeout = 5.0;
+        link_.Timing().replyTimeout = 1.0;
         QCOMPARE(link_.SendCommand(CMD_VR, 0), 1);
         QVERIFY(!link_.ReadReply());
         QCOMPARE(sink_.errors, QList<int>{kPortTimeout});
         QVERIFY2(line.sent() > 5 && line.sent() < 300, qPrintable(QString::number(line.sent())));
-        link_.timing().replyTimeout = 0;
+        link_.Timing().replyTimeout = 0;
     }
 
     // Names that are no serial port say what they are, not "does not exist"

@@ -583,7 +583,7 @@ private slots:
         const std::string address =
             ser2net ? "socket://" + server_.rfc2217Address().mid(10).toStdString() : scripted.socketAddress();
         QCOMPARE(link.OpenDevice(address, 9600), 0);
-        link.timing().readTimeout = 1.0;
+        link.Timing().readTimeout = 1.0;
         meter_->setFault(sim::Fault::NoReply, 1);
         link.SendCommand(CMD_VR, 0);
         QVERIFY(!link.ReadReply());
@@ -603,7 +603,7 @@ private slots:
         RecordingSink sink;
         Link link(sink);
         QCOMPARE(link.OpenDevice(server.address(), 9600), 0);
-        link.timing().replyTimeout = 1.0;
+        link.Timing().replyTimeout = 1.0;
         QCOMPARE(link.SendCommand(CMD_VR, 0), 1);
         QVERIFY(!link.ReadReply());
         QCOMPARE(sink.errors, QList<int>{kPortTimeout});

@@ -46,7 +46,7 @@ class AtEachReply : public comms::LinkObserver {
 public:
     void sent(const std::string &, const char *, int, bool) override {}
     void received(const std::string &, const unsigned char *, int) override { seen.push_back(shownLines()); }
-    void failed(const std::string &, int) override {}
+    void failed(const std::string &, comms::PortError) override {}
     std::vector<QStringList> seen;
 };
 
@@ -88,10 +88,10 @@ private slots:
         testing::session().options.logToFile = 1;
         ApplyTrafficLogSetting(testing::session());
         AtEachReply replies;
-        testing::session().link.addObserver(replies);
+        testing::session().link.AddObserver(replies);
 
         QVERIFY(device::window::ReadStatus(testing::session()));
-        testing::session().link.removeObserver(replies);
+        testing::session().link.RemoveObserver(replies);
 
         const QStringList lines = shownLines();
         const std::vector<std::string> commands = meter_->received();
@@ -100,7 +100,7 @@ private slots:
             const auto sent = kLine.match(lines[qsizetype(2 * i)]);
             const auto reply = kLine.match(lines[qsizetype(2 * i + 1)]);
             QVERIFY2(sent.hasMatch() && reply.hasMatch(), qPrintable(lines.join('\n')));
-            QCOMPARE(sent.captured(2).toStdString(), testing::session().link.portName());
+            QCOMPARE(sent.captured(2).toStdString(), testing::session().link.PortName());
             QCOMPARE(sent.captured(3), QString("sent"));
             QCOMPARE(sent.captured(4).toStdString(), commands[i] + "\\r");
             QCOMPARE(reply.captured(3), QString("received"));

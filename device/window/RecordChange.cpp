@@ -34,7 +34,7 @@ void sayNotRecorded(const std::string &outcome, const std::string &why)
 } // namespace
 
 ChangeRecording::ChangeRecording(shell::Session &s, const char *operation, std::vector<std::string> toSend)
-    : session_(s), operation_(operation, s.link.portName(), detectedVersion(s), std::move(toSend)), sent_(s.link)
+    : session_(s), operation_(operation, s.link.PortName(), detectedVersion(s), std::move(toSend)), sent_(s.link)
 {}
 
 ChangeRecording::~ChangeRecording()
@@ -48,7 +48,7 @@ void ChangeRecording::finish(std::vector<FieldValues> values)
         return;
     const std::string outcome = statusLine();
     std::string why;
-    if (!operation_.finish(files::RecordFor(operation_.started().operation.c_str(), session_.link.portName(),
+    if (!operation_.finish(files::RecordFor(operation_.started().operation.c_str(), session_.link.PortName(),
                                             detectedVersion(session_), sent_.commands(), outcome, std::move(values)),
                            &why))
         sayNotRecorded(outcome, why);

@@ -22,8 +22,8 @@ namespace {
 // (the box follows new lines while it is scrolled to its end).
 class TrafficView final : public comms::LinkObserver {
 public:
-    TrafficView(comms::Link &link, int panel) : link_(link), panel_(panel) { link_.addObserver(*this); }
-    ~TrafficView() override { link_.removeObserver(*this); }
+    TrafficView(comms::Link &link, int panel) : link_(link), panel_(panel) { link_.AddObserver(*this); }
+    ~TrafficView() override { link_.RemoveObserver(*this); }
     TrafficView(const TrafficView &) = delete;
     TrafficView &operator=(const TrafficView &) = delete;
 
@@ -37,7 +37,7 @@ public:
     {
         show(comms::ReceivedLine(port, body, length));
     }
-    void failed(const std::string &port, int code) override { show(comms::FailedLine(port, code)); }
+    void failed(const std::string &port, comms::PortError code) override { show(comms::FailedLine(port, code)); }
 
 private:
     void show(const std::string &line)
