@@ -2,6 +2,7 @@
 // the window, through the same link, commands and files as the window.
 #include "Application.h"
 #include "Arguments.h"
+#include "CalibrationCli.h"
 #include "Fleet.h"
 #include "HistoryVerify.h"
 #include "Interrupt.h"
@@ -31,6 +32,10 @@ int main(int argc, char **argv)
     const shell::Translations translations;
     // After the translations: the notice a signal prints is worded now.
     CatchInterrupts();
+
+    // Calibration: reference, calibrate, record, certificate.
+    if (const int status = RunCalibrationCli(RawArguments(argc, argv)); status != kNotCalibration)
+        return FinishOutput(status);
 
     Options o;
     Message error;
