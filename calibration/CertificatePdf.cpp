@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -153,8 +154,16 @@ void drawPages(QPdfWriter &writer, const CalibrationRecord &r)
     document.documentLayout()->setPaintDevice(&writer);
     document.setDefaultFont(font);
     document.setHtml(certificateHtml(r));
-    const QSizeF body(area.width(), area.height() - header - footer);
-    document.setPageSize(body);
+    // The text keeps clear of the header and the footer on every page: the
+    // layout breaks its pages inside these margins, so no line lies across
+    // a page's edge.
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setTopMargin(header);
+    frame.setBottomMargin(footer);
+    frame.setLeftMargin(0);
+    frame.setRightMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setPageSize(area.size());
     const int pages = std::max(1, document.pageCount());
 
     const QString title = QString::fromStdString(Tr(kCertTitle));
@@ -172,10 +181,8 @@ void drawPages(QPdfWriter &writer, const CalibrationRecord &r)
         painter.drawLine(QPointF(0, header - line / 2), QPointF(area.width(), header - line / 2));
 
         painter.save();
-        painter.translate(0, header - page * body.height());
-        const QRectF shown(0, page * body.height(), body.width(), body.height());
-        painter.setClipRect(shown);
-        document.drawContents(&painter, shown);
+        painter.translate(0, -page * area.height());
+        document.drawContents(&painter, QRectF(0, page * area.height(), area.width(), area.height()));
         painter.restore();
 
         painter.drawText(QRectF(0, area.height() - line, area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
