@@ -15,8 +15,8 @@ class Link;
 namespace calibration {
 
 struct PointReply {
-    bool replied = false;               // a framed reply came; the link reports why not
-    std::optional<std::int32_t> value;  // the number after the tag; nothing when the tag is missing
+    bool replied = false;              // a framed reply came; the link reports why not
+    std::optional<std::int32_t> value; // the number after the tag; nothing when the tag is missing
 };
 
 // Sends the point's command with no argument and reads its reply.

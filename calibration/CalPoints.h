@@ -28,7 +28,17 @@ std::optional<PointCommand> CalibrationCommand(PointList list, int index, bool p
 
 // Every point the meter calibrates, by the name records and the command
 // line give it ("tc-low" ... "cold-junction-temp").
-enum class CalPoint { TcLow, TcMid, TcHigh, CurrentLow, CurrentHigh, VoltageLow, VoltageHigh, ColdJunction, ColdJunctionTemp };
+enum class CalPoint {
+    TcLow,
+    TcMid,
+    TcHigh,
+    CurrentLow,
+    CurrentHigh,
+    VoltageLow,
+    VoltageHigh,
+    ColdJunction,
+    ColdJunctionTemp
+};
 
 std::optional<CalPoint> PointNamed(std::string_view name);
 const char *PointName(CalPoint point);

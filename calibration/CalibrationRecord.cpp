@@ -56,10 +56,14 @@ QJsonObject pointJson(const TestPoint &p)
     QJsonArray returned;
     for (std::int32_t v : p.returned)
         returned.append(v);
-    return QJsonObject{{"point", PointName(p.point)},    {"nominal", p.nominal},
-                       {"reference", text(p.reference)}, {"applied", p.applied},
-                       {"asFound", optionalNumber(p.asFound)}, {"command", text(p.command)},
-                       {"returned", returned},           {"asLeft", optionalNumber(p.asLeft)}};
+    return QJsonObject{{"point", PointName(p.point)},
+                       {"nominal", p.nominal},
+                       {"reference", text(p.reference)},
+                       {"applied", p.applied},
+                       {"asFound", optionalNumber(p.asFound)},
+                       {"command", text(p.command)},
+                       {"returned", returned},
+                       {"asLeft", optionalNumber(p.asLeft)}};
 }
 
 bool pointFromJson(const QJsonObject &j, TestPoint *p)
@@ -305,8 +309,8 @@ bool RecordFromJson(const QJsonObject &j, CalibrationRecord *r)
         !readNumber(tolerance, "displayUnits", &r->tolerance.displayUnits) ||
         !readNumber(tolerance, "span", &r->tolerance.span) ||
         !readNumber(tolerance, "resolution", &r->tolerance.resolution) || CheckTolerance(r->tolerance) ||
-        !readText(j, "units", &r->units) || !readText(j, "remarks", &r->remarks) ||
-        !j.value("references").isArray() || !j.value("points").isArray())
+        !readText(j, "units", &r->units) || !readText(j, "remarks", &r->remarks) || !j.value("references").isArray() ||
+        !j.value("points").isArray())
         return false;
     r->rule = *RuleNamed(rule);
     r->started = QDateTime::fromString(QString::fromStdString(started), Qt::ISODate);
@@ -336,10 +340,14 @@ QJsonObject VerdictsJson(const CalibrationRecord &record)
     QJsonArray points;
     for (const TestPoint &p : record.points) {
         const PointVerdict v = JudgePoint(record, p);
-        QJsonObject o{{"point", PointName(p.point)},          {"applied", p.applied},
-                      {"limit", v.limit},                     {"uncertainty", v.uncertainty},
-                      {"asFound", optionalNumber(p.asFound)}, {"asFoundError", optionalNumber(v.foundError)},
-                      {"asLeft", optionalNumber(p.asLeft)},   {"asLeftError", optionalNumber(v.leftError)}};
+        QJsonObject o{{"point", PointName(p.point)},
+                      {"applied", p.applied},
+                      {"limit", v.limit},
+                      {"uncertainty", v.uncertainty},
+                      {"asFound", optionalNumber(p.asFound)},
+                      {"asFoundError", optionalNumber(v.foundError)},
+                      {"asLeft", optionalNumber(p.asLeft)},
+                      {"asLeftError", optionalNumber(v.leftError)}};
         o["asFoundVerdict"] = v.found ? QJsonValue(VerdictKey(*v.found)) : QJsonValue(QJsonValue::Null);
         o["asLeftVerdict"] = v.left ? QJsonValue(VerdictKey(*v.left)) : QJsonValue(QJsonValue::Null);
         o["verdict"] = v.verdict ? QJsonValue(VerdictKey(*v.verdict)) : QJsonValue(QJsonValue::Null);

@@ -34,11 +34,11 @@ void SetDetectedMeter(MeterIdentity &meter, bool panelMount, float version);
 
 struct TestPoint {
     CalPoint point = CalPoint::TcLow;
-    double nominal = 0;       // the input the point stands for
-    std::string reference;    // the ID of the reference standard used
-    double applied = 0;       // the reference's value applied to the meter
+    double nominal = 0;    // the input the point stands for
+    std::string reference; // the ID of the reference standard used
+    double applied = 0;    // the reference's value applied to the meter
     std::optional<double> asFound;
-    std::string command;      // the calibrate command sent ("TCL"); empty: not adjusted
+    std::string command;                // the calibrate command sent ("TCL"); empty: not adjusted
     std::vector<std::int32_t> returned; // what the meter answered (three values for the cold junction)
     std::optional<double> asLeft;
 };
@@ -56,7 +56,7 @@ struct CalibrationRecord {
     std::string approver; // may stay empty
     DecisionRule rule = DecisionRule::SimpleAcceptance;
     Tolerance tolerance;
-    std::string units; // of the points' values
+    std::string units;                         // of the points' values
     std::vector<ReferenceStandard> references; // copies, as they were when the record started
     std::vector<TestPoint> points;
     std::string remarks;

@@ -37,8 +37,7 @@ QString tr(UserText t, std::initializer_list<std::string> args = {})
 class Numbers {
 public:
     explicit Numbers(const CalibrationRecord &r)
-        : locale_(ScreenLocale()),
-          places_(std::clamp(int(std::ceil(-std::log10(r.tolerance.resolution) - 1e-9)), 0, 6))
+        : locale_(ScreenLocale()), places_(std::clamp(int(std::ceil(-std::log10(r.tolerance.resolution) - 1e-9)), 0, 6))
     {}
     // A reading; errors, limits and uncertainties with one place more.
     std::string reading(double v) const { return NumberText(v, places_, locale_); }
@@ -114,10 +113,10 @@ QString certificateHtml(const CalibrationRecord &r)
 
     html += "<h3>" + tr(kCertPointsHeading, {r.units}) + "</h3>";
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">";
-    html += row({tr(kCertPoint), tr(kCertNominal), tr(kCertReference), tr(kCertApplied), tr(kCertAsFound),
-                 tr(kCertError), tr(kCertAdjustment), tr(kCertAsLeft), tr(kCertError), tr(kCertLimit),
-                 tr(kCertVerdict)},
-                "th");
+    html +=
+        row({tr(kCertPoint), tr(kCertNominal), tr(kCertReference), tr(kCertApplied), tr(kCertAsFound), tr(kCertError),
+             tr(kCertAdjustment), tr(kCertAsLeft), tr(kCertError), tr(kCertLimit), tr(kCertVerdict)},
+            "th");
     for (const TestPoint &p : r.points) {
         const PointVerdict v = JudgePoint(r, p);
         std::string returned;
@@ -194,8 +193,8 @@ void drawPages(QPdfWriter &writer, const CalibrationRecord &r)
 
 std::string PointWords(CalPoint point)
 {
-    static const UserText words[] = {kPointTcLow,       kPointTcMid,       kPointTcHigh,
-                                     kPointCurrentLow,  kPointCurrentHigh, kPointVoltageLow,
+    static const UserText words[] = {kPointTcLow,       kPointTcMid,        kPointTcHigh,
+                                     kPointCurrentLow,  kPointCurrentHigh,  kPointVoltageLow,
                                      kPointVoltageHigh, kPointColdJunction, kPointColdJunctionTemp};
     return Tr(words[static_cast<int>(point)]);
 }

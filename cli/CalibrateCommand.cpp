@@ -30,7 +30,7 @@ using namespace calibration;
 
 struct PointOutcome {
     bool replied = false;
-    bool found = false;              // every tag the point answers with
+    bool found = false;               // every tag the point answers with
     std::vector<std::int32_t> values; // as the meter returned them
 };
 
@@ -145,9 +145,9 @@ private:
     {
         const QLocale c = QLocale::c();
         if (point_ == CalPoint::ColdJunction) {
-            report_.say(texts::Tr(texts::kCliColdJunctionValues,
-                                  {texts::NumberText(Tenths(values[0]), 1, c), texts::NumberText(Tenths(values[1]), 1, c),
-                                   texts::NumberText(Tenths(values[2]), 1, c)}));
+            report_.say(texts::Tr(texts::kCliColdJunctionValues, {texts::NumberText(Tenths(values[0]), 1, c),
+                                                                  texts::NumberText(Tenths(values[1]), 1, c),
+                                                                  texts::NumberText(Tenths(values[2]), 1, c)}));
             report_.say(texts::Tr(success));
         } else if (point_ == CalPoint::ColdJunctionTemp) {
             report_.say(texts::Tr(success, {texts::NumberText(Tenths(values[0]), 1, c)}));
@@ -179,8 +179,8 @@ private:
         for (const std::string &line : report_.lines())
             outcome += (outcome.empty() ? "" : " ") + line;
         std::string why;
-        if (!files::AppendChangeRecord(files::RecordFor(files::kCalibration, a_.port, version, sent.commands(), outcome),
-                                       {}, &why))
+        if (!files::AppendChangeRecord(
+                files::RecordFor(files::kCalibration, a_.port, version, sent.commands(), outcome), {}, &why))
             std::fprintf(stderr, "%s\n", texts::Tr(texts::kCliNotInHistory, {why}).c_str());
     }
 

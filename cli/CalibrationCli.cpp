@@ -30,12 +30,11 @@ int Refuse(const CalArguments &a, const Message &why)
 int RunCalibrationCli(const QStringList &args)
 {
     QCommandLineParser parser;
-    const QStringList valued = {"port",        "com",       "baud",        "password-fd", "record",   "pdf",
-                                "description", "model",     "serial",      "certificate", "calibrated", "due",
-                                "uncertainty", "k",         "units",       "reference",  "rule",     "tolerance",
-                                "span",        "resolution", "tag",        "site",       "location", "ambient",
-                                "humidity",    "technician", "approver",   "remarks",    "nominal",  "applied",
-                                "as-found",    "as-left"};
+    const QStringList valued = {
+        "port",     "com",         "baud",       "password-fd", "record",      "pdf",     "description", "model",
+        "serial",   "certificate", "calibrated", "due",         "uncertainty", "k",       "units",       "reference",
+        "rule",     "tolerance",   "span",       "resolution",  "tag",         "site",    "location",    "ambient",
+        "humidity", "technician",  "approver",   "remarks",     "nominal",     "applied", "as-found",    "as-left"};
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, "", "VALUE"));
     parser.addOption(QCommandLineOption("json", ""));
@@ -44,17 +43,16 @@ int RunCalibrationCli(const QStringList &args)
     const bool parsed = parser.parse(args);
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
-    if (!QStringList{"reference", "calibrate", "record", "certificate"}.contains(command) ||
-        args.contains("--help") || args.contains("-h") || args.contains("--version"))
+    if (!QStringList{"reference", "calibrate", "record", "certificate"}.contains(command) || args.contains("--help") ||
+        args.contains("-h") || args.contains("--version"))
         return kNotCalibration;
 
     CalArguments a{parser, positional.mid(1), false, {}, 9600};
     a.json = parser.isSet("json");
     // A password is never an argument: on the command line every user of
     // the machine can read it.
-    if (args.contains("--password") || std::any_of(args.begin(), args.end(), [](const QString &s) {
-            return s.startsWith("--password=");
-        }))
+    if (args.contains("--password") ||
+        std::any_of(args.begin(), args.end(), [](const QString &s) { return s.startsWith("--password="); }))
         return Refuse(a, Say(texts::kArgPasswordNotArgument));
     if (!parsed)
         return Refuse(a, parser.errorText());

@@ -74,13 +74,15 @@ void printVerdicts(const CalArguments &a, const CalibrationRecord &r)
     }
     for (const TestPoint &p : r.points) {
         const PointVerdict v = JudgePoint(r, p);
-        std::printf("%s\n", texts::Tr(texts::kCliPointVerdict, {PointName(p.point), v.verdict ? VerdictWords(*v.verdict)
-                                                                                               : texts::Tr(texts::kCertNoVerdict)})
+        std::printf("%s\n", texts::Tr(texts::kCliPointVerdict,
+                                      {PointName(p.point),
+                                       v.verdict ? VerdictWords(*v.verdict) : texts::Tr(texts::kCertNoVerdict)})
                                 .c_str());
     }
     const auto overall = OverallVerdict(r);
-    std::printf("%s\n", texts::Tr(texts::kCertOverall, {overall ? VerdictWords(*overall) : texts::Tr(texts::kCertNoVerdict)})
-                            .c_str());
+    std::printf(
+        "%s\n",
+        texts::Tr(texts::kCertOverall, {overall ? VerdictWords(*overall) : texts::Tr(texts::kCertNoVerdict)}).c_str());
 }
 
 int start(const CalArguments &a)
@@ -164,10 +166,8 @@ int point(const CalArguments &a, CalibrationRecord &r, const std::string &path)
     if (a.has("reference"))
         p.reference = a.value("reference");
     std::optional<double> nominal, applied;
-    for (auto [option, out] : {std::pair{"nominal", &nominal},
-                               {"applied", &applied},
-                               {"as-found", &p.asFound},
-                               {"as-left", &p.asLeft}})
+    for (auto [option, out] :
+         {std::pair{"nominal", &nominal}, {"applied", &applied}, {"as-found", &p.asFound}, {"as-left", &p.asLeft}})
         if (!number(a, option, out))
             return Refuse(a, Say(texts::kReadingNotNumber, {a.parser.value(option)}));
     p.nominal = nominal.value_or(p.nominal);

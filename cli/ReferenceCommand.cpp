@@ -65,21 +65,20 @@ void list(const CalArguments &a, const std::vector<ReferenceStandard> &list)
             o["dueSoon"] = DueSoonWarning(r, today).has_value();
             array.append(o);
         }
-        std::printf("%s\n", QJsonDocument(QJsonObject{{"references", array}}).toJson(QJsonDocument::Compact).constData());
+        std::printf("%s\n",
+                    QJsonDocument(QJsonObject{{"references", array}}).toJson(QJsonDocument::Compact).constData());
         return;
     }
     for (const ReferenceStandard &r : list) {
         std::string state;
         if (OverdueRefusal(r, today))
-            state = texts::Tr(texts::kCliReferenceOverdue);
+            state = texts::Tr(texts::kReferenceOverdue);
         else if (DueSoonWarning(r, today))
-            state = texts::Tr(texts::kCliReferenceDueSoon);
-        const std::string u = texts::Tr(texts::kCertUncertaintyValue, {QLocale::c().toString(r.uncertainty, 'g', 12)
-                                                                           .toStdString(),
-                                                                       r.units,
-                                                                       QLocale::c().toString(r.coverage, 'g', 12)
-                                                                           .toStdString()});
-        std::printf("%s\n", texts::Tr(texts::kCliReferenceLine,
+            state = texts::Tr(texts::kReferenceDueSoon);
+        const std::string u = texts::Tr(texts::kCertUncertaintyValue,
+                                        {QLocale::c().toString(r.uncertainty, 'g', 12).toStdString(), r.units,
+                                         QLocale::c().toString(r.coverage, 'g', 12).toStdString()});
+        std::printf("%s\n", texts::Tr(texts::kReferenceLine,
                                       {r.id, r.description, r.model, r.serial, r.certificate, IsoDate(r.due), u, state})
                                 .c_str());
     }

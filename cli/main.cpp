@@ -16,12 +16,14 @@
 #include "files/SettingsFileIO.h"
 #include "shell/ResourceFiles.h"
 #include "shell/Translations.h"
+#include "texts/CalibrationTexts.h"
 #include "texts/CommandLineTexts.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace cli;
 
@@ -46,7 +48,11 @@ int main(int argc, char **argv)
         return FinishOutput(kBadInput);
     }
     if (o.help) {
-        std::fputs(texts::Tr(texts::kCliUsage).c_str(), stdout);
+        // Written whole by the final flush, which tells why when it cannot be.
+        const std::string help = texts::Tr(texts::kCliUsage) + texts::Tr(texts::kCliCalibrationUsage);
+        static std::vector<char> buffer(help.size() + 1); // lives until stdout's last flush
+        std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
+        std::fputs(help.c_str(), stdout);
         return FinishOutput(kOk);
     }
     if (o.version) {

@@ -61,4 +61,13 @@ offers "quillspan-cli fleet audit $work/" "$work/plant.csv" "!$work/bench.qsf"
 offers "quillspan-cli fleet backup $work/plant.csv $work/" "$work/backups" "!$work/plant.csv"
 offers "quillspan-cli fleet apply --" --dry-run --jobs '!--port='
 offers "quillspan-cli history " verify
+touch "$work/QS-1.json"
+offers "quillspan-cli " reference calibrate record certificate
+offers "quillspan-cli --port /dev/x calibrate " tc-low tc-mid voltage-high cold-junction cold-junction-temp=
+offers "quillspan-cli --port /dev/x calibrate tc-low --" --password-fd --record '!--password'
+offers "quillspan-cli record " start point finish
+offers "quillspan-cli record finish $work/" "$work/QS-1.json" "!$work/plant.csv"
+offers "quillspan-cli certificate $work/QS-1.json --" --pdf --json
+offers "quillspan-cli reference " add list remove
+offers "quillspan-cli record start --rule " simple guard-band
 exit $failed

@@ -98,6 +98,8 @@ private slots:
             qputenv("QUILLSPAN_AUTOMATION_IDS", "1");
         QVERIFY(testing::loadWindow());
         const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+        const int recordDialog = LoadPanel(0, kWindowFile, CALREC_PANEL);
+        QVERIFY(recordDialog > 0);
         const int intro = LoadPanel(0, "animation.ui", INTRO_PANEL);
         QVERIFY(password > 0 && intro > 0);
         int count = 0;
@@ -117,6 +119,7 @@ private slots:
             }
         }
         DiscardPanel(password);
+        DiscardPanel(recordDialog);
         DiscardPanel(intro);
 
         const std::string message = "The file could not be read. It may be damaged or of another program.";

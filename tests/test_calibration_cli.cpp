@@ -65,9 +65,27 @@ class CalibrationCliTest : public QObject {
 
     void addReference(const QString &id, int dueInDays, const QString &u = "0.02")
     {
-        const CliResult r = runCli({"reference", "add", id, "--description", "process calibrator", "--model", "PC-9",
-                                    "--serial", "8841", "--certificate", "DKD-" + id, "--calibrated", today(-300),
-                                    "--due", today(dueInDays), "--uncertainty", u, "--k", "2", "--units", "mV"});
+        const CliResult r = runCli({"reference",
+                                    "add",
+                                    id,
+                                    "--description",
+                                    "process calibrator",
+                                    "--model",
+                                    "PC-9",
+                                    "--serial",
+                                    "8841",
+                                    "--certificate",
+                                    "DKD-" + id,
+                                    "--calibrated",
+                                    today(-300),
+                                    "--due",
+                                    today(dueInDays),
+                                    "--uncertainty",
+                                    u,
+                                    "--k",
+                                    "2",
+                                    "--units",
+                                    "mV"});
         QVERIFY2(r.status == 0, qPrintable(r.err));
     }
 
@@ -75,11 +93,12 @@ class CalibrationCliTest : public QObject {
     // 0.05 % of 100 + 0.1 % of the reading + 2 × 0.01.
     QString startRecord(const QStringList &more = {})
     {
-        const CliResult r = runCli(QStringList{"record", "start", "--reference", "CAL-1", "--rule", "guard-band",
-                                               "--tolerance", "0.05,0.1,2", "--span", "100", "--resolution", "0.01",
-                                               "--units", "mV", "--tag", "TT-7", "--serial", "S-99", "--site",
-                                               "Plant 2", "--technician", "A. Tech"} +
-                                   more);
+        const CliResult r =
+            runCli(QStringList{"record",      "start",      "--reference",  "CAL-1",  "--rule",       "guard-band",
+                               "--tolerance", "0.05,0.1,2", "--span",       "100",    "--resolution", "0.01",
+                               "--units",     "mV",         "--tag",        "TT-7",   "--serial",     "S-99",
+                               "--site",      "Plant 2",    "--technician", "A. Tech"} +
+                   more);
         return r.status == 0 ? r.out.trimmed() : QString();
     }
 
@@ -101,14 +120,13 @@ private slots:
             QFile f(dataFile("references.json"));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
-        for (const QStringList &args :
-             {QStringList{"reference", "add", "CAL-1", "--calibrated", today(-1), "--due", today(9), "--uncertainty",
-                          "0.1"},
-              QStringList{"reference", "add", "NEG", "--calibrated", today(-1), "--due", today(9), "--uncertainty",
-                          "-0.1"},
-              QStringList{"reference", "add", "NAN", "--calibrated", today(-1), "--due", today(9), "--uncertainty",
-                          "0.1x"},
-              QStringList{"reference", "remove", "NONE"}}) {
+        for (const QStringList &args : {QStringList{"reference", "add", "CAL-1", "--calibrated", today(-1), "--due",
+                                                    today(9), "--uncertainty", "0.1"},
+                                        QStringList{"reference", "add", "NEG", "--calibrated", today(-1), "--due",
+                                                    today(9), "--uncertainty", "-0.1"},
+                                        QStringList{"reference", "add", "NAN", "--calibrated", today(-1), "--due",
+                                                    today(9), "--uncertainty", "0.1x"},
+                                        QStringList{"reference", "remove", "NONE"}}) {
             const CliResult r = runCli(args);
             QVERIFY2(r.status == 2, qPrintable(args.join(' ')));
         }
@@ -180,18 +198,26 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
-        QTest::newRow("tc-mid panel mount") << 650 << "tc-mid" << "TCM" << 0 << "TC point Calibrated at 16420!";
-        QTest::newRow("tc-high panel mount") << 650 << "tc-high" << "TCH" << 0 << "TC point Calibrated at";
-        QTest::newRow("tc-high standard") << 420 << "tc-high" << "TCH" << 0 << "TC point Calibrated at";
-        QTest::newRow("tc-mid standard") << 420 << "tc-mid" << "" << 3 << "this meter has no point tc-mid";
-        QTest::newRow("current-low") << 650 << "current-low" << "CCL" << 0 << "Current point Calibrated at";
-        QTest::newRow("voltage-high") << 650 << "voltage-high" << "CVH" << 0 << "Voltage point Calibrated at 30990!";
-        QTest::newRow("cold junction") << 650 << "cold-junction" << "TCJ" << 0
+        QTest::newRow("tc-mid panel mount") << 650 << "tc-mid"
+                                            << "TCM" << 0 << "TC point Calibrated at 16420!";
+        QTest::newRow("tc-high panel mount") << 650 << "tc-high"
+                                             << "TCH" << 0 << "TC point Calibrated at";
+        QTest::newRow("tc-high standard") << 420 << "tc-high"
+                                          << "TCH" << 0 << "TC point Calibrated at";
+        QTest::newRow("tc-mid standard") << 420 << "tc-mid"
+                                         << "" << 3 << "this meter has no point tc-mid";
+        QTest::newRow("current-low") << 650 << "current-low"
+                                     << "CCL" << 0 << "Current point Calibrated at";
+        QTest::newRow("voltage-high") << 650 << "voltage-high"
+                                      << "CVH" << 0 << "Voltage point Calibrated at 30990!";
+        QTest::newRow("cold junction") << 650 << "cold-junction"
+                                       << "TCJ" << 0
                                        << "cold junction 23.5, drift -1.2, reference temperature 25.0\n"
                                           "Cold junction point calibrated Ok.";
-        QTest::newRow("cold junction temp") << 650 << "cold-junction-temp=23.5" << "TCC23.5" << 0
-                                            << "Cold junction Temp_Accue calibrated at 23.5";
-        QTest::newRow("cold junction standard") << 420 << "cold-junction" << "" << 3 << "no cold-junction calibration";
+        QTest::newRow("cold junction temp") << 650 << "cold-junction-temp=23.5"
+                                            << "TCC23.5" << 0 << "Cold junction Temp_Accue calibrated at 23.5";
+        QTest::newRow("cold junction standard") << 420 << "cold-junction"
+                                                << "" << 3 << "no cold-junction calibration";
     }
     void calibrateSendsThePointsCommand()
     {
@@ -237,8 +263,8 @@ private slots:
         const QString record = startRecord({"--port", deviceOf(meter)});
         QVERIFY(!record.isEmpty());
         // Calibrating a point the record lacks is refused before the meter is touched.
-        const QStringList calibrate{"--port", deviceOf(meter), "calibrate", "voltage-high", "--record", record,
-                                    "--password-fd", "0"};
+        const QStringList calibrate{"--port",   deviceOf(meter), "calibrate",     "voltage-high",
+                                    "--record", record,          "--password-fd", "0"};
         QCOMPARE(runWithInput(calibrate, "plinth\n").status, 2);
         QCOMPARE(meter->received().size(), size_t(1)); // the start's detection
 
@@ -309,7 +335,8 @@ private slots:
         auto meter = testing::startSimMeter(650);
         QVERIFY(meter);
         for (const QStringList &args :
-             {QStringList{"certificate", path, "--pdf", dir_.filePath("never.pdf")}, QStringList{"record", "finish", path},
+             {QStringList{"certificate", path, "--pdf", dir_.filePath("never.pdf")},
+              QStringList{"record", "finish", path},
               QStringList{"--port", deviceOf(meter), "calibrate", "tc-low", "--record", path, "--password-fd", "0"}}) {
             const CliResult r = runWithInput(args, "plinth\n");
             QCOMPARE(r.status, 2);
@@ -325,8 +352,8 @@ private slots:
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QFAIL("pdftotext (poppler-utils) is needed to read the certificate");
-        const QString record = startRecord({"--certificate", "LONG-1", "--remarks",
-                                            QString("A long remark about the bench. ").repeated(300)});
+        const QString record = startRecord(
+            {"--certificate", "LONG-1", "--remarks", QString("A long remark about the bench. ").repeated(300)});
         QVERIFY(!record.isEmpty());
         const QString pdf = dir_.filePath("long.pdf");
         QCOMPARE(runCli({"certificate", record, "--pdf", pdf}).status, 0);

@@ -146,16 +146,16 @@ private slots:
 
     void referencesInDateOnly()
     {
-        const std::vector<ReferenceStandard> known = {reference("OLD", 0.1, kToday.addDays(-1)),
-                                                      reference("SOON", 0.1, kToday.addDays(30)),
-                                                      reference("LATER", 0.1, kToday.addDays(31)),
-                                                      reference("TODAY", 0.1, kToday)};
+        const std::vector<ReferenceStandard> known = {
+            reference("OLD", 0.1, kToday.addDays(-1)), reference("SOON", 0.1, kToday.addDays(30)),
+            reference("LATER", 0.1, kToday.addDays(31)), reference("TODAY", 0.1, kToday)};
         CalibrationRecord r;
         std::vector<Refusal> warnings;
         const auto overdue = UseReferences(r, {"LATER", "OLD"}, known, kToday, &warnings);
         QVERIFY(overdue);
-        QCOMPARE(q(overdue->english()), "reference standard OLD was due for calibration on 2025-06-01 and cannot be used "
-                                     "for a record");
+        QCOMPARE(q(overdue->english()),
+                 "reference standard OLD was due for calibration on 2025-06-01 and cannot be used "
+                 "for a record");
         QVERIFY(r.references.empty());
         QCOMPARE(q(UseReferences(r, {"NONE"}, known, kToday, &warnings)->english()),
                  "no reference standard NONE in the register");
@@ -170,13 +170,19 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("taken") << "id=CAL-1" << "the register already holds a reference CAL-1";
-        QTest::newRow("no id") << "id=" << "a reference standard needs an ID";
-        QTest::newRow("negative U") << "u=-0.1" << "the expanded uncertainty U must be a number of 0 or more";
-        QTest::newRow("k zero") << "k=0" << "the coverage factor k must be above 0";
-        QTest::newRow("due first") << "due=2020-01-01" << "the due date 2020-01-01 lies before the calibration date "
-                                                          "2025-06-02";
-        QTest::newRow("fine") << "id=CAL-2" << "";
+        QTest::newRow("taken") << "id=CAL-1"
+                               << "the register already holds a reference CAL-1";
+        QTest::newRow("no id") << "id="
+                               << "a reference standard needs an ID";
+        QTest::newRow("negative U") << "u=-0.1"
+                                    << "the expanded uncertainty U must be a number of 0 or more";
+        QTest::newRow("k zero") << "k=0"
+                                << "the coverage factor k must be above 0";
+        QTest::newRow("due first") << "due=2020-01-01"
+                                   << "the due date 2020-01-01 lies before the calibration date "
+                                      "2025-06-02";
+        QTest::newRow("fine") << "id=CAL-2"
+                              << "";
     }
     void newReferencesChecked()
     {
@@ -241,10 +247,11 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray good = f.readAll();
         f.close();
-        for (const QByteArray &bad : {good.left(good.size() / 2), QByteArray("{\"format\":\"something else\"}"),
-                                      QByteArray(good).replace("quillspan-calibration-record", "another-record"),
-                                      QByteArray(good).replace("\"guard-band\"", "\"lenient\""),
-                                      QByteArray(good).replace("\"span\": 1000", "\"span\": -1"), QByteArray("\x00\x01")}) {
+        for (const QByteArray &bad :
+             {good.left(good.size() / 2), QByteArray("{\"format\":\"something else\"}"),
+              QByteArray(good).replace("quillspan-calibration-record", "another-record"),
+              QByteArray(good).replace("\"guard-band\"", "\"lenient\""),
+              QByteArray(good).replace("\"span\": 1000", "\"span\": -1"), QByteArray("\x00\x01")}) {
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(bad);
             f.close();

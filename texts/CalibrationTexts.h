@@ -34,8 +34,8 @@ inline constexpr UserText kRefNotInRecord{
     QT_TRANSLATE_NOOP("Quillspan", "reference standard %1 is not one of this record's references")};
 
 // The record.
-inline constexpr UserText kCertificateNumberForm{QT_TRANSLATE_NOOP(
-    "Quillspan", "certificate number \"%1\": use up to 40 letters, digits, \"-\", \"_\" and \".\"")};
+inline constexpr UserText kCertificateNumberForm{
+    QT_TRANSLATE_NOOP("Quillspan", "certificate number \"%1\": use up to 40 letters, digits, \"-\", \"_\" and \".\"")};
 inline constexpr UserText kCertificateExists{
     QT_TRANSLATE_NOOP("Quillspan", "a record with certificate number %1 already exists")};
 inline constexpr UserText kToleranceNegative{
@@ -99,10 +99,8 @@ inline constexpr UserText kCertToleranceWords{QT_TRANSLATE_NOOP(
                  "display unit of %5 %6 and the applied value as the reading.")};
 inline constexpr UserText kCertAdjusted{
     QT_TRANSLATE_NOOP("Quillspan", "The meter was adjusted; the verdicts are those of the as-left readings.")};
-inline constexpr UserText kCertAsFoundOnly{
-    QT_TRANSLATE_NOOP("Quillspan", "As found only: no adjustment was made.")};
-inline constexpr UserText kCertReferencesHeading{
-    QT_TRANSLATE_NOOP("Quillspan", "Reference standards (traceability)")};
+inline constexpr UserText kCertAsFoundOnly{QT_TRANSLATE_NOOP("Quillspan", "As found only: no adjustment was made.")};
+inline constexpr UserText kCertReferencesHeading{QT_TRANSLATE_NOOP("Quillspan", "Reference standards (traceability)")};
 inline constexpr UserText kCertRefId{QT_TRANSLATE_NOOP("Quillspan", "ID")};
 inline constexpr UserText kCertRefDescription{QT_TRANSLATE_NOOP("Quillspan", "Description")};
 inline constexpr UserText kCertRefModelSerial{QT_TRANSLATE_NOOP("Quillspan", "Model / serial")};
@@ -158,16 +156,15 @@ inline constexpr UserText kArgReferenceUsage{
 inline constexpr UserText kArgReferenceNeeds{QT_TRANSLATE_NOOP("Quillspan", "reference add needs %1")};
 inline constexpr UserText kCliReferenceAdded{QT_TRANSLATE_NOOP("Quillspan", "reference %1 added to %2")};
 inline constexpr UserText kCliReferenceRemoved{QT_TRANSLATE_NOOP("Quillspan", "reference %1 removed")};
-inline constexpr UserText kCliReferenceOverdue{QT_TRANSLATE_NOOP("Quillspan", "OVERDUE")};
-inline constexpr UserText kCliReferenceDueSoon{QT_TRANSLATE_NOOP("Quillspan", "due soon")};
-inline constexpr UserText kCliReferenceLine{
+inline constexpr UserText kReferenceOverdue{QT_TRANSLATE_NOOP("Quillspan", "OVERDUE")};
+inline constexpr UserText kReferenceDueSoon{QT_TRANSLATE_NOOP("Quillspan", "due soon")};
+inline constexpr UserText kReferenceLine{
     QT_TRANSLATE_NOOP("Quillspan", "%1  %2  %3 %4  certificate %5  due %6  U %7  %8")};
 inline constexpr UserText kArgRecordUsage{QT_TRANSLATE_NOOP(
     "Quillspan", "record needs start [options], point RECORD.json POINT [options], or finish RECORD.json")};
 inline constexpr UserText kArgRecordNeedsTolerance{
     QT_TRANSLATE_NOOP("Quillspan", "record start needs --tolerance A,B,C, --span S and --resolution R")};
-inline constexpr UserText kArgRecordRule{
-    QT_TRANSLATE_NOOP("Quillspan", "--rule takes simple or guard-band, not '%1'")};
+inline constexpr UserText kArgRecordRule{QT_TRANSLATE_NOOP("Quillspan", "--rule takes simple or guard-band, not '%1'")};
 inline constexpr UserText kArgRecordNewPoint{
     QT_TRANSLATE_NOOP("Quillspan", "a new point %1 needs --nominal, --reference and --applied")};
 inline constexpr UserText kCliPointVerdict{QT_TRANSLATE_NOOP("Quillspan", "%1: %2")};
@@ -193,12 +190,39 @@ inline constexpr UserText kRecordPressKept{
     QT_TRANSLATE_NOOP("Quillspan", "Calibration of %1 kept in record %2; type its reading as left.")};
 inline constexpr UserText kRecordPressNotKept{QT_TRANSLATE_NOOP(
     "Quillspan", "Calibration of %1 not kept in the record: enter its applied value and as-found reading first.")};
-inline constexpr UserText kRecordPointLine{
-    QT_TRANSLATE_NOOP("Quillspan", "%1: applied %2, as found %3 (error %4), %5, as left %6 (error %7), limit ± %8: %9")};
+inline constexpr UserText kRecordPointLine{QT_TRANSLATE_NOOP(
+    "Quillspan", "%1: applied %2, as found %3 (error %4), %5, as left %6 (error %7), limit ± %8: %9")};
 inline constexpr UserText kRecordFinishedWith{
     QT_TRANSLATE_NOOP("Quillspan", "Record %1 finished; certificate saved to %2.")};
 inline constexpr UserText kRecordFinishedNoPdf{QT_TRANSLATE_NOOP(
     "Quillspan", "Record %1 finished, but its certificate could not be saved: %2. Print it again with "
                  "quillspan-cli certificate.")};
+
+// quillspan-cli --help: the calibration commands, after the others.
+inline constexpr UserText kCliCalibrationUsage{QT_TRANSLATE_NOOP(
+    "Quillspan", "\n"
+                 "Calibration:\n"
+                 "  reference add ID --calibrated DATE --due DATE --uncertainty U [--k K] [--units U]\n"
+                 "            [--description T] [--model T] [--serial T] [--certificate T]\n"
+                 "  reference list | reference remove ID\n"
+                 "                      the register of reference standards (dates YYYY-MM-DD)\n"
+                 "  calibrate POINT [--record RECORD.json] [--password-fd N]\n"
+                 "                      send the point's calibrate command as the window does and\n"
+                 "                      print what the meter returned: tc-low, tc-mid, tc-high,\n"
+                 "                      current-low, current-high, voltage-low, voltage-high,\n"
+                 "                      cold-junction, cold-junction-temp=T; asks for the\n"
+                 "                      calibration password on the terminal, or reads it from N\n"
+                 "  record start --reference ID --tolerance A,B,C --span S --resolution R\n"
+                 "            [--rule simple|guard-band] [--units U] [--certificate N] [--tag T]\n"
+                 "            [--serial T] [--site T] [--location T] [--ambient T] [--humidity H]\n"
+                 "            [--technician T] [--approver T] [--remarks T] [--port DEVICE]\n"
+                 "                      start a calibration record; prints its file\n"
+                 "  record point RECORD.json POINT [--nominal X --reference ID --applied X]\n"
+                 "            [--as-found R] [--as-left R]\n"
+                 "                      type a point's readings into the record\n"
+                 "  record finish RECORD.json [--remarks T] [--approver T]\n"
+                 "                      close the record (exit status 1 unless every point passes)\n"
+                 "  certificate RECORD.json [--pdf OUT.pdf] [--json]\n"
+                 "                      the record's certificate as a PDF, or its verdicts\n")};
 
 } // namespace texts
