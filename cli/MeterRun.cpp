@@ -3,6 +3,7 @@
 #include "Compare.h"
 #include "Fields.h"
 #include "Interrupt.h"
+#include "KeepingSink.h"
 #include "Message.h"
 #include "SettingsJson.h"
 
@@ -33,25 +34,6 @@ namespace {
 
 using device::Field;
 using editor::DeviceSettings;
-
-// The link's errors wait for the meter's report, so each is printed once.
-class KeepingSink : public comms::LinkSink {
-public:
-    void portError(comms::PortError code) override
-    {
-        if (first_.empty()) {
-            first_.text = comms::PortErrorText(code);
-            first_.english = comms::PortErrorText(code, texts::English);
-        }
-    }
-    void clear() { first_ = {}; }
-    // Why the last exchange failed: the link's words, or the one failure
-    // the link reports no error for.
-    Message why() const { return first_.empty() ? Say(texts::kEmptyReply) : first_; }
-
-private:
-    Message first_;
-};
 
 std::string joined(const std::vector<Field> &fields, bool labels)
 {

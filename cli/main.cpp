@@ -2,6 +2,7 @@
 // the window, through the same link, commands and files as the window.
 #include "Application.h"
 #include "Arguments.h"
+#include "CalibrationCli.h"
 #include "Doctor.h"
 #include "Fleet.h"
 #include "HistoryVerify.h"
@@ -16,12 +17,14 @@
 #include "files/SettingsFileIO.h"
 #include "shell/ResourceFiles.h"
 #include "shell/Translations.h"
+#include "texts/CalibrationTexts.h"
 #include "texts/CommandLineTexts.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace cli;
 
@@ -33,6 +36,10 @@ int main(int argc, char **argv)
     // After the translations: the notice a signal prints is worded now.
     CatchInterrupts();
 
+    // Calibration: reference, calibrate, record, certificate.
+    if (const int status = RunCalibrationCli(RawArguments(argc, argv)); status != kNotCalibration)
+        return FinishOutput(status);
+
     Options o;
     Message error;
     // Qt has taken its own options out of argv by now; a port named with
@@ -42,7 +49,11 @@ int main(int argc, char **argv)
         return FinishOutput(kBadInput);
     }
     if (o.help) {
-        std::fputs(texts::Tr(texts::kCliUsage).c_str(), stdout);
+        // Written whole by the final flush, which tells why when it cannot be.
+        const std::string help = texts::Tr(texts::kCliUsage) + texts::Tr(texts::kCliCalibrationUsage);
+        static std::vector<char> buffer(help.size() + 1); // lives until stdout's last flush
+        std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
+        std::fputs(help.c_str(), stdout);
         return FinishOutput(kOk);
     }
     if (o.version) {

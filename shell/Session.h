@@ -7,6 +7,7 @@
 #include "ProgramOptions.h"
 
 #include "calibration/CalPoints.h"
+#include "calibration/CalibrationRecord.h"
 #include "comms/SerialLink.h"
 #include "comms/StderrSink.h"
 #include "comms/TrafficLog.h"
@@ -39,6 +40,11 @@ struct Session {
     editor::SettingsArray settingsArray{}; // rebuilt with the summary; what a save writes
     editor::PageSelection selection;
     calibration::PointSelection calPoints;
+    // The calibration record open on the Calibration page (its file's path
+    // empty while none is), and the dialog that starts one (0: none).
+    calibration::CalibrationRecord calRecord;
+    std::string calRecordPath;
+    int calRecordDialog = 0;
     // The message line made on the password dialog shown now (0: none).
     int passwordMessage = 0;
 

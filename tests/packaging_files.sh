@@ -90,4 +90,13 @@ offers "quillspan-cli history key " create
 offers "quillspan-cli history verify --" --key --head --json '!--port='
 offers "quillspan-cli d" doctor detect defaults
 offers "quillspan-cli doctor --" --help '!--yes'
+touch "$work/QS-1.json"
+offers "quillspan-cli " reference calibrate record certificate
+offers "quillspan-cli --port /dev/x calibrate " tc-low tc-mid voltage-high cold-junction cold-junction-temp=
+offers "quillspan-cli --port /dev/x calibrate tc-low --" --password-fd --record '!--password'
+offers "quillspan-cli record " start point finish
+offers "quillspan-cli record finish $work/" "$work/QS-1.json" "!$work/plant.csv"
+offers "quillspan-cli certificate $work/QS-1.json --" --pdf --json
+offers "quillspan-cli reference " add list remove
+offers "quillspan-cli record start --rule " simple guard-band
 exit $failed

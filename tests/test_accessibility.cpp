@@ -98,6 +98,8 @@ private slots:
             qputenv("QUILLSPAN_AUTOMATION_IDS", "1");
         QVERIFY(testing::loadWindow());
         const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+        const int recordDialog = LoadPanel(0, kWindowFile, CALREC_PANEL);
+        QVERIFY(recordDialog > 0);
         const int intro = LoadPanel(0, "animation.ui", INTRO_PANEL);
         const int traffic = LoadPanel(0, kWindowFile, TRAFFIC_PANEL);
         QVERIFY(password > 0 && intro > 0 && traffic > 0);
@@ -118,6 +120,7 @@ private slots:
             }
         }
         DiscardPanel(password);
+        DiscardPanel(recordDialog);
         DiscardPanel(intro);
         DiscardPanel(traffic);
 

@@ -162,9 +162,16 @@ private slots:
         }
     }
 
-    void passwordDialog()
+    void dialogs_data()
     {
-        const int panel = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+        QTest::addColumn<int>("panelId");
+        QTest::newRow("password") << int(PASSWORD_PANEL);
+        QTest::newRow("calibration record") << int(CALREC_PANEL);
+    }
+    void dialogs()
+    {
+        QFETCH(int, panelId);
+        const int panel = LoadPanel(0, kWindowFile, panelId);
         QVERIFY(panel > 0);
         const QStringList faults = checkPanel(detail::panelWidget(panel), {}).faults;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));

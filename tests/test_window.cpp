@@ -100,6 +100,8 @@ private slots:
         qputenv("QUILLSPAN_AUTOMATION_IDS", "1"); // descriptions are control names
         QVERIFY(testing::loadWindow());
         const int password = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
+        const int recordDialog = LoadPanel(0, kWindowFile, CALREC_PANEL);
+        QVERIFY(recordDialog > 0);
         QVERIFY(password > 0);
         const int intro = LoadPanel(0, "animation.ui", INTRO_PANEL);
         QVERIFY(intro > 0);
@@ -126,6 +128,7 @@ private slots:
         }
         DiscardPanel(password);
         DiscardPanel(traffic);
+        DiscardPanel(recordDialog);
         DiscardPanel(intro);
         qunsetenv("QUILLSPAN_AUTOMATION_IDS");
     }

@@ -1,4 +1,5 @@
 #include "CalAccess.h"
+#include "CalRecordPage.h"
 
 #include "calibration/PasswordHash.h"
 #include "calibration/PasswordStore.h"
@@ -80,6 +81,7 @@ int PassOkCB(int panel, int, int event, void *callbackData, int, int)
     PasswordCtrl_SetAttribute(panel, PASSWORD_TEXT, ATTR_PASSWORD_VAL, std::string());
     if (right) {
         dimCalPage(0);
+        ShowReferenceRegister(shell::SessionOf(callbackData));
         DiscardPanel(panel);
     } else {
         SetCtrlVal(panel, shell::SessionOf(callbackData).passwordMessage, kWrongPasswordText);

@@ -1,5 +1,7 @@
 #include "CalProcedures.h"
+#include "CalRecordPage.h"
 
+#include "calibration/CalExchange.h"
 #include "calibration/CalPoints.h"
 
 #include "comms/CommandSet.h"
@@ -44,27 +46,28 @@ const PointButton kPointButtons[] = {
      texts::kVoltagePointCalibrated, texts::kVoltagePointFailed},
 };
 
-// A reading in tenths, as the meter gives the cold junction.
-double tenths(std::int32_t value)
-{
-    return static_cast<double>(static_cast<float>(value) / 10.0f);
-}
+// What a press calibrated, for the open record: the point and the values
+// the meter returned.
+struct Calibrated {
+    CalPoint point;
+    std::vector<std::int32_t> values;
+};
 
-void calibratePoint(shell::Session &s, const PointButton &b)
+std::optional<Calibrated> calibratePoint(shell::Session &s, const PointButton &b)
 {
     const int index = s.calPoints.*b.index;
     const auto point = CalibrationCommand(b.kind, index, s.meter.panelMount != 0);
     if (!point) {
         ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
-        return;
+        return std::nullopt;
     }
-    std::ignore = s.link.SendCommand(point->command, 0); // a failed write fails the read below
-    if (!s.link.ReadReply())
-        return; // the link has said why
-    const auto value = comms::SignedTagValue(s.link.Reply(), point->tag);
+    const PointReply reply = CalibratePoint(s.link, *point);
+    if (!reply.replied)
+        return std::nullopt; // the link has said why
+    const auto value = reply.value;
     if (!value) {
         ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
-        return;
+        return std::nullopt;
     }
     int count = 0;
     GetNumListItems(calPage, b.list, &count);
@@ -72,44 +75,49 @@ void calibratePoint(shell::Session &s, const PointButton &b)
         SetTreeItemAttribute(calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
     SetTreeItemAttribute(calPage, b.list, index, ATTR_LABEL_COLOR, VAL_DK_RED);
     ShowStatus(texts::Tr(b.success, {std::to_string(*value)}), STATUS_PLAIN);
+    if (const auto calibrated = PointAt(b.kind, index, s.meter.panelMount != 0))
+        return Calibrated{*calibrated, {*value}};
+    return std::nullopt;
 }
 
-void calibrateColdJunction(shell::Session &s)
+std::optional<Calibrated> calibrateColdJunction(shell::Session &s)
 {
-    std::ignore = s.link.SendCommand(comms::CMD_TCJ, 0); // a failed write fails the read below
-    if (!s.link.ReadReply())
-        return;
+    const ColdJunctionReply reply = CalibrateColdJunction(s.link);
+    if (!reply.replied)
+        return std::nullopt;
     const struct {
-        const char *tag;
+        const std::optional<std::int32_t> &value;
         int control;
-    } readings[] = {{"TCJ:", CAL_TCJ_VALUE}, {"TCD:", CAL_TCD_VALUE}, {"TCC:", CAL_CJ_TEMP}};
+    } readings[] = {{reply.junction, CAL_TCJ_VALUE}, {reply.drift, CAL_TCD_VALUE}, {reply.reference, CAL_CJ_TEMP}};
+    // The values before a missing tag stay shown.
     for (const auto &r : readings) {
-        const auto value = comms::SignedTagValue(s.link.Reply(), r.tag);
-        if (!value) {
+        if (!r.value) {
             ShowStatus(texts::Tr(texts::kColdJunctionFailed), STATUS_PLAIN);
-            return;
+            return std::nullopt;
         }
-        SetCtrlVal(calPage, r.control, tenths(*value));
+        SetCtrlVal(calPage, r.control, Tenths(*r.value));
     }
     ShowStatus(texts::Tr(texts::kColdJunctionOk), STATUS_PLAIN);
+    return Calibrated{CalPoint::ColdJunction, {*reply.junction, *reply.drift, *reply.reference}};
 }
 
-void calibrateColdJunctionTemperature(shell::Session &s)
+std::optional<Calibrated> calibrateColdJunctionTemperature(shell::Session &s)
 {
     float reference = 0;
     GetCtrlVal(calPage, CAL_CJ_TEMP, &reference);
-    std::ignore = s.link.SendCommand(comms::CMD_TCC, reference); // a failed write fails the read below
-    if (!s.link.ReadReply())
-        return;
-    const auto value = comms::SignedTagValue(s.link.Reply(), "TCC:");
+    const PointReply reply = CalibrateColdJunctionAt(s.link, reference);
+    if (!reply.replied)
+        return std::nullopt;
+    const auto value = reply.value;
     if (!value) {
         ShowStatus(texts::Tr(texts::kColdJunctionTempFailed), STATUS_PLAIN);
-        return;
+        return std::nullopt;
     }
-    const double temperature = tenths(*value);
+    const double temperature = Tenths(*value);
     SetCtrlVal(calPage, CAL_CJ_TEMP, temperature);
     ShowStatus(texts::Tr(texts::kColdJunctionTempOk, {texts::NumberText(temperature, 1, texts::ScreenLocale())}),
                STATUS_PLAIN);
+    return Calibrated{CalPoint::ColdJunctionTemp, {*value}};
 }
 
 } // namespace
@@ -135,6 +143,27 @@ int CalSliders(int panel, int control, int event, void *callbackData, int, int)
     return 0;
 }
 
+namespace {
+
+// The command a press is about to send, for the started record written
+// before it goes out; nothing when the press sends nothing.
+std::vector<std::string> aboutToSend(const shell::Session &s, int control)
+{
+    for (const PointButton &b : kPointButtons)
+        if (control == b.button) {
+            const auto point = CalibrationCommand(b.kind, s.calPoints.*b.index, s.meter.panelMount != 0);
+            return point ? std::vector<std::string>{files::CommandText(point->command, 0)}
+                         : std::vector<std::string>{};
+        }
+    if (control == CAL_CJ_CALIBRATE)
+        return {files::CommandText(comms::CMD_TCJ, 0)};
+    float reference = 0;
+    GetCtrlVal(calPage, CAL_CJ_TEMP, &reference);
+    return {files::CommandText(comms::CMD_TCC, reference)};
+}
+
+} // namespace
+
 int CalRecord(int, int control, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
@@ -142,15 +171,22 @@ int CalRecord(int, int control, int event, void *callbackData, int, int)
     shell::Session &s = shell::SessionOf(callbackData);
     ShowStatus(texts::Tr(texts::kCalibratingPoints), STATUS_PLAIN);
     const InputLock lock(calPage);
-    const comms::SentCommands sent(s.link);
+    std::optional<device::window::ChangeRecording> recording;
+    if (const auto toSend = aboutToSend(s, control); !toSend.empty())
+        recording.emplace(s, files::kCalibration, toSend);
+    std::optional<Calibrated> calibrated;
     for (const PointButton &b : kPointButtons)
         if (control == b.button)
-            calibratePoint(s, b);
+            calibrated = calibratePoint(s, b);
     if (control == CAL_CJ_CALIBRATE)
-        calibrateColdJunction(s);
+        calibrated = calibrateColdJunction(s);
     else if (control == CAL_CJ_TEMP_CALIBRATE)
-        calibrateColdJunctionTemperature(s);
-    device::window::RecordChange(s, files::kCalibration, sent);
+        calibrated = calibrateColdJunctionTemperature(s);
+    // After the exchange: the record listens, it sends nothing.
+    if (calibrated && recording && !recording->sent().empty())
+        NoteCalibration(s, calibrated->point, recording->sent().back(), calibrated->values);
+    if (recording)
+        recording->finish();
     return 0;
 }
 

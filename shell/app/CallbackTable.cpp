@@ -7,6 +7,7 @@
 
 #include "calibration/window/CalAccess.h"
 #include "calibration/window/CalProcedures.h"
+#include "calibration/window/CalRecordPage.h"
 #include "device/window/ConfigWrite.h"
 #include "device/window/MeterCommands.h"
 #include "device/window/StatusRead.h"
@@ -58,6 +59,12 @@ const CallbackEntry kCallbacks[] = {
     {"PassCancelCB", calibration::window::PassCancelCB},
     {"CalSliders", calibration::window::CalSliders},
     {"CalRecord", calibration::window::CalRecord},
+    // the calibration record
+    {"CalRecordStart", calibration::window::CalRecordStart},
+    {"CalRecordStartOk", calibration::window::CalRecordStartOk},
+    {"CalRecordStartCancel", calibration::window::CalRecordStartCancel},
+    {"CalRecordEnter", calibration::window::CalRecordEnter},
+    {"CalRecordFinish", calibration::window::CalRecordFinish},
     {"LoadConfig", files::window::LoadConfig},
     {"SaveConfig", files::window::SaveConfig},
     {"ConfigCompare", files::window::ConfigCompare},

@@ -51,6 +51,20 @@ enum class ControlKind {
     X(CAL_CJ_TEMP, CAL_PAGE, FloatNumeric)         \
     X(CAL_TCD_VALUE, CAL_PAGE, FloatNumeric)       \
     X(CAL_TCJ_VALUE, CAL_PAGE, FloatNumeric)       \
+    /* calibration record */                       \
+    X(CAL_RECORD_REGISTER, CAL_PAGE, TextBox)      \
+    X(CAL_RECORD_START, CAL_PAGE, Button)          \
+    X(CAL_RECORD_STATE, CAL_PAGE, Label)           \
+    X(CAL_RECORD_POINT, CAL_PAGE, Ring)            \
+    X(CAL_RECORD_POINT_REF, CAL_PAGE, String)      \
+    X(CAL_RECORD_NOMINAL, CAL_PAGE, String)        \
+    X(CAL_RECORD_APPLIED, CAL_PAGE, String)        \
+    X(CAL_RECORD_AS_FOUND, CAL_PAGE, String)       \
+    X(CAL_RECORD_AS_LEFT, CAL_PAGE, String)        \
+    X(CAL_RECORD_ENTER, CAL_PAGE, Button)          \
+    X(CAL_RECORD_VERDICTS, CAL_PAGE, TextBox)      \
+    X(CAL_RECORD_REMARKS, CAL_PAGE, String)        \
+    X(CAL_RECORD_FINISH, CAL_PAGE, Button)         \
     /* input page */                               \
     X(INPUT_CLASS_RING, INPUT_PAGE, Ring)          \
     X(INPUT_TC_TYPE, INPUT_PAGE, Ring)             \
@@ -95,6 +109,26 @@ enum class ControlKind {
     X(PORT_TRAFFIC, PORT_PAGE, Button)             \
     /* help page */                                \
     X(HELP_TEXT, HELP_PAGE, HelpText)              \
+    /* calibration record dialog */                \
+    X(CALREC_PANEL, CALREC_PANEL, Panel)           \
+    X(CALREC_REFERENCES, CALREC_PANEL, String)     \
+    X(CALREC_RULE, CALREC_PANEL, Ring)             \
+    X(CALREC_TOLERANCE, CALREC_PANEL, String)      \
+    X(CALREC_SPAN, CALREC_PANEL, String)           \
+    X(CALREC_RESOLUTION, CALREC_PANEL, String)     \
+    X(CALREC_UNITS, CALREC_PANEL, String)          \
+    X(CALREC_CERTIFICATE, CALREC_PANEL, String)    \
+    X(CALREC_TAG, CALREC_PANEL, String)            \
+    X(CALREC_SERIAL, CALREC_PANEL, String)         \
+    X(CALREC_SITE, CALREC_PANEL, String)           \
+    X(CALREC_LOCATION, CALREC_PANEL, String)       \
+    X(CALREC_AMBIENT, CALREC_PANEL, String)        \
+    X(CALREC_HUMIDITY, CALREC_PANEL, String)       \
+    X(CALREC_TECHNICIAN, CALREC_PANEL, String)     \
+    X(CALREC_APPROVER, CALREC_PANEL, String)       \
+    X(CALREC_MESSAGE, CALREC_PANEL, Label)         \
+    X(CALREC_OK, CALREC_PANEL, Button)             \
+    X(CALREC_CANCEL, CALREC_PANEL, Button)         \
     /* password dialog */                          \
     X(PASSWORD_PANEL, PASSWORD_PANEL, Panel)       \
     X(PASSWORD_TEXT, PASSWORD_PANEL, String)       \
