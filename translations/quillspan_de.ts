@@ -1807,6 +1807,394 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Calibration record: start a record, type each point&apos;s readings from the meter&apos;s display as found, calibrate with the buttons above, type the readings as left, then finish.</source>
+        <translation>Kalibrierprotokoll: Protokoll beginnen, die Anzeigen jedes Punkts wie vorgefunden vom Display des Geräts eintragen, mit den Schaltflächen oben kalibrieren, die Anzeigen wie verlassen eintragen, dann abschließen.</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_REGISTER</source>
+        <translation>CAL_RECORD_REGISTER</translation>
+    </message>
+    <message>
+        <source>CalRecordStart</source>
+        <translation>CalRecordStart</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_START</source>
+        <translation>CAL_RECORD_START</translation>
+    </message>
+    <message>
+        <source>Start a re&amp;cord...</source>
+        <translation>Protokoll begi&amp;nnen...</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_STATE</source>
+        <translation>CAL_RECORD_STATE</translation>
+    </message>
+    <message>
+        <source>No record open.</source>
+        <translation>Kein Protokoll offen.</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>P&amp;unkt</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_POINT</source>
+        <translation>CAL_RECORD_POINT</translation>
+    </message>
+    <message>
+        <source>0,1,2,3,4,5,6,7,8</source>
+        <translation>0,1,2,3,4,5,6,7,8</translation>
+    </message>
+    <message>
+        <source>Thermocouple low</source>
+        <translation>Thermoelement unten</translation>
+    </message>
+    <message>
+        <source>Thermocouple middle</source>
+        <translation>Thermoelement Mitte</translation>
+    </message>
+    <message>
+        <source>Thermocouple high</source>
+        <translation>Thermoelement oben</translation>
+    </message>
+    <message>
+        <source>Current low</source>
+        <translation>Strom unten</translation>
+    </message>
+    <message>
+        <source>Current high</source>
+        <translation>Strom oben</translation>
+    </message>
+    <message>
+        <source>Voltage low</source>
+        <translation>Spannung unten</translation>
+    </message>
+    <message>
+        <source>Voltage high</source>
+        <translation>Spannung oben</translation>
+    </message>
+    <message>
+        <source>Cold junction</source>
+        <translation>Vergleichsstelle</translation>
+    </message>
+    <message>
+        <source>Cold junction at reference temperature</source>
+        <translation>Vergleichsstelle bei Referenztemperatur</translation>
+    </message>
+    <message>
+        <source>Re&amp;ference</source>
+        <translation>Refere&amp;nz</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_POINT_REF</source>
+        <translation>CAL_RECORD_POINT_REF</translation>
+    </message>
+    <message>
+        <source>reference ID</source>
+        <translation>Referenz-ID</translation>
+    </message>
+    <message>
+        <source>&amp;Nominal</source>
+        <translation>Soll&amp;wert</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_NOMINAL</source>
+        <translation>CAL_RECORD_NOMINAL</translation>
+    </message>
+    <message>
+        <source>Appli&amp;ed value</source>
+        <translation>An&amp;gelegter Wert</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_APPLIED</source>
+        <translation>CAL_RECORD_APPLIED</translation>
+    </message>
+    <message>
+        <source>As f&amp;ound reading</source>
+        <translation>Anzeige wie v&amp;orgefunden</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_AS_FOUND</source>
+        <translation>CAL_RECORD_AS_FOUND</translation>
+    </message>
+    <message>
+        <source>A&amp;s left reading</source>
+        <translation>Anzeige wie verl&amp;assen</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_AS_LEFT</source>
+        <translation>CAL_RECORD_AS_LEFT</translation>
+    </message>
+    <message>
+        <source>CalRecordEnter</source>
+        <translation>CalRecordEnter</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_ENTER</source>
+        <translation>CAL_RECORD_ENTER</translation>
+    </message>
+    <message>
+        <source>Enter readin&amp;gs</source>
+        <translation>Anzeigen &amp;eintragen</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_VERDICTS</source>
+        <translation>CAL_RECORD_VERDICTS</translation>
+    </message>
+    <message>
+        <source>Remar&amp;ks</source>
+        <translation>Be&amp;merkungen</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_REMARKS</source>
+        <translation>CAL_RECORD_REMARKS</translation>
+    </message>
+    <message>
+        <source>CalRecordFinish</source>
+        <translation>CalRecordFinish</translation>
+    </message>
+    <message>
+        <source>CAL_RECORD_FINISH</source>
+        <translation>CAL_RECORD_FINISH</translation>
+    </message>
+    <message>
+        <source>Finish and e&amp;xport certificate...</source>
+        <translation>Abschließen und Kalibrierschein e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>INPUT_NOT_READ</source>
+        <translation>INPUT_NOT_READ</translation>
+    </message>
+    <message>
+        <source>Not yet read from the meter on this port: the values below are not its own.</source>
+        <translation>Noch nicht vom Gerät an dieser Schnittstelle gelesen: die Werte unten sind nicht die des Geräts.</translation>
+    </message>
+    <message>
+        <source>TrafficShow</source>
+        <translation>TrafficShow</translation>
+    </message>
+    <message>
+        <source>PORT_TRAFFIC</source>
+        <translation>PORT_TRAFFIC</translation>
+    </message>
+    <message>
+        <source>Show the exchange with the meter as it happens, in a window of its own</source>
+        <translation>Den Austausch mit dem Gerät live in einem eigenen Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show t&amp;raffic...</source>
+        <translation>Daten&amp;verkehr anzeigen...</translation>
+    </message>
+    <message>
+        <source>CALREC_CANCEL</source>
+        <translation>CALREC_CANCEL</translation>
+    </message>
+    <message>
+        <source>Start a calibration record</source>
+        <translation>Kalibrierprotokoll beginnen</translation>
+    </message>
+    <message>
+        <source>CALREC_PANEL</source>
+        <translation>CALREC_PANEL</translation>
+    </message>
+    <message>
+        <source>Re&amp;ferences (IDs, comma between)</source>
+        <translation>&amp;Referenzen (IDs, durch Komma getrennt)</translation>
+    </message>
+    <message>
+        <source>CALREC_REFERENCES</source>
+        <translation>CALREC_REFERENCES</translation>
+    </message>
+    <message>
+        <source>Decision r&amp;ule</source>
+        <translation>&amp;Entscheidungsregel</translation>
+    </message>
+    <message>
+        <source>CALREC_RULE</source>
+        <translation>CALREC_RULE</translation>
+    </message>
+    <message>
+        <source>Simple acceptance</source>
+        <translation>Einfache Annahme</translation>
+    </message>
+    <message>
+        <source>Guard-banded by U (ILAC-G8)</source>
+        <translation>Mit Schutzband um U (ILAC-G8)</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance: a % of span, b % of reading, c display units</source>
+        <translation>&amp;Toleranz: a % der Spanne, b % des Messwerts, c Anzeigeeinheiten</translation>
+    </message>
+    <message>
+        <source>CALREC_TOLERANCE</source>
+        <translation>CALREC_TOLERANCE</translation>
+    </message>
+    <message>
+        <source>a, b, c</source>
+        <translation>a, b, c</translation>
+    </message>
+    <message>
+        <source>S&amp;pan</source>
+        <translation>S&amp;panne</translation>
+    </message>
+    <message>
+        <source>CALREC_SPAN</source>
+        <translation>CALREC_SPAN</translation>
+    </message>
+    <message>
+        <source>&amp;Display unit (0.1 for one decimal)</source>
+        <translation>An&amp;zeigeeinheit (0.1 für eine Dezimalstelle)</translation>
+    </message>
+    <message>
+        <source>CALREC_RESOLUTION</source>
+        <translation>CALREC_RESOLUTION</translation>
+    </message>
+    <message>
+        <source>Un&amp;its of the values</source>
+        <translation>Einheit der &amp;Werte</translation>
+    </message>
+    <message>
+        <source>CALREC_UNITS</source>
+        <translation>CALREC_UNITS</translation>
+    </message>
+    <message>
+        <source>&amp;Certificate number (empty: the next free one)</source>
+        <translation>Kalibrierschein&amp;nummer (leer: die nächste freie)</translation>
+    </message>
+    <message>
+        <source>CALREC_CERTIFICATE</source>
+        <translation>CALREC_CERTIFICATE</translation>
+    </message>
+    <message>
+        <source>Meter ta&amp;g</source>
+        <translation>Geräte&amp;kennung</translation>
+    </message>
+    <message>
+        <source>CALREC_TAG</source>
+        <translation>CALREC_TAG</translation>
+    </message>
+    <message>
+        <source>Meter &amp;serial number</source>
+        <translation>&amp;Seriennummer des Geräts</translation>
+    </message>
+    <message>
+        <source>CALREC_SERIAL</source>
+        <translation>CALREC_SERIAL</translation>
+    </message>
+    <message>
+        <source>Sit&amp;e</source>
+        <translation>&amp;Anlage</translation>
+    </message>
+    <message>
+        <source>CALREC_SITE</source>
+        <translation>CALREC_SITE</translation>
+    </message>
+    <message>
+        <source>&amp;Location</source>
+        <translation>&amp;Ort</translation>
+    </message>
+    <message>
+        <source>CALREC_LOCATION</source>
+        <translation>CALREC_LOCATION</translation>
+    </message>
+    <message>
+        <source>&amp;Ambient temperature (°C)</source>
+        <translation>&amp;Umgebungstemperatur (°C)</translation>
+    </message>
+    <message>
+        <source>CALREC_AMBIENT</source>
+        <translation>CALREC_AMBIENT</translation>
+    </message>
+    <message>
+        <source>&amp;Humidity (% RH)</source>
+        <translation>&amp;Luftfeuchte (% rF)</translation>
+    </message>
+    <message>
+        <source>CALREC_HUMIDITY</source>
+        <translation>CALREC_HUMIDITY</translation>
+    </message>
+    <message>
+        <source>Tech&amp;nician</source>
+        <translation>Tec&amp;hniker</translation>
+    </message>
+    <message>
+        <source>CALREC_TECHNICIAN</source>
+        <translation>CALREC_TECHNICIAN</translation>
+    </message>
+    <message>
+        <source>Appro&amp;ver (optional)</source>
+        <translation>&amp;Freigabe durch (optional)</translation>
+    </message>
+    <message>
+        <source>CALREC_APPROVER</source>
+        <translation>CALREC_APPROVER</translation>
+    </message>
+    <message>
+        <source>CALREC_MESSAGE</source>
+        <translation>CALREC_MESSAGE</translation>
+    </message>
+    <message>
+        <source>CalRecordStartOk</source>
+        <translation>CalRecordStartOk</translation>
+    </message>
+    <message>
+        <source>CALREC_OK</source>
+        <translation>CALREC_OK</translation>
+    </message>
+    <message>
+        <source>Start &amp;record</source>
+        <translation>Protokoll &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>CalRecordStartCancel</source>
+        <translation>CalRecordStartCancel</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>TRAFFIC_CLOSE</source>
+        <translation>TRAFFIC_CLOSE</translation>
+    </message>
+    <message>
+        <source>Quillspan traffic</source>
+        <translation>Quillspan-Datenverkehr</translation>
+    </message>
+    <message>
+        <source>TRAFFIC_PANEL</source>
+        <translation>TRAFFIC_PANEL</translation>
+    </message>
+    <message>
+        <source>Traffic</source>
+        <translation>Datenverkehr</translation>
+    </message>
+    <message>
+        <source>TRAFFIC_TEXT</source>
+        <translation>TRAFFIC_TEXT</translation>
+    </message>
+    <message>
+        <source>TrafficClear</source>
+        <translation>TrafficClear</translation>
+    </message>
+    <message>
+        <source>TRAFFIC_CLEAR</source>
+        <translation>TRAFFIC_CLEAR</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>TrafficClose</source>
+        <translation>TrafficClose</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Quillspan</name>
@@ -2823,10 +3211,6 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <translation>aus %1 und den Feldern des Manifests</translation>
     </message>
     <message>
-        <source>would send %1 (%2)</source>
-        <translation>würde senden: %1 (%2)</translation>
-    </message>
-    <message>
         <source>[ ]: a panel-mount meter only</source>
         <translation>[ ]: nur ein Schalttafelgerät</translation>
     </message>
@@ -2945,160 +3329,6 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
     <message>
         <source>give one FILE.qsf at most</source>
         <translation>höchstens eine FILE.qsf angeben</translation>
-    </message>
-    <message>
-        <source>usage: quillspan-cli [options] COMMAND [arguments]
-
-Talks to QX-2700 meters over RS-232 without the window.
-
-Commands:
-  detect              print the meter kind and firmware version
-  read [-o FILE.qsf]  read the settings, print the summary, save them to FILE.qsf
-  write FILE.qsf      write the file&apos;s settings, then read the meter back and
-                      report every value that differs
-  diff FILE.qsf       list, field by field, where the meter differs from the file
-  talk SECONDS        set the talk interval (0 to 255 s)
-  defaults --yes      restore the meter&apos;s factory defaults
-  fleet apply MANIFEST.csv
-                      write each meter in the manifest its template with its
-                      row&apos;s fields; --dry-run prints what would be sent
-  fleet audit MANIFEST.csv
-                      read every meter and list each field that differs from
-                      the manifest (--csv FILE, --pdf FILE save the list)
-  fleet backup MANIFEST.csv DIR
-                      save every meter as DIR/&lt;time&gt;/&lt;tag&gt;.qsf with index.json
-                      and a manifest.csv that fleet apply restores them from
-  history verify [FILE]
-                      check the history&apos;s chain of hashes (default: the
-                      history the program keeps)
-
-Options:
-  --port DEVICE       the meter&apos;s serial device, e.g. /dev/ttyUSB0 (also
-                      --port=DEVICE); repeat it for several meters, each once;
-                      behind a device server rfc2217://HOST:PORT (RFC 2217)
-                      or socket://HOST:PORT (raw TCP, the server&apos;s settings)
-  --com N             port number N as the window numbers it (COM1 = /dev/ttyS0,
-                      COM17 = /dev/ttyUSB0, QUILLSPAN_COM&lt;N&gt; overrides); may be
-                      repeated and mixed with --port
-  --baud RATE         baud rate (default 9600)
-  --jobs N            serve at most N meters at once (default: all at once)
-  --json              one JSON object per meter on stdout, one per line
-  -o FILE.qsf         with read: where to save the settings (one meter only)
-  --yes               with defaults: confirms the factory reset
-  --dry-run           with fleet apply: print each meter&apos;s commands, send none
-  --csv FILE          with fleet audit: save tag,field,expected,actual rows
-  --pdf FILE          with fleet audit: save the audit as a PDF report
-  -h, --help          this text
-  --version           the program&apos;s version
-
-Several meters are served at the same time, each on its own link; each
-meter&apos;s result is printed as soon as it is done (text: a block headed by its
-port).  Progress goes to stderr.  A bad file or bad arguments are refused
-before any meter is touched (with --json as a JSON object too).
-
-Exit status (with several meters, the highest of theirs):
-  0  done
-  1  the meter differs from the file
-     (fleet audit: a meter drifted; history verify: the chain is broken)
-  2  bad file or arguments; no meter was touched
-  3  the meter answered, but incompletely
-  4  no reply, or a port error
-  5  the meter was read, but the settings could not be saved (read -o)
-  6  SIGINT or SIGTERM cut a meter&apos;s run short: the exchange in flight was
-     finished, nothing more was sent, and each meter&apos;s report says which
-     settings were written and which were not; a second signal ends the
-     program at once
-  7  a result could not be written to stdout (a closed pipe, a full disk,
-     a closed descriptor) and is lost; every meter&apos;s run was still
-     finished and recorded in the history
-
-Examples:
-  quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
-  quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
-  quillspan-cli --com 17 diff bench.qsf
-  quillspan-cli --port /dev/ttyUSB0 --json detect
-  quillspan-cli fleet audit --pdf audit.pdf plant.csv
-</source>
-        <translation>Aufruf: quillspan-cli [Optionen] BEFEHL [Argumente]
-
-Spricht ohne Fenster über RS-232 mit QX-2700-Geräten.
-
-Befehle:
-  detect              Geräteart und Firmwareversion ausgeben
-  read [-o FILE.qsf]  die Einstellungen lesen, die Übersicht ausgeben, sie in
-                      FILE.qsf speichern
-  write FILE.qsf      die Einstellungen der Datei schreiben, dann das Gerät
-                      zurücklesen und jeden abweichenden Wert melden
-  diff FILE.qsf       Feld für Feld auflisten, wo das Gerät von der Datei abweicht
-  talk SECONDS        das Sendeintervall setzen (0 bis 255 s)
-  defaults --yes      die Werkseinstellungen des Geräts wiederherstellen
-  fleet apply MANIFEST.csv
-                      jedem Gerät im Manifest seine Vorlage mit den Feldern
-                      seiner Zeile schreiben; --dry-run zeigt, was gesendet würde
-  fleet audit MANIFEST.csv
-                      jedes Gerät lesen und jedes Feld auflisten, das vom
-                      Manifest abweicht (--csv FILE, --pdf FILE speichern die Liste)
-  fleet backup MANIFEST.csv DIR
-                      jedes Gerät als DIR/&lt;Zeit&gt;/&lt;Kennung&gt;.qsf speichern, mit
-                      index.json und einer manifest.csv, aus der fleet apply
-                      sie wiederherstellt
-  history verify [FILE]
-                      die Hash-Kette des Verlaufs prüfen (Vorgabe: der Verlauf,
-                      den das Programm führt)
-
-Optionen:
-  --port DEVICE       die serielle Schnittstelle des Geräts, z. B. /dev/ttyUSB0
-                      (auch --port=DEVICE); für mehrere Geräte wiederholen, jedes
-                      einmal; hinter einem Geräteserver rfc2217://HOST:PORT
-                      (RFC 2217) oder socket://HOST:PORT (rohes TCP, mit den
-                      Einstellungen des Servers)
-  --com N             Portnummer N, wie das Fenster sie zählt (COM1 = /dev/ttyS0,
-                      COM17 = /dev/ttyUSB0, QUILLSPAN_COM&lt;N&gt; geht vor); darf
-                      wiederholt und mit --port gemischt werden
-  --baud RATE         Baudrate (Vorgabe 9600)
-  --jobs N            höchstens N Geräte zugleich bedienen (Vorgabe: alle zugleich)
-  --json              ein JSON-Objekt je Gerät auf stdout, eines je Zeile
-  -o FILE.qsf         mit read: wohin die Einstellungen gespeichert werden (nur
-                      ein Gerät)
-  --yes               mit defaults: bestätigt das Zurücksetzen auf Werkseinstellungen
-  --dry-run           mit fleet apply: die Befehle jedes Geräts ausgeben, keinen senden
-  --csv FILE          mit fleet audit: Zeilen tag,field,expected,actual speichern
-  --pdf FILE          mit fleet audit: die Prüfung als PDF-Bericht speichern
-  -h, --help          dieser Text
-  --version           die Version des Programms
-
-Mehrere Geräte werden zugleich bedient, jedes über seine eigene Verbindung;
-das Ergebnis jedes Geräts wird ausgegeben, sobald es fertig ist (Text: ein
-Block unter seinem Port).  Der Fortschritt geht nach stderr.  Eine fehlerhafte
-Datei oder fehlerhafte Argumente werden abgewiesen, bevor ein Gerät berührt
-wird (mit --json auch als JSON-Objekt).
-
-Rückgabewert (bei mehreren Geräten der höchste von ihnen):
-  0  erledigt
-  1  das Gerät weicht von der Datei ab
-     (fleet audit: ein Gerät ist abgewichen; history verify: die Kette ist
-     unterbrochen)
-  2  fehlerhafte Datei oder Argumente; kein Gerät wurde berührt
-  3  das Gerät hat geantwortet, aber unvollständig
-  4  keine Antwort oder ein Fehler der Schnittstelle
-  5  das Gerät wurde gelesen, aber die Einstellungen konnten nicht gespeichert
-     werden (read -o)
-  6  SIGINT oder SIGTERM hat den Lauf eines Geräts abgebrochen: der laufende
-     Austausch wurde beendet, nichts weiter gesendet, und der Bericht jedes
-     Geräts sagt, welche Einstellungen geschrieben wurden und welche nicht;
-     ein zweites Signal beendet das Programm sofort
-  7  ein Ergebnis konnte nicht nach stdout geschrieben werden (eine
-     geschlossene Pipe, ein volles Laufwerk, ein geschlossener Deskriptor)
-     und ist verloren; der Lauf jedes Geräts wurde dennoch beendet und im
-     Verlauf vermerkt
-
-Beispiele:
-  quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
-  quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
-  quillspan-cli --com 17 diff bench.qsf
-  quillspan-cli --port /dev/ttyUSB0 --json detect
-  quillspan-cli fleet audit --pdf audit.pdf plant.csv
-</translation>
     </message>
     <message>
         <source>value %1 (%2) on line %3</source>
@@ -3349,8 +3579,964 @@ Beispiele:
         <translation>Die Einstellungen %1 sind zu groß</translation>
     </message>
     <message>
-        <source>Settings error %1</source>
-        <translation>Einstellungsfehler %1</translation>
+        <source>%1 is damaged or not a Quillspan file; nothing was changed</source>
+        <translation>%1 ist beschädigt oder keine Quillspan-Datei; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such calibration record</source>
+        <translation>%1: kein solches Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>a reference standard needs an ID</source>
+        <translation>ein Referenznormal braucht eine ID</translation>
+    </message>
+    <message>
+        <source>the register already holds a reference %1</source>
+        <translation>das Verzeichnis enthält bereits eine Referenz %1</translation>
+    </message>
+    <message>
+        <source>a reference standard needs its calibration date and due date (YYYY-MM-DD)</source>
+        <translation>ein Referenznormal braucht sein Kalibrierdatum und sein Fälligkeitsdatum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>the due date %1 lies before the calibration date %2</source>
+        <translation>das Fälligkeitsdatum %1 liegt vor dem Kalibrierdatum %2</translation>
+    </message>
+    <message>
+        <source>the expanded uncertainty U must be a number of 0 or more</source>
+        <translation>die erweiterte Messunsicherheit U muss eine Zahl von 0 oder mehr sein</translation>
+    </message>
+    <message>
+        <source>the coverage factor k must be above 0</source>
+        <translation>der Erweiterungsfaktor k muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>no reference standard %1 in the register</source>
+        <translation>kein Referenznormal %1 im Verzeichnis</translation>
+    </message>
+    <message>
+        <source>reference standard %1 was due for calibration on %2 and cannot be used for a record</source>
+        <translation>Referenznormal %1 war am %2 zur Kalibrierung fällig und kann für kein Protokoll verwendet werden</translation>
+    </message>
+    <message>
+        <source>reference standard %1 is due for calibration on %2 (in %3 days)</source>
+        <translation>Referenznormal %1 ist am %2 zur Kalibrierung fällig (in %3 Tagen)</translation>
+    </message>
+    <message>
+        <source>reference standard %1 is not one of this record&apos;s references</source>
+        <translation>Referenznormal %1 gehört nicht zu den Referenzen dieses Protokolls</translation>
+    </message>
+    <message>
+        <source>certificate number &quot;%1&quot;: use up to 40 letters, digits, &quot;-&quot;, &quot;_&quot; and &quot;.&quot;</source>
+        <translation>Kalibrierscheinnummer &quot;%1&quot;: bis zu 40 Buchstaben, Ziffern, &quot;-&quot;, &quot;_&quot; und &quot;.&quot; verwenden</translation>
+    </message>
+    <message>
+        <source>a record with certificate number %1 already exists</source>
+        <translation>ein Protokoll mit der Kalibrierscheinnummer %1 gibt es bereits</translation>
+    </message>
+    <message>
+        <source>a tolerance cannot be negative: give a, b and c as 0 or more</source>
+        <translation>eine Toleranz kann nicht negativ sein: a, b und c als 0 oder mehr angeben</translation>
+    </message>
+    <message>
+        <source>the span must be a number above 0</source>
+        <translation>die Spanne muss eine Zahl größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>the display unit must be a number above 0</source>
+        <translation>die Anzeigeeinheit muss eine Zahl größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>a record needs at least one reference standard</source>
+        <translation>ein Protokoll braucht mindestens ein Referenznormal</translation>
+    </message>
+    <message>
+        <source>record %1 is finished and cannot be changed</source>
+        <translation>Protokoll %1 ist abgeschlossen und kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>conditional</source>
+        <translation>bedingt</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>simple acceptance</source>
+        <translation>einfache Annahme</translation>
+    </message>
+    <message>
+        <source>guard-banded by U</source>
+        <translation>mit Schutzband um U</translation>
+    </message>
+    <message>
+        <source>thermocouple low</source>
+        <translation>Thermoelement unten</translation>
+    </message>
+    <message>
+        <source>thermocouple middle</source>
+        <translation>Thermoelement Mitte</translation>
+    </message>
+    <message>
+        <source>thermocouple high</source>
+        <translation>Thermoelement oben</translation>
+    </message>
+    <message>
+        <source>current low</source>
+        <translation>Strom unten</translation>
+    </message>
+    <message>
+        <source>current high</source>
+        <translation>Strom oben</translation>
+    </message>
+    <message>
+        <source>voltage low</source>
+        <translation>Spannung unten</translation>
+    </message>
+    <message>
+        <source>voltage high</source>
+        <translation>Spannung oben</translation>
+    </message>
+    <message>
+        <source>cold junction</source>
+        <translation>Vergleichsstelle</translation>
+    </message>
+    <message>
+        <source>cold junction at reference temperature</source>
+        <translation>Vergleichsstelle bei Referenztemperatur</translation>
+    </message>
+    <message>
+        <source>Calibration certificate</source>
+        <translation>Kalibrierschein</translation>
+    </message>
+    <message>
+        <source>Certificate number %1</source>
+        <translation>Kalibrierscheinnummer %1</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Ambient temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 % RH</source>
+        <translation>%1 % rF</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Approved by</source>
+        <translation>Freigegeben von</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Decision rule</source>
+        <translation>Entscheidungsregel</translation>
+    </message>
+    <message>
+        <source>Simple acceptance: a point passes when its error lies within the tolerance limit, the limit itself included, and fails otherwise. The measurement uncertainty is not taken into account.</source>
+        <translation>Einfache Annahme: Ein Punkt besteht, wenn seine Abweichung innerhalb der Toleranzgrenze liegt, die Grenze selbst eingeschlossen, und besteht sonst nicht. Die Messunsicherheit wird nicht berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>Guard-banded acceptance by the expanded uncertainty U of the reference standard (ILAC-G8): a point passes when its error plus U lies within the tolerance limit, fails when its error minus U lies beyond it, and is conditional in between, where the measurement cannot decide.</source>
+        <translation>Annahme mit Schutzband um die erweiterte Messunsicherheit U des Referenznormals (ILAC-G8): Ein Punkt besteht, wenn seine Abweichung plus U innerhalb der Toleranzgrenze liegt, besteht nicht, wenn seine Abweichung minus U außerhalb liegt, und ist dazwischen bedingt, wo die Messung nicht entscheiden kann.</translation>
+    </message>
+    <message>
+        <source>Tolerance: ±(%1 % of span + %2 % of reading + %3 display units), with a span of %4 %6, a display unit of %5 %6 and the applied value as the reading.</source>
+        <translation>Toleranz: ±(%1 % der Spanne + %2 % des Messwerts + %3 Anzeigeeinheiten), bei einer Spanne von %4 %6, einer Anzeigeeinheit von %5 %6 und dem angelegten Wert als Messwert.</translation>
+    </message>
+    <message>
+        <source>The meter was adjusted; the verdicts are those of the as-left readings.</source>
+        <translation>Das Gerät wurde justiert; die Bewertungen sind die der Anzeigen wie verlassen.</translation>
+    </message>
+    <message>
+        <source>As found only: no adjustment was made.</source>
+        <translation>Nur wie vorgefunden: Es wurde nicht justiert.</translation>
+    </message>
+    <message>
+        <source>Reference standards (traceability)</source>
+        <translation>Referenznormale (Rückführbarkeit)</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Model / serial</source>
+        <translation>Modell / Seriennummer</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Kalibrierschein</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibriert</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>U (k)</source>
+        <translation>U (k)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (k = %3)</source>
+        <translation>%1 %2 (k = %3)</translation>
+    </message>
+    <message>
+        <source>Test points (values in %1)</source>
+        <translation>Prüfpunkte (Werte in %1)</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Nominal</source>
+        <translation>Sollwert</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justierung</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Wie verlassen</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>%1, meter returned %2</source>
+        <translation>%1, Gerät antwortete %2</translation>
+    </message>
+    <message>
+        <source>Overall verdict: %1</source>
+        <translation>Gesamtbewertung: %1</translation>
+    </message>
+    <message>
+        <source>none (no readings)</source>
+        <translation>keine (keine Anzeigen)</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Technician: ____________________     Approved: ____________________</source>
+        <translation>Techniker: ____________________     Freigabe: ____________________</translation>
+    </message>
+    <message>
+        <source>the calibration password is never an argument: type it when asked, or use --password-fd N</source>
+        <translation>das Kalibrierpasswort ist nie ein Argument: es bei der Abfrage eintippen oder --password-fd N verwenden</translation>
+    </message>
+    <message>
+        <source>calibrate one meter at a time</source>
+        <translation>ein Gerät nach dem anderen kalibrieren</translation>
+    </message>
+    <message>
+        <source>calibrate needs one POINT: tc-low, tc-mid, tc-high, current-low, current-high, voltage-low, voltage-high, cold-junction or cold-junction-temp=T</source>
+        <translation>calibrate braucht einen POINT: tc-low, tc-mid, tc-high, current-low, current-high, voltage-low, voltage-high, cold-junction oder cold-junction-temp=T</translation>
+    </message>
+    <message>
+        <source>--password-fd needs an open file descriptor number, not &apos;%1&apos;</source>
+        <translation>--password-fd braucht die Nummer eines offenen Dateideskriptors, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Calibration password: </source>
+        <translation>Kalibrierpasswort: </translation>
+    </message>
+    <message>
+        <source>calibration needs the calibration password: type it on a terminal or give --password-fd N</source>
+        <translation>die Kalibrierung braucht das Kalibrierpasswort: es an einem Terminal eintippen oder --password-fd N angeben</translation>
+    </message>
+    <message>
+        <source>the calibration password could not be read</source>
+        <translation>das Kalibrierpasswort konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>wrong calibration password; nothing was sent to the meter</source>
+        <translation>falsches Kalibrierpasswort; nichts wurde an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>this meter has no cold-junction calibration (panel-mount meters only)</source>
+        <translation>dieses Gerät hat keine Vergleichsstellenkalibrierung (nur Schalttafelgeräte)</translation>
+    </message>
+    <message>
+        <source>this meter has no point %1</source>
+        <translation>dieses Gerät hat keinen Punkt %1</translation>
+    </message>
+    <message>
+        <source>cold junction %1, drift %2, reference temperature %3</source>
+        <translation>Vergleichsstelle %1, Drift %2, Referenztemperatur %3</translation>
+    </message>
+    <message>
+        <source>recorded in %1</source>
+        <translation>festgehalten in %1</translation>
+    </message>
+    <message>
+        <source>record %2 has no point %1 yet: add it with record point first</source>
+        <translation>Protokoll %2 hat noch keinen Punkt %1: ihn zuerst mit record point hinzufügen</translation>
+    </message>
+    <message>
+        <source>reference needs add ID [options], list, or remove ID</source>
+        <translation>reference braucht add ID [Optionen], list oder remove ID</translation>
+    </message>
+    <message>
+        <source>reference add needs %1</source>
+        <translation>reference add braucht %1</translation>
+    </message>
+    <message>
+        <source>reference %1 added to %2</source>
+        <translation>Referenz %1 zu %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>reference %1 removed</source>
+        <translation>Referenz %1 entfernt</translation>
+    </message>
+    <message>
+        <source>OVERDUE</source>
+        <translation>ÜBERFÄLLIG</translation>
+    </message>
+    <message>
+        <source>due soon</source>
+        <translation>bald fällig</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3 %4  certificate %5  due %6  U %7  %8</source>
+        <translation>%1  %2  %3 %4  Kalibrierschein %5  fällig %6  U %7  %8</translation>
+    </message>
+    <message>
+        <source>record needs start [options], point RECORD.json POINT [options], or finish RECORD.json</source>
+        <translation>record braucht start [Optionen], point RECORD.json POINT [Optionen] oder finish RECORD.json</translation>
+    </message>
+    <message>
+        <source>record start needs --tolerance A,B,C, --span S and --resolution R</source>
+        <translation>record start braucht --tolerance A,B,C, --span S und --resolution R</translation>
+    </message>
+    <message>
+        <source>--rule takes simple or guard-band, not &apos;%1&apos;</source>
+        <translation>--rule nimmt simple oder guard-band, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a new point %1 needs --nominal, --reference and --applied</source>
+        <translation>ein neuer Punkt %1 braucht --nominal, --reference und --applied</translation>
+    </message>
+    <message>
+        <source>calibration record %1 finished (%2): overall verdict %3</source>
+        <translation>Kalibrierprotokoll %1 abgeschlossen (%2): Gesamtbewertung %3</translation>
+    </message>
+    <message>
+        <source>certificate needs RECORD.json, and --pdf OUT.pdf or --json</source>
+        <translation>certificate braucht RECORD.json und --pdf OUT.pdf oder --json</translation>
+    </message>
+    <message>
+        <source>certificate written to %1</source>
+        <translation>Kalibrierschein geschrieben nach %1</translation>
+    </message>
+    <message>
+        <source>No reference standards yet: add them with quillspan-cli reference add (register: %1).</source>
+        <translation>Noch keine Referenznormale: Fügen Sie sie mit quillspan-cli reference add hinzu (Verzeichnis: %1).</translation>
+    </message>
+    <message>
+        <source>Type the tolerance as three numbers a; b; c with &quot;;&quot; between them.</source>
+        <translation>Geben Sie die Toleranz als drei Zahlen a; b; c mit &quot;;&quot; dazwischen ein.</translation>
+    </message>
+    <message>
+        <source>Record %1 open (kept in %2).</source>
+        <translation>Protokoll %1 offen (abgelegt in %2).</translation>
+    </message>
+    <message>
+        <source>Record %1 is still open: finish it before starting another.</source>
+        <translation>Protokoll %1 ist noch offen: Schließen Sie es ab, bevor Sie ein weiteres beginnen.</translation>
+    </message>
+    <message>
+        <source>No record open: start a record first.</source>
+        <translation>Kein Protokoll offen: Beginnen Sie zuerst ein Protokoll.</translation>
+    </message>
+    <message>
+        <source>The point %1 is new to the record: type its nominal and applied values.</source>
+        <translation>Der Punkt %1 ist neu im Protokoll: Geben Sie seinen Sollwert und seinen angelegten Wert ein.</translation>
+    </message>
+    <message>
+        <source>Readings of %1 kept in record %2.</source>
+        <translation>Anzeigen von %1 in Protokoll %2 festgehalten.</translation>
+    </message>
+    <message>
+        <source>Calibration of %1 kept in record %2; type its reading as left.</source>
+        <translation>Kalibrierung von %1 in Protokoll %2 festgehalten; geben Sie seine Anzeige wie verlassen ein.</translation>
+    </message>
+    <message>
+        <source>Calibration of %1 not kept in the record: enter its applied value and as-found reading first.</source>
+        <translation>Kalibrierung von %1 nicht im Protokoll festgehalten: Geben Sie zuerst seinen angelegten Wert und seine Anzeige wie vorgefunden ein.</translation>
+    </message>
+    <message>
+        <source>%1: applied %2, as found %3 (error %4), %5, as left %6 (error %7), limit ± %8: %9</source>
+        <translation>%1: angelegt %2, wie vorgefunden %3 (Abweichung %4), %5, wie verlassen %6 (Abweichung %7), Grenze ± %8: %9</translation>
+    </message>
+    <message>
+        <source>Record %1 finished; certificate saved to %2.</source>
+        <translation>Protokoll %1 abgeschlossen; Kalibrierschein gespeichert in %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 finished, but its certificate could not be saved: %2. Print it again with quillspan-cli certificate.</source>
+        <translation>Protokoll %1 abgeschlossen, aber sein Kalibrierschein konnte nicht gespeichert werden: %2. Geben Sie ihn mit quillspan-cli certificate erneut aus.</translation>
+    </message>
+    <message>
+        <source>
+Calibration:
+  reference add ID --calibrated DATE --due DATE --uncertainty U [--k K] [--units U]
+            [--description T] [--model T] [--serial T] [--certificate T]
+  reference list | reference remove ID
+                      the register of reference standards (dates YYYY-MM-DD)
+  calibrate POINT [--record RECORD.json] [--password-fd N]
+                      send the point&apos;s calibrate command as the window does and
+                      print what the meter returned: tc-low, tc-mid, tc-high,
+                      current-low, current-high, voltage-low, voltage-high,
+                      cold-junction, cold-junction-temp=T; asks for the
+                      calibration password on the terminal, or reads it from N
+  record start --reference ID --tolerance A,B,C --span S --resolution R
+            [--rule simple|guard-band] [--units U] [--certificate N] [--tag T]
+            [--serial T] [--site T] [--location T] [--ambient T] [--humidity H]
+            [--technician T] [--approver T] [--remarks T] [--port DEVICE]
+                      start a calibration record; prints its file
+  record point RECORD.json POINT [--nominal X --reference ID --applied X]
+            [--as-found R] [--as-left R]
+                      type a point&apos;s readings into the record
+  record finish RECORD.json [--remarks T] [--approver T]
+                      close the record (exit status 1 unless every point passes)
+  certificate RECORD.json [--pdf OUT.pdf] [--json]
+                      the record&apos;s certificate as a PDF, or its verdicts
+</source>
+        <translation>
+Kalibrierung:
+  reference add ID --calibrated DATE --due DATE --uncertainty U [--k K] [--units U]
+            [--description T] [--model T] [--serial T] [--certificate T]
+  reference list | reference remove ID
+                      das Verzeichnis der Referenznormale (Daten JJJJ-MM-TT)
+  calibrate POINT [--record RECORD.json] [--password-fd N]
+                      den Kalibrierbefehl des Punkts wie das Fenster senden und
+                      ausgeben, was das Gerät antwortete: tc-low, tc-mid, tc-high,
+                      current-low, current-high, voltage-low, voltage-high,
+                      cold-junction, cold-junction-temp=T; fragt das
+                      Kalibrierpasswort am Terminal ab oder liest es aus N
+  record start --reference ID --tolerance A,B,C --span S --resolution R
+            [--rule simple|guard-band] [--units U] [--certificate N] [--tag T]
+            [--serial T] [--site T] [--location T] [--ambient T] [--humidity H]
+            [--technician T] [--approver T] [--remarks T] [--port DEVICE]
+                      ein Kalibrierprotokoll beginnen; gibt seine Datei aus
+  record point RECORD.json POINT [--nominal X --reference ID --applied X]
+            [--as-found R] [--as-left R]
+                      die Anzeigen eines Punkts in das Protokoll eintragen
+  record finish RECORD.json [--remarks T] [--approver T]
+                      das Protokoll abschließen (Exit-Status 1, außer jeder Punkt
+                      besteht)
+  certificate RECORD.json [--pdf OUT.pdf] [--json]
+                      der Kalibrierschein des Protokolls als PDF, oder seine
+                      Bewertungen
+</translation>
+    </message>
+    <message>
+        <source>--all belongs to write only</source>
+        <translation>--all gehört nur zu write</translation>
+    </message>
+    <message>
+        <source>history needs verify [FILE], head [FILE] or key create</source>
+        <translation>history braucht verify [FILE], head [FILE] oder key create</translation>
+    </message>
+    <message>
+        <source>history %1 takes only %2</source>
+        <translation>history %1 nimmt nur %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to history verify</source>
+        <translation>%1 gehört zu history verify</translation>
+    </message>
+    <message>
+        <source>--key needs a public key (64 hex digits, as history key create prints it) or a file that holds one, not &apos;%1&apos;</source>
+        <translation>--key braucht einen öffentlichen Schlüssel (64 Hexziffern, wie history key create ihn ausgibt) oder eine Datei, die einen enthält, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--head needs a SHA-256 (64 hex digits, as history head prints it), not &apos;%1&apos;</source>
+        <translation>--head braucht einen SHA-256 (64 Hexziffern, wie history head ihn ausgibt), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2</source>
+        <translation>Zeilen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>  %1: signed by %2</source>
+        <translation>  %1: signiert von %2</translation>
+    </message>
+    <message>
+        <source>  %1: not signed</source>
+        <translation>  %1: nicht signiert</translation>
+    </message>
+    <message>
+        <source>  %1: not signed, made without a signing key</source>
+        <translation>  %1: nicht signiert, ohne Signaturschlüssel erstellt</translation>
+    </message>
+    <message>
+        <source>  the head given is line %1 of %2</source>
+        <translation>  der angegebene Kopf ist Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>  line %1: an operation ended without a result: %2 on %3, started %4, about to send %5</source>
+        <translation>  Zeile %1: ein Vorgang endete ohne Ergebnis: %2 an %3, begonnen %4, im Begriff %5 zu senden</translation>
+    </message>
+    <message>
+        <source>signing key made: %1 (keep it secret; records are signed with it from now on)
+public key, for auditors (history verify --key): %2</source>
+        <translation>Signaturschlüssel erstellt: %1 (geheim halten; Einträge werden ab jetzt damit signiert)
+öffentlicher Schlüssel, für Prüfer (history verify --key): %2</translation>
+    </message>
+    <message>
+        <source>holds a NUL byte: a manifest is text</source>
+        <translation>enthält ein NUL-Byte: ein Manifest ist Text</translation>
+    </message>
+    <message>
+        <source>would write (%1):</source>
+        <translation>würde schreiben (%1):</translation>
+    </message>
+    <message>
+        <source>backed up %1 of %2 meters to %3, but without a manifest that restores them</source>
+        <translation>%1 von %2 Geräten nach %3 gesichert, aber ohne ein Manifest, das sie wiederherstellt</translation>
+    </message>
+    <message>
+        <source>usage: quillspan-cli [options] COMMAND [arguments]
+
+Talks to QX-2700 meters over RS-232 without the window.
+
+Commands:
+  detect              print the meter kind and firmware version
+  read [-o FILE.qsf]  read the settings, print the summary, save them to FILE.qsf
+  write FILE.qsf      write the file&apos;s settings, then read the meter back and
+                      report every value that differs
+  diff FILE.qsf       list, field by field, where the meter differs from the
+                      file, and what it cannot be compared in
+  talk SECONDS        set the talk interval (0 to 255 s)
+  defaults --yes      restore the meter&apos;s factory defaults
+  fleet apply MANIFEST.csv
+                      write each meter in the manifest its template with its
+                      row&apos;s fields, thermocouple type and talk interval
+                      included; --dry-run prints what would be sent
+  fleet audit MANIFEST.csv
+                      read every meter and list each field that differs from
+                      the manifest (--csv FILE, --pdf FILE save the list)
+  fleet backup MANIFEST.csv DIR
+                      save every meter as DIR/&lt;time&gt;/&lt;tag&gt;.qsf with index.json
+                      and a manifest.csv that fleet apply restores them from
+  history verify [FILE]
+                      check the history&apos;s chain of hashes (default: the
+                      history the program keeps)
+  doctor [PORT]       on Linux: what keeps the port (or every USB serial port)
+                      from working (group, brltty, ModemManager, another
+                      program, FTDI latency, names), one line each with the
+                      fix; exit status 1 when something stands in the way
+  history verify [FILE] [--key PUBLIC] [--head HASH]
+                      check the history&apos;s chain of hashes and signatures
+                      (default: the history the program keeps)
+  history head [FILE] print the last line&apos;s SHA-256 and the count of lines
+  history key create  make the key that signs the records from now on
+
+Options:
+  --port DEVICE       the meter&apos;s serial device, e.g. /dev/ttyUSB0 (also
+                      --port=DEVICE); repeat it for several meters, each once;
+                      behind a device server rfc2217://HOST:PORT (RFC 2217)
+                      or socket://HOST:PORT (raw TCP, the server&apos;s settings)
+  --com N             port number N as the window numbers it (COM1 = /dev/ttyS0,
+                      COM17 = /dev/ttyUSB0, QUILLSPAN_COM&lt;N&gt; overrides); may be
+                      repeated and mixed with --port
+  --baud RATE         baud rate (default 9600)
+  --jobs N            serve at most N meters at once (default: all at once)
+  --json              one JSON object per meter on stdout, one per line
+  -o FILE.qsf         with read: where to save the settings (one meter only)
+  --yes               with defaults: confirms the factory reset
+  --all               with write: set the thermocouple type (before the write)
+                      and the talk interval (after it) too
+  --dry-run           with fleet apply: print each meter&apos;s commands, send none
+  --csv FILE          with fleet audit: save tag,field,expected,actual rows
+  --pdf FILE          with fleet audit: save the audit as a PDF report
+  -h, --help          this text
+  --version           the program&apos;s version
+
+Several meters are served at the same time, each on its own link; each
+meter&apos;s result is printed as soon as it is done (text: a block headed by its
+port).  Progress goes to stderr.  A bad file or bad arguments are refused
+before any meter is touched (with --json as a JSON object too).
+
+Exit status (with several meters, the highest of theirs):
+  0  done
+  1  the meter differs from the file
+     (fleet audit: a meter drifted; history verify: the chain is broken)
+  2  bad file or arguments; no meter was touched
+  3  the meter answered, but incompletely
+  4  no reply, or a port error
+  5  a file could not be written whole (read -o, fleet audit --csv or
+     --pdf, fleet backup); what was there before is as it was
+  6  SIGINT or SIGTERM cut a meter&apos;s run short: the exchange in flight was
+     finished, nothing more was sent, and each meter&apos;s report says which
+     settings were written and which were not; a second signal ends the
+     program at once
+  7  a result could not be written to stdout (a closed pipe, a full disk,
+     a closed descriptor) and is lost; every meter&apos;s run was still
+     finished and recorded in the history
+
+Examples:
+  quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
+  quillspan-cli --com 17 diff bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --json detect
+  quillspan-cli fleet audit --pdf audit.pdf plant.csv
+</source>
+        <translation>Aufruf: quillspan-cli [options] COMMAND [arguments]
+
+Spricht ohne Fenster über RS-232 mit QX-2700-Geräten.
+
+Befehle:
+  detect              Geräteart und Firmwareversion ausgeben
+  read [-o FILE.qsf]  die Einstellungen lesen, die Übersicht ausgeben, sie in
+                      FILE.qsf speichern
+  write FILE.qsf      die Einstellungen der Datei schreiben, dann das Gerät
+                      zurücklesen und jeden abweichenden Wert melden
+  diff FILE.qsf       Feld für Feld auflisten, wo das Gerät von der Datei
+                      abweicht und worin es nicht verglichen werden kann
+  talk SECONDS        das Sendeintervall setzen (0 bis 255 s)
+  defaults --yes      die Werkseinstellungen des Geräts wiederherstellen
+  fleet apply MANIFEST.csv
+                      jedem Gerät im Manifest seine Vorlage mit den Feldern
+                      seiner Zeile schreiben, Thermoelementtyp und
+                      Sendeintervall eingeschlossen; --dry-run gibt aus, was
+                      gesendet würde
+  fleet audit MANIFEST.csv
+                      jedes Gerät lesen und jedes Feld auflisten, das vom
+                      Manifest abweicht (--csv FILE, --pdf FILE speichern die
+                      Liste)
+  fleet backup MANIFEST.csv DIR
+                      jedes Gerät als DIR/&lt;time&gt;/&lt;tag&gt;.qsf speichern, mit
+                      index.json und einer manifest.csv, aus der fleet apply
+                      sie wiederherstellt
+  history verify [FILE]
+                      die Hash-Kette des Verlaufs prüfen (Vorgabe: der
+                      Verlauf, den das Programm führt)
+  doctor [PORT]       unter Linux: was die Schnittstelle (oder jede
+                      USB-Seriell-Schnittstelle) am Funktionieren hindert
+                      (Gruppe, brltty, ModemManager, ein anderes Programm,
+                      FTDI-Latenz, Namen), je eine Zeile mit der Abhilfe;
+                      Exit-Status 1, wenn etwas im Weg steht
+  history verify [FILE] [--key PUBLIC] [--head HASH]
+                      die Hash-Kette und die Signaturen des Verlaufs prüfen
+                      (Vorgabe: der Verlauf, den das Programm führt)
+  history head [FILE] den SHA-256 der letzten Zeile und die Zahl der Zeilen
+                      ausgeben
+  history key create  den Schlüssel erstellen, der ab jetzt die Einträge
+                      signiert
+
+Optionen:
+  --port DEVICE       die serielle Schnittstelle des Geräts, z. B. /dev/ttyUSB0
+                      (auch --port=DEVICE); für mehrere Geräte wiederholen,
+                      jedes einmal; hinter einem Geräteserver
+                      rfc2217://HOST:PORT (RFC 2217) oder socket://HOST:PORT
+                      (rohes TCP, die Einstellungen des Servers)
+  --com N             Schnittstellennummer N, wie das Fenster sie zählt
+                      (COM1 = /dev/ttyS0, COM17 = /dev/ttyUSB0,
+                      QUILLSPAN_COM&lt;N&gt; hat Vorrang); wiederholbar und mit
+                      --port mischbar
+  --baud RATE         Baudrate (Vorgabe 9600)
+  --jobs N            höchstens N Geräte zugleich bedienen (Vorgabe: alle
+                      zugleich)
+  --json              ein JSON-Objekt je Gerät auf stdout, eines je Zeile
+  -o FILE.qsf         mit read: wohin die Einstellungen gespeichert werden
+                      (nur ein Gerät)
+  --yes               mit defaults: bestätigt das Zurücksetzen auf
+                      Werkseinstellungen
+  --all               mit write: auch den Thermoelementtyp (vor dem Schreiben)
+                      und das Sendeintervall (danach) setzen
+  --dry-run           mit fleet apply: die Befehle jedes Geräts ausgeben,
+                      keine senden
+  --csv FILE          mit fleet audit: Zeilen tag,field,expected,actual
+                      speichern
+  --pdf FILE          mit fleet audit: die Prüfung als PDF-Bericht speichern
+  -h, --help          dieser Text
+  --version           die Version des Programms
+
+Mehrere Geräte werden gleichzeitig bedient, jedes über seine eigene
+Verbindung; das Ergebnis jedes Geräts wird ausgegeben, sobald es fertig ist
+(Text: ein Block mit seiner Schnittstelle als Überschrift).  Der Fortschritt
+geht nach stderr.  Eine fehlerhafte Datei oder fehlerhafte Argumente werden
+abgewiesen, bevor ein Gerät berührt wird (mit --json auch als JSON-Objekt).
+
+Exit-Status (bei mehreren Geräten der höchste von ihnen):
+  0  erledigt
+  1  das Gerät weicht von der Datei ab
+     (fleet audit: ein Gerät ist abgewichen; history verify: die Kette ist
+     unterbrochen)
+  2  fehlerhafte Datei oder Argumente; kein Gerät wurde berührt
+  3  das Gerät antwortete, aber unvollständig
+  4  keine Antwort oder ein Schnittstellenfehler
+  5  eine Datei konnte nicht vollständig geschrieben werden (read -o, fleet
+     audit --csv oder --pdf, fleet backup); was vorher da war, ist
+     unverändert
+  6  SIGINT oder SIGTERM brach den Lauf eines Geräts ab: der laufende
+     Austausch wurde beendet, nichts weiter gesendet, und der Bericht jedes
+     Geräts sagt, welche Einstellungen geschrieben wurden und welche nicht;
+     ein zweites Signal beendet das Programm sofort
+  7  ein Ergebnis konnte nicht nach stdout geschrieben werden (eine
+     geschlossene Pipe, eine volle Platte, ein geschlossener Deskriptor) und
+     ist verloren; der Lauf jedes Geräts wurde trotzdem beendet und im
+     Verlauf festgehalten
+
+Beispiele:
+  quillspan-cli --port /dev/ttyUSB0 read -o bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --port /dev/ttyUSB1 write bench.qsf
+  quillspan-cli --com 17 diff bench.qsf
+  quillspan-cli --port /dev/ttyUSB0 --json detect
+  quillspan-cli fleet audit --pdf audit.pdf plant.csv
+</translation>
+    </message>
+    <message>
+        <source>unknown scheme %1: the known ones are rfc2217:// and socket://</source>
+        <translation>unbekanntes Schema %1: bekannt sind rfc2217:// und socket://</translation>
+    </message>
+    <message>
+        <source>line %1&apos;s signature does not match it: the record was altered after it was signed</source>
+        <translation>die Signatur von Zeile %1 passt nicht zu ihr: der Eintrag wurde nach dem Signieren verändert</translation>
+    </message>
+    <message>
+        <source>line %1 is not signed, though the records before it are signed by %2: its signature was taken off, or it was made without the key</source>
+        <translation>Zeile %1 ist nicht signiert, obwohl die Einträge davor von %2 signiert sind: ihre Signatur wurde entfernt, oder sie wurde ohne den Schlüssel erstellt</translation>
+    </message>
+    <message>
+        <source>line %1 is signed by %2, not by the key given</source>
+        <translation>Zeile %1 ist von %2 signiert, nicht vom angegebenen Schlüssel</translation>
+    </message>
+    <message>
+        <source>no record is signed by the key given (%1)</source>
+        <translation>kein Eintrag ist vom angegebenen Schlüssel signiert (%1)</translation>
+    </message>
+    <message>
+        <source>no line has the SHA-256 %1 given as the head: records were cut off the history&apos;s end, or the history was replaced</source>
+        <translation>keine Zeile hat den als Kopf angegebenen SHA-256 %1: Einträge wurden am Ende des Verlaufs abgeschnitten, oder der Verlauf wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>made without a signing key</source>
+        <translation>ohne Signaturschlüssel erstellt</translation>
+    </message>
+    <message>
+        <source>the signing key %1 cannot be used: %2</source>
+        <translation>der Signaturschlüssel %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a whole signing key</source>
+        <translation>er ist kein vollständiger Signaturschlüssel</translation>
+    </message>
+    <message>
+        <source>the signing library cannot start</source>
+        <translation>die Signaturbibliothek kann nicht starten</translation>
+    </message>
+    <message>
+        <source>%1: the signing key could not be made: %2</source>
+        <translation>%1: der Signaturschlüssel konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a file is there already, and a key is never written over</source>
+        <translation>dort liegt bereits eine Datei, und ein Schlüssel wird nie überschrieben</translation>
+    </message>
+    <message>
+        <source>%1: no such device: is the adapter plugged in? (ls /dev/serial/by-id)</source>
+        <translation>%1: kein solches Gerät: ist der Adapter eingesteckt? (ls /dev/serial/by-id)</translation>
+    </message>
+    <message>
+        <source>%1: not a serial device: name the adapter&apos;s port, e.g. /dev/ttyUSB0</source>
+        <translation>%1: keine serielle Schnittstelle: die Schnittstelle des Adapters angeben, z. B. /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>%1: %3 is not in the group %2, which may use it: sudo usermod -aG %2 %3, then log out and in again</source>
+        <translation>%1: %3 ist nicht in der Gruppe %2, die sie benutzen darf: sudo usermod -aG %2 %3, dann ab- und wieder anmelden</translation>
+    </message>
+    <message>
+        <source>%1: %3 was added to the group %2, but this login does not have it yet: log out and in again (or run newgrp %2 for one shell)</source>
+        <translation>%1: %3 wurde zur Gruppe %2 hinzugefügt, aber diese Anmeldung hat sie noch nicht: ab- und wieder anmelden (oder newgrp %2 für eine Shell ausführen)</translation>
+    </message>
+    <message>
+        <source>%1: only its owner (user %2) may use it: a udev rule gives it to the dialout group: KERNEL==&quot;%3&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/99-quillspan.rules</source>
+        <translation>%1: nur ihr Eigentümer (Benutzer %2) darf sie benutzen: eine udev-Regel gibt sie der Gruppe dialout: KERNEL==&quot;%3&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; in /etc/udev/rules.d/99-quillspan.rules</translation>
+    </message>
+    <message>
+        <source>%1: in use by %2 (pid %3): close that program, or end it with kill %3</source>
+        <translation>%1: belegt von %2 (PID %3): dieses Programm schließen oder mit kill %3 beenden</translation>
+    </message>
+    <message>
+        <source>%1: the lock file %2 was left by a program that has ended: sudo rm %2</source>
+        <translation>%1: die Sperrdatei %2 stammt von einem Programm, das beendet ist: sudo rm %2</translation>
+    </message>
+    <message>
+        <source>brltty takes USB adapters %1 (CH340, CP210x) for braille displays (its rules in %2), so their port vanishes: sudo apt remove brltty, or sudo systemctl mask brltty-udev.service if braille is needed too</source>
+        <translation>brltty hält USB-Adapter %1 (CH340, CP210x) für Braillezeilen (seine Regeln in %2), sodass ihre Schnittstelle verschwindet: sudo apt remove brltty, oder sudo systemctl mask brltty-udev.service, wenn Braille auch gebraucht wird</translation>
+    </message>
+    <message>
+        <source>brltty runs and takes USB adapters %1 (CH340, CP210x) for braille displays, so their port vanishes: sudo apt remove brltty, or sudo systemctl mask brltty-udev.service if braille is needed too</source>
+        <translation>brltty läuft und hält USB-Adapter %1 (CH340, CP210x) für Braillezeilen, sodass ihre Schnittstelle verschwindet: sudo apt remove brltty, oder sudo systemctl mask brltty-udev.service, wenn Braille auch gebraucht wird</translation>
+    </message>
+    <message>
+        <source>%1: ModemManager probes it with AT commands when it is plugged in: add %2 to /etc/udev/rules.d/99-quillspan.rules, then sudo udevadm control --reload</source>
+        <translation>%1: ModemManager prüft sie beim Einstecken mit AT-Befehlen: %2 zu /etc/udev/rules.d/99-quillspan.rules hinzufügen, dann sudo udevadm control --reload</translation>
+    </message>
+    <message>
+        <source>%1: the FTDI adapter holds bytes back for %2 ms: add ACTION==&quot;add&quot;, SUBSYSTEM==&quot;usb-serial&quot;, DRIVER==&quot;ftdi_sio&quot;, ATTR{latency_timer}=&quot;1&quot; to /etc/udev/rules.d/99-quillspan.rules (for now: echo 1 | sudo tee %3)</source>
+        <translation>%1: der FTDI-Adapter hält Bytes %2 ms lang zurück: ACTION==&quot;add&quot;, SUBSYSTEM==&quot;usb-serial&quot;, DRIVER==&quot;ftdi_sio&quot;, ATTR{latency_timer}=&quot;1&quot; zu /etc/udev/rules.d/99-quillspan.rules hinzufügen (vorläufig: echo 1 | sudo tee %3)</translation>
+    </message>
+    <message>
+        <source>%1: this name can change when adapters are plugged in another order: use %2</source>
+        <translation>%1: dieser Name kann sich ändern, wenn Adapter in anderer Reihenfolge eingesteckt werden: %2 verwenden</translation>
+    </message>
+    <message>
+        <source>no USB serial adapter found: plug one in (lsusb lists what is plugged in)</source>
+        <translation>kein USB-Seriell-Adapter gefunden: einen einstecken (lsusb listet, was eingesteckt ist)</translation>
+    </message>
+    <message>
+        <source>%1: nothing stands in the way</source>
+        <translation>%1: nichts steht im Weg</translation>
+    </message>
+    <message>
+        <source>doctor looks at the devices of Linux; this system is not Linux</source>
+        <translation>doctor untersucht die Geräte von Linux; dieses System ist nicht Linux</translation>
+    </message>
+    <message>
+        <source>%1: a device server&apos;s port: the doctor looks at the serial ports of this machine only</source>
+        <translation>%1: die Schnittstelle eines Geräteservers: doctor untersucht nur die seriellen Schnittstellen dieses Rechners</translation>
+    </message>
+    <message>
+        <source>doctor takes one PORT at most</source>
+        <translation>doctor nimmt höchstens einen PORT</translation>
+    </message>
+    <message>
+        <source>not compared: %1 (a standard meter has none)</source>
+        <translation>nicht verglichen: %1 (ein Standardgerät hat keine)</translation>
+    </message>
+    <message>
+        <source>not compared: %1 (the meter reports them only for another input class)</source>
+        <translation>nicht verglichen: %1 (das Gerät meldet sie nur für eine andere Eingangsklasse)</translation>
+    </message>
+    <message>
+        <source>Ended without a result: the program stopped before the outcome could be recorded.</source>
+        <translation>Ohne Ergebnis beendet: das Programm hielt an, bevor das Ergebnis festgehalten werden konnte.</translation>
+    </message>
+    <message>
+        <source>About to send:</source>
+        <translation>Im Begriff zu senden:</translation>
+    </message>
+    <message>
+        <source>&apos;quillspan-cli doctor&apos; tells what stands in the way and how to clear it.</source>
+        <translation>&apos;quillspan-cli doctor&apos; sagt, was im Weg steht und wie Sie es beheben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device: name the meter&apos;s port, e.g. /dev/ttyUSB0.</source>
+        <translation>%1 ist keine serielle Schnittstelle: Geben Sie die Schnittstelle des Geräts an, z. B. /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>The port is not a serial device: name the meter&apos;s port, e.g. /dev/ttyUSB0.</source>
+        <translation>Die Schnittstelle ist keine serielle Schnittstelle: Geben Sie die Schnittstelle des Geräts an, z. B. /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <source>%1 speaks Telnet, so the meter&apos;s reply did not come through: name the port rfc2217://HOST:PORT, or set the server&apos;s port to raw TCP.</source>
+        <translation>%1 spricht Telnet, daher kam die Antwort des Geräts nicht durch: Geben Sie die Schnittstelle als rfc2217://HOST:PORT an, oder stellen Sie die Schnittstelle des Servers auf rohes TCP.</translation>
+    </message>
+    <message>
+        <source>No sound output was found (no sound card or sound server): the intro plays without its sound.</source>
+        <translation>Keine Tonausgabe gefunden (keine Soundkarte und kein Soundserver): das Intro läuft ohne Ton.</translation>
     </message>
 </context>
 </TS>

@@ -152,8 +152,7 @@ std::vector<std::string> aboutToSend(const shell::Session &s, int control)
     for (const PointButton &b : kPointButtons)
         if (control == b.button) {
             const auto point = CalibrationCommand(b.kind, s.calPoints.*b.index, s.meter.panelMount != 0);
-            return point ? std::vector<std::string>{files::CommandText(point->command, 0)}
-                         : std::vector<std::string>{};
+            return point ? std::vector<std::string>{files::CommandText(point->command, 0)} : std::vector<std::string>{};
         }
     if (control == CAL_CJ_CALIBRATE)
         return {files::CommandText(comms::CMD_TCJ, 0)};
