@@ -53,7 +53,7 @@ const std::vector<FieldInfo> kFields = {
      &S::scaleHigh},
     {Field::TcType, kFieldTcType.english, "tcType", kInteger, FieldWords::TcType, IN_THERMOCOUPLE, true, &S::tcType,
      SetBy::TypeChange},
-    {Field::TalkInterval, kFieldTalkInterval.english, "talkInterval", kInteger, FieldWords::Number, IN_EVERY_CLASS,
+    {Field::TalkInterval, kFieldTalkInterval.english, "talkInterval", kInteger, FieldWords::Seconds, IN_EVERY_CLASS,
      false, &S::talkInterval, SetBy::TalkIntervalSet},
 };
 
@@ -180,6 +180,7 @@ std::string FieldWordsText(Field f, double value, int inputClass, const editor::
     case FieldWords::Units: return names.unitsName(inputClass, code);
     case FieldWords::DecimalPlaces: return names.decimalName(code);
     case FieldWords::TcType: return names.tcTypeName(code);
+    case FieldWords::Seconds: return texts::Tr(texts::kSummarySeconds, {number(info, value, locale)});
     }
     return number(info, value, locale);
 }

@@ -34,6 +34,7 @@ enum class FieldWords {
     Units,         // the units tree's label for the code, in the class's tree
     DecimalPlaces, // the decimal ring's label ("x.xx")
     TcType,        // the type ring's label ("K")
+    Seconds,       // a number of seconds ("5 seconds")
 };
 
 // The conversation that sets a field, in the order a full write runs them:

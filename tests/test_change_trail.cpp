@@ -216,7 +216,11 @@ private slots:
         QCOMPARE(meter_->received(), Commands{"CK"});
         QCOMPARE(popups.calls.size(), size_t(1));
         const QStringList lines = QString::fromStdString(popups.calls[0].message).split('\n');
-        QCOMPARE(lines.mid(2), QStringList{"alarm high: meter 100.000, file 150.500"});
+        // What the meter does not report for its class is named, not passed over.
+        QCOMPARE(lines.mid(2), (QStringList{"alarm high: meter 100.000, file 150.500",
+                                            "not compared: voltage range low, voltage range high, current range low, "
+                                            "current range high, scaling low, scaling high (the meter reports them "
+                                            "only for another input class)"}));
         QCOMPARE(testing::statusText(), std::string("The meter differs from the file in 1 field."));
         double shown = 0;
         GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &shown);
@@ -235,7 +239,8 @@ private slots:
         meter_->setState(m);
         QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
         press(files::window::ConfigCompare, configPage, CONFIG_COMPARE);
-        QCOMPARE(QString::fromStdString(popups.calls.back().message).split('\n').mid(2), QStringList{"no differences"});
+        QCOMPARE(QString::fromStdString(popups.calls.back().message).split('\n').mid(2, 1),
+                 QStringList{"no differences"});
         QCOMPARE(testing::statusText(), std::string("The meter holds the file's settings."));
     }
 

@@ -251,7 +251,7 @@ private slots:
                  QByteArray("tag,field,expected,actual,fieldName,expectedName,actualName\r\n"
                             "TT-101,alarmHigh,12.345,150.000,alarm high,12.345,150.000\r\n"
                             "TT-101,alarmLowOn,on,off,alarm low enabled,on,off\r\n"
-                            "\"Line 3, TT-103\",talkInterval,5,2,talk interval,5,2\r\n"
+                            "\"Line 3, TT-103\",talkInterval,5,2,talk interval,5 seconds,2 seconds\r\n"
                             "TT-104,,,\"not read: The serial port does not exist: no device stands for this port "
                             "number, or it was unplugged.\",,,\r\n"));
         const QByteArray report = readText(pdf);
@@ -327,7 +327,7 @@ private slots:
                               "currRangeHigh:otherClass", "deadband:standardMeter", "tcOffset:standardMeter",
                               "scaleLow:otherClass", "scaleHigh:otherClass", "tcType:standardMeter"}));
         const CliResult words = runCli({"--port", deviceOf(panel), "diff", file});
-        QVERIFY2(words.out.contains("talk interval: meter 20, file 10\n"), qPrintable(words.out));
+        QVERIFY2(words.out.contains("talk interval: meter 20 seconds, file 10 seconds\n"), qPrintable(words.out));
         QVERIFY2(words.out.contains("thermocouple type: meter T, file J\n"), qPrintable(words.out));
     }
 

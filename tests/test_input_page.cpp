@@ -493,6 +493,10 @@ private slots:
         testing::session().meter.deviceModel = 6;
         testing::session().meter.panelMount = 1;
         fourDecimalItems();
+        // The reply's decimal point is one this page's ring does not hold:
+        // the run-time layer refuses it and says so, and the page keeps its own.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("SetCtrlIndex refused an item index .* INPUT_DECIMAL_RING"));
         sim::MeterState m;
         m.inputClass = 0;
         m.decimalIndex = 2;

@@ -101,7 +101,7 @@ private slots:
             }
         }
         if (translations_->language().isEmpty() && mainWindow()->devicePixelRatio() == 1)
-            QCOMPARE(mainWindow()->size(), QSize(434, 635));
+            QCOMPARE(mainWindow()->size(), QSize(566, 744)); // the Calibration page with its record fields
     }
 
     // A long status text (a port error) keeps the window's size and the

@@ -1885,7 +1885,7 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Re&amp;ference</source>
-        <translation>Refere&amp;nz</translation>
+        <translation>Referen&amp;z</translation>
     </message>
     <message>
         <source>CAL_RECORD_POINT_REF</source>
@@ -4277,7 +4277,7 @@ Examples:
   quillspan-cli --port /dev/ttyUSB0 --json detect
   quillspan-cli fleet audit --pdf audit.pdf plant.csv
 </source>
-        <translation>Aufruf: quillspan-cli [options] COMMAND [arguments]
+        <translation>Aufruf: quillspan-cli [Optionen] BEFEHL [Argumente]
 
 Spricht ohne Fenster über RS-232 mit QX-2700-Geräten.
 
