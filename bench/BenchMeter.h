@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the benchmarks measure against: the simulated meter on a pty and
 // the program's link to it, errors printed.
 #pragma once

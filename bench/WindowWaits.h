@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks run each figure twice: with the link's waits blocking the
 // thread (as the command-line tool has them) and with the window's waits,
 // which run events until the reply comes.  The window needs an application

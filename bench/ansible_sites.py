@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 # A check-mode run of the quillspan.meters collection over many sites at
 # once against one site alone: 16 sites of 4 simulated meters, each site
 # behind a ser2net of its own, with 16 forks.  Figures, never pass or fail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the idle window: a plain Qt program that scrolls the
 // same strip (430 by 25 pixels, white text on black, the application font)
 // one pixel every 25 ms, as the banner does, and nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fleet audit of 100,000 rows with its CSV and PDF, as quillspan-cli
 // makes it: a manifest of a few simulated meters that drifted (a row per
 // field) and the rest on ports with no meter behind them (a row each, "not

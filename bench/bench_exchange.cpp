@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of one exchange (command out, framed reply in) against the simulated
 // meter on a pty, beyond the 20 ms pause the protocol puts before each
 // command; with blocking waits and with the window's.  With --log every

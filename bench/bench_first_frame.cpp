@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How soon the main window is drawn after the intro goes, start-up repeated
 // N times with no meter on port 1: the median and the longest.  Needs a
 // real X server: run it as

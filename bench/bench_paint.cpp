@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window shows while it talks to a silent meter on a pty:
 // - frames a second the main window paints during one 5 s read time-out,
 //   while the window system asks it to repaint 60 times a second (as when

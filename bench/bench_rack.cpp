@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli writing one file to 1, 4 and 8 simulated meters at once,
 // then a fleet of 1 and 128 applied from a manifest and audited, each
 // meter of the fleet behind a ser2net of its own on loopback (raw TCP):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A configuration write against the simulated meter on a pty, divided by the
 // floor the protocol sets: the 20 ms pause before every command (the bytes'
 // own time on the wire is nil on a pty).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # CPU the window uses while it sits idle with the banner scrolling, against
 # a plain Qt program that scrolls the same strip at the same pace
 # (banner_baseline), and the window's peak memory.  Starts the simulated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalExchange.h"
 
 #include "comms/CommandSet.h"

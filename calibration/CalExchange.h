@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One calibration exchange with the meter: the point's command and the one
 // reply, read for the point's tag.  The window's buttons and the command
 // line send through these, so both send the same bytes.

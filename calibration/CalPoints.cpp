@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalPoints.h"
 
 #include "comms/CommandSet.h"

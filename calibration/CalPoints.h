@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which command calibrates which point, and the tag of its answer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationRecord.h"
 
 #include "comms/ReplyValues.h"

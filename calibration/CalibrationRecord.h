@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calibration as evidence: what the meter read before (as found), what
 // was adjusted and what the meter returned, what it read after (as left),
 // against which reference standards, with which tolerance and decision

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CertificatePdf.h"
 
 #include "files/DurableSave.h"

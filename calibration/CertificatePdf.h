@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calibration record as a certificate a plant files: a PDF with the
 // title, the certificate number and "page N of M" on every page, in the
 // user's language and number format.  Drawn with Qt's PDF writer (Qt GUI,

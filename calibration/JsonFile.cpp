@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "JsonFile.h"
 
 #include "files/DataFileOpen.h"

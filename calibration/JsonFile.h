@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The register and the records are JSON objects that name their format
 // ("format" and "version"), so a file of anything else is refused rather
 // than read as empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PasswordHash.h"
 
 #include <QByteArray>

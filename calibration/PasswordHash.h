@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration password is kept only as a salted PBKDF2-SHA256 hash:
 // "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
 #pragma once

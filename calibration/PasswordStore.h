@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the calibration password's hash is kept.  An administrator sets it
 // with quillspan-calibration-password; until then the factory password
 // holds, kept here as its hash only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calibration records on disk: one JSON file a certificate, in
 // "calibrations" under the user's data folder.  A certificate number names
 // one record only: starting a second with it is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReferenceStandards.h"
 
 #include "JsonFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference standards a technician calibrates against: a register of
 // the user's own, kept as JSON in the user's data folder.  A reference past
 // its due date is refused for a record; one due within 30 days is warned of.

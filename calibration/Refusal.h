@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Why a reference, a record or a reading is refused: a catalogue text and
 // its arguments, worded where it is shown (the user's language on screen,
 // English where programs read it).

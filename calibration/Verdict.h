@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a point is within its tolerance, by the record's decision rule.
 #pragma once
 

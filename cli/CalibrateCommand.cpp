@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli --port P calibrate POINT: one calibrate command on one
 // meter, sent as the window's buttons send it, for benches that drive the
 // calibrator and the meter from a script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationCli.h"
 
 #include "ExitStatus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli's calibration commands: the reference standards register,
 // a point calibrated on a meter, calibration records and their
 // certificates.  They take arguments of their own, so they are parsed apart

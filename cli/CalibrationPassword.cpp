@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalibrationPassword.h"
 
 #include "calibration/PasswordHash.h"

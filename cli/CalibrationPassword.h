@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration password, asked for as the window asks for it: never
 // from an argument (every user of the machine can read those), but typed
 // without echo on a terminal, or read from a descriptor a script hands over.

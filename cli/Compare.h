@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a meter's settings differ from a file's: the core's comparison,
 // which the window's "Compare with meter..." uses too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CsvText.h"
 
 #include "texts/CommandLineTexts.h"

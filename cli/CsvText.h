@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Comma-separated text as spreadsheets write it: cells split by commas,
 // rows by line ends (CRLF or LF); a cell in double quotes may hold commas,
 // line ends and doubled quotes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Doctor.h"
 
 #include "comms/NetworkAddress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli doctor [PORT]: what stands between the user and a serial
 // adapter on this machine, one line each with its fix.
 #pragma once

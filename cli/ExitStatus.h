@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli's exit statuses.  With several meters the program ends with
 // the highest of theirs, so the order is the order of urgency.
 #pragma once

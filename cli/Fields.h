@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings' labels, keys and texts: the core's, which the window uses too.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Fleet.h"
 
 #include "Output.h"

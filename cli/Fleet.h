@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli fleet: many meters set up, audited and backed up from one
 // manifest.  Each command reads the manifest first and refuses a bad one
 // before any meter is touched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fleet apply: each meter gets its template with its fields through the
 // write that `write --all` runs (the type change and the talk interval with
 // it, read-back, interrupts, history), all at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FleetArguments.h"
 
 #include "texts/CommandLineTexts.h"

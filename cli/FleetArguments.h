@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arguments of the commands that take their meters from a manifest
 // (fleet) or need none (history).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fleet audit: every meter read through diff's comparison and held against
 // what the manifest says it should hold.
 #include "Compare.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The audit as a PDF: what a plant files to show its meters hold what the
 // manifest says, or where they do not.  Drawn a row at a time onto pages
 // the writer sends out as the next begins, so that an audit of any length

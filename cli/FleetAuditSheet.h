@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a fleet audit found, meter by meter, and the forms it is given in:
 // a text table, a CSV file and a PDF a plant can file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The audit as text and as CSV.
 #include "CsvText.h"
 #include "FleetAuditSheet.h"

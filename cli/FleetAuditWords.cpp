@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drift in words, as the write preview and diff name the same values.
 #include "FleetAuditSheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fleet backup: every meter read and saved in a folder of its own time,
 // with an index of what was saved and a manifest that restores it.
 #include "CsvText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FleetManifest.h"
 
 #include "CsvText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fleet's manifest: a CSV file with a row per meter, its port, its tag
 // (the meter's name in the plant), the .qsf template it gets and the
 // settings fields that differ from the template for it.

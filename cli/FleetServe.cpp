@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FleetServe.h"
 
 #include "Output.h"

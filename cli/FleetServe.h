@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Serves a manifest's meters as a rack, and prints each meter's report
 // under its tag.
 #pragma once

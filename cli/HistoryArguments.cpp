@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HistoryArguments.h"
 
 #include "texts/CommandLineTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arguments of history verify [FILE] [--key PUBLIC] [--head HASH],
 // history head [FILE] and history key create.
 #pragma once

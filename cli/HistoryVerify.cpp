@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HistoryVerify.h"
 
 #include "Output.h"

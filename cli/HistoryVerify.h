@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli history verify [FILE] [--key PUBLIC] [--head HASH]: whether
 // the history's chain of hashes and its signatures hold, who signed each
 // stretch, and which operations ended without a result; history head

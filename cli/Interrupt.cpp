@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Interrupt.h"
 
 #include "texts/CommandLineTexts.h"

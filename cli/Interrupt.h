@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGINT and SIGTERM: the first asks every meter to stop after the exchange
 // in flight; the second ends the program at once, as the signal does by
 // default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link's errors wait for the meter's report, so each is printed once.
 #pragma once
 

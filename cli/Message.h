@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A message for people in their language, with its English source beside
 // it for what programs read (JSON), both filled from the same catalogue
 // entry and the same arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MeterAddress.h"
 
 #include "comms/PortNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a meter is named: a device path, or a port number as the window
 // numbers them (COM17), and when two names reach the same meter.
 #pragma once

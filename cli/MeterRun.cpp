@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MeterRun.h"
 
 #include "Compare.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One command on one meter, from opening its port to the last reply, on the
 // calling thread with a port and a link of its own: meters served at the
 // same time share nothing but what this reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What goes to stdout: a text block or one JSON line per meter, and the
 // refusals that come before any meter is touched.
 #pragma once

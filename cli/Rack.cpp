@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Rack.h"
 
 #include "Interrupt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Serves a rack of meters at once: each on a thread and a link of its own,
 // so a slow or silent meter delays no other.
 #pragma once

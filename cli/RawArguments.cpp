@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RawArguments.h"
 
 #include "comms/PortNames.h"

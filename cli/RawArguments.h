@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's arguments exactly as the system gave them.  Qt decodes
 // argv as UTF-8 and turns a byte that is not UTF-8 into U+FFFD, so a port
 // named with such bytes could not be opened.  Here each such byte travels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli record start|point|finish and certificate: a calibration
 // record kept from a script.  `record start` makes the record file and
 // prints its path; `record point` types a point's readings into it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli reference add|list|remove: the register of reference
 // standards in the user's data folder.
 #include "CalibrationCli.h"

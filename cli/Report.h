@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one meter's run gives: the lines printed for people and the JSON
 // object printed for scripts, built side by side, and its exit status.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsJson.h"
 
 #include "Fields.h"

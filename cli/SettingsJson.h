@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The meter's settings and differences as JSON: the fields its class and
 // kind hold, under the same keys everywhere, each code with its name beside
 // it ("inputClass": 1, "inputClassName": "voltage").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stdout as the place results go: a closed pipe (`| head -1`), a full disk
 // or a closed descriptor must neither kill the program in the middle of a
 // meter's write nor pass for success.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TagFileName.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A meter's tag as the name of its file in a backup folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowLabels.h"
 
 #include "editor/DeviceSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names the window gives the settings' codes, read from its definition
 // file, so the command line names them as the window does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli: reads, writes, compares and resets QX-2700 meters without
 // the window, through the same link, commands and files as the window.
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The meter's 50 commands: mnemonic, argument form and the acknowledgement
 // text looked for in the reply.  The one table of them is in CommandSet.cpp.
 #pragma once

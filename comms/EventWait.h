@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the link spends its waits (the pause before a command, the wait for
 // reply bytes).  Without one it blocks its thread, as the command-line tool
 // wants; the window installs one that keeps the window drawing meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FindPattern.h"
 
 #include <cctype>

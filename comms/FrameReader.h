@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading one reply frame: optional noise, "%", the body, a carriage return.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IoDeviceWait.h"
 
 #include "EventWait.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waiting for bytes and for writes to drain on any Qt I/O device (a serial
 // port, a TCP socket), shared by the transports so each waits alike: it
 // blocks the thread, or runs the thread's events through an EventWait until

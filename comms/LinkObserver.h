@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watching a link's traffic without taking part in it: the traffic log and
 // the record of what an operation sent listen here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NetworkAddress.h"
 
 #include "texts/CoreReasonTexts.h"

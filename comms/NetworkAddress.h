@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ports behind a device server, named as pyserial names them:
 // rfc2217://HOST:PORT (Telnet Com Port Control) and socket://HOST:PORT (the
 // data alone, over plain TCP).  The address is kept as the bytes given.

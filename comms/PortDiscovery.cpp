@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PortDiscovery.h"
 
 #include "NetworkAddress.h"

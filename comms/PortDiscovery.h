@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the system knows of the device behind a port number, for the port
 // selector: present or not, may the user open it, and what it is.
 #pragma once

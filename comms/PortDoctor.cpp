@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PortDoctor.h"
 
 #include "PortDoctorSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What stands between the user and a serial adapter on Linux, found in the
 // machine's files: the device's group, programs that claim or hold the
 // adapter, the FTDI latency timer, names that change with plug order.

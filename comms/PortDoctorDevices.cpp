@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The adapters: which USB device a tty is, what is plugged in, and the
 // udev rules that decide who gets them.
 #include "PortDoctorSystem.h"

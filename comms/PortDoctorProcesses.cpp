@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Other programs: those that run, those that have a port open, and the
 // lock files they leave.
 #include "PortDoctorSystem.h"

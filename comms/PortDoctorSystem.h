@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The doctor's look at the machine's users, processes, locks, udev rules
 // and USB devices, each read from a SystemTree.
 #pragma once

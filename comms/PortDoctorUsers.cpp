@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Who this process is, and which groups the user has.
 #include "PortDoctorSystem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial link's error codes and their texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PortFactory.h"
 
 #include "NetworkAddress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the address of a meter's port into the port that reaches it.  The
 // one place that knows which transports there are: the window and the
 // command line both open their links through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which device a port number stands for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QtSerialPort.h"
 
 #include "IoDeviceWait.h"

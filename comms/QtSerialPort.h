@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial port on Qt SerialPort, on the caller's thread (the link runs
 // each exchange to its end).  A byte wait blocks the thread, or runs the
 // thread's events through an EventWait until a byte or the time-out comes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReplyDeadline.h"
 
 #include "FrameReader.h"

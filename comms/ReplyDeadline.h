@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bound on one whole reply.  Each byte may take the read time-out, but a
 // line or a device server that sends one byte now and then would otherwise
 // keep an exchange going for minutes: the reply as a whole must end within

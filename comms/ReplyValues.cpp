@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReplyValues.h"
 
 #include "FindPattern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers that follow a tag in a reply ("Ver:650", "TCL:1234").
 #pragma once
 

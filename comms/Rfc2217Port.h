@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A meter's port behind a device server that speaks RFC 2217 (Telnet Com
 // Port Control): rfc2217://HOST:PORT.  The open sends nothing until the
 // server has shown that it speaks Telnet (its own option requests), so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands one operation sends, as they went on the wire (without the
 // carriage return), for its record in the history.  Listens to the link
 // for as long as it lives.

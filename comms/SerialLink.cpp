@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SerialLink.h"
 
 #include "CommandSet.h"

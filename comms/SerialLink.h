@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one connection to the meter: open, write one command, read one framed
 // reply into the reply buffer.  Each exchange runs to its end on the
 // caller's thread; there is no queue, retry or background reader.

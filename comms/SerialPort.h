@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial port as the link needs it: open with the fixed line settings,
 // time-outs, queue flushes, whole writes and single-byte reads.
 #pragma once

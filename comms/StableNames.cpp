@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StableNames.h"
 
 namespace comms {

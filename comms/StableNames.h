@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names udev keeps for a serial adapter whatever order adapters are
 // plugged in: /dev/serial/by-id/..., made from its maker, model and serial
 // number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StderrSink.h"
 
 #include "PortErrors.h"

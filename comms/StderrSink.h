@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A link sink that prints each port error on stderr: what a link reports
 // to until a front end gives it a sink of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the machine's own files (/dev, /sys, /proc, /etc, /run, the udev
 // rules) under a root folder: "/" on a live system, a folder laid out like
 // one where tests simulate a machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TcpConnection.h"
 
 #include "EventWait.h"

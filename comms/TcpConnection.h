@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One TCP connection to a device server, shared by the network ports: the
 // connect within 5 s, Nagle off (a command goes out the moment it is
 // written), waits that block or run events as the link asks, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TcpPort.h"
 
 #include "NetworkAddress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A meter's port behind a device server that passes the data as it is:
 // socket://HOST:PORT.  The line's settings are the server's; the baud rate
 // given to open() changes nothing.  A server that turns out to speak Telnet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Telnet layer under RFC 2217: IAC commands, option negotiation and
 // subnegotiations, taken apart from the data bytes and put together, with
 // 0xFF doubled in the data both ways.  Pure: bytes in, bytes and events out.

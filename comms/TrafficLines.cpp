@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TrafficLines.h"
 
 #include "PortErrors.h"

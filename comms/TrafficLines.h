@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines of the traffic log, one for each event on a link: local time to
 // the millisecond, port, what happened and the bytes as printable text.  The
 // log file and the window's traffic view show the same lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The traffic log: every exchange of the links it listens to, appended to a
 // text file one line per event (TrafficLines.h: time to the millisecond,
 // port, what went out, what came back or the error), printable characters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long detection lets each of its messages stand before it goes on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What detection learnt of the meter on the open port.
 #pragma once
 

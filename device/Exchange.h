@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One exchange: a command out, its reply in, the reply checked for a text.
 #pragma once
 

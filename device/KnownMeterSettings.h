@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program knows the meter holds: the settings last read from it or
 // written to it in full.  Unknown at start-up, after the port changed and
 // after anything that changed the meter without a read following; the

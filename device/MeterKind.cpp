@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MeterKind.h"
 
 #include "comms/ReplyValues.h"

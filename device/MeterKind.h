@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Telling the meter's kind from its firmware version.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MeterQueries.h"
 
 #include "StatusReply.h"

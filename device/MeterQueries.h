@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asking a meter for its version and its settings over any link: what the
 // window's start-up and the command line both do.
 #pragma once

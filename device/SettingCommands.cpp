@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingCommands.h"
 
 #include "comms/CommandSet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings that have a conversation of their own instead of a step of
 // the configuration write: the thermocouple type, told with the type ring's
 // command, and the talk interval, with the talk-interval button's.  The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsCompare.h"
 
 #include "SettingsFields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two sets of the meter's settings side by side, field by field, over the
 // fields the meter reports for the second set's class and its kind: every
 // value of a configuration file the meter can be held against.  The

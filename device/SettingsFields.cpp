@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsFields.h"
 
 #include "comms/ReplyValues.h"

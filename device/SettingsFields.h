@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every setting a configuration file holds, one row each: a label for
 // people, a key for scripts (the same in every JSON object), the precision
 // the meter keeps, how its code reads in words, the classes and the kind of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StatusReply.h"
 
 #include "comms/ReplyValues.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the meter's answer to "CK": every setting after its tag.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WritePreview.h"
 
 #include "SettingsFields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a configuration write will change on the meter, field by field, for
 // the write's confirmation: the values the meter is known to hold beside
 // the values about to be sent, changed fields first, fields and codes named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WriteSequence.h"
 
 #include "Exchange.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of a configuration write, as data: the two common steps,
 // then the steps of the input class.  The window and the command line run
 // the same sequence.

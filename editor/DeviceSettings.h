@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The meter's settings as the program holds them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Selection fields of the Input page: which preset and units item the page
 // has chosen or marked.
 #pragma once

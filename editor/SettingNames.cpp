@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingNames.h"
 
 #include "DeviceSettings.h"

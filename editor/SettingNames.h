@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names the Input page gives the settings' codes: the input classes,
 // the decimal places, the thermocouple types and the units.  The window
 // takes them from its controls, the command line from the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 17-number image of the settings that configuration files hold.
 #pragma once
 

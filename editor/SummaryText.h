@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines of the settings summary, from the settings and the two labels
 // the window gives them (the class and the units as the page names them).
 // Numbers in `locale`: the user's on screen, C for the command line; words

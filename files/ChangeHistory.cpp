@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ChangeHistory.h"
 
 #include "DataFileOpen.h"

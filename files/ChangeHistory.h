@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The history of changes: records of every configuration write,
 // talk-interval set, input type change, factory reset and calibration,
 // appended to a file in the user's data folder (one JSON object a line,

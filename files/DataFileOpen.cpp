@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DataFileOpen.h"
 
 #include "texts/CoreReasonTexts.h"

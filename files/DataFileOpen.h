@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a file of the user's data folder (the history, the traffic log)
 // without ever waiting: a named pipe, a terminal or a device put in its
 // place would block the open, or every read and write after it, for good.

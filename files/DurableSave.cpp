@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DurableSave.h"
 
 #include "texts/CoreReasonTexts.h"

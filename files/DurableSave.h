@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a save reported done must outlive a power cut: a renamed file is
 // only lasting once its folder is synced too, since the rename lives in
 // the folder.

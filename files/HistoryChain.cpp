@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HistoryChain.h"
 
 #include "HistorySignature.h"

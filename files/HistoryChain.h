@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The history as a chain: each record carries the SHA-256 of the line
 // before it (the first line of a file, of nothing), so a record altered,
 // removed, reordered or inserted afterwards shows.  Records from before the

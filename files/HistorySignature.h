@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A history record's signature.  A signed record's line is its compact JSON
 // (the "signer" key among the others) with one key added at its end:
 // "signature", the hex Ed25519 signature of the line's bytes before that

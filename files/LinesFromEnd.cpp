@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LinesFromEnd.h"
 
 #include <algorithm>

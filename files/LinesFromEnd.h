@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a file that only ever grows (the history) from its end: the
 // newest lines come first, and a huge or hostile file costs no more than
 // the part of it that is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The .qsf configuration file: the 17 values of the settings array as
 // decimal text, in index order, one per line, each right-aligned in a field
 // of 10 characters, with enough digits that every value reads back exactly.

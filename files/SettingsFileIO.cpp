@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsFileIO.h"
 
 #include "DurableSave.h"

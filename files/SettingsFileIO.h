@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing .qsf files on disk.
 #pragma once
 

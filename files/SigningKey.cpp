@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SigningKey.h"
 
 #include "DataFileOpen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key that signs the history's records: an Ed25519 key pair
 // (libsodium).  The secret stays in a file only its owner may read (mode
 // 0600): "Quillspan/signing.key" in the user's config folder, or a site key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UserData.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the program keeps what it records for the user: the traffic log and
 // the history of changes in "Quillspan" under the user's data folder
 // ($XDG_DATA_HOME, by default ~/.local/share), the signing key and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The history of changes from any text: the records found write out and
 // read back the same.
 #include "files/ChangeHistory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's arguments and the window definition it reads labels
 // from, from any bytes: a clear refusal or a parse, never a crash.
 #include "cli/Arguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reply frames from any bytes: a frame, an error, never a crash or a read
 // past the buffer.
 #include "comms/FrameReader.h"

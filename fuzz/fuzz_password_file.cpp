@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration password file from any bytes: a well-formed record that
 // writes out and reads back the same, or refused with a reason.
 #include "calibration/PasswordHash.h"

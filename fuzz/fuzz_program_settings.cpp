@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program settings file from any bytes: counted and read, or refused.
 #include "shell/SettingsStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Configuration files from any text: refused, or 17 values that write out
 // and read back the same.
 #include "editor/SettingsArray.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Status replies and the other value readers (version, calibration tags)
 // from any 300 bytes.
 #include "comms/ReplyValues.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scrolling banner's panel, text and where the text stands.
 #pragma once
 

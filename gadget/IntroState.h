@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the intro stands: its panel while it shows, the ticks it has left
 // and what runs once it has ended.
 #pragma once

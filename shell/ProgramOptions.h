@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program options kept between runs in the program settings.
 #pragma once
 

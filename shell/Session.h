@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything the window knows of its meter and of itself while it runs:
 // made and owned by start-up, handed to each procedure that needs it (the
 // callbacks get it as their callback data).  Nothing of it is program-wide,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Five named 32-bit values under one key, kept between runs.  The key is an
 // INI file kept by QSettings (Velmar/Quillspan.ini under the user's
 // configuration folder, or the file named by QUILLSPAN_SETTINGS).  It is

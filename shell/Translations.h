@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's texts and Qt's own (Yes, No, the file dialog) in the user's
 // language.  English is the source language: it needs no catalogue.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # make demo ended by Ctrl-C once the window has read the simulated meter:
 # the window and the meter end, and nothing of the demo is left in the
 # temporary folder.  Runs on an X server of its own (on-xvfb.sh).

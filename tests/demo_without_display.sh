@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # make demo on a machine without a desktop: it says how to try the program
 # instead and fails at once, before it installs or builds anything.
 #

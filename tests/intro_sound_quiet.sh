@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The window's start where no sound server runs: with the intro sound on it
 # says once, in its own words, that the intro plays without sound, and the
 # sound back end's own complaint stays off stderr; with the sound off it

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The include check and the layout check fail on each change that could
 # slip past them, and pass on the clean tree.  Every case copies the tree's
 # C++ files and .clang-format to a folder of its own, makes one change, and

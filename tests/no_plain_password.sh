@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The factory calibration password is kept as a hash only: its plain text is
 # in no program source (the tests may say it), no built program file and no
 # file the programs write.  Usage: no_plain_password.sh SOURCE_DIR BIN_DIR

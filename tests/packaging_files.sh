@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The files the desktop and Debian get, checked by their own tools: the
 # AppStream metadata, the menu entry, the manual pages (no formatter
 # warning), and what the bash completion of quillspan-cli offers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told: every control's name and description in
 // words (control names only for automation tools that ask for them), a
 // ring's label rather than its choice, each new status text, and a popup's

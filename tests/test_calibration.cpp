@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calibration access (the password dialog) and the calibration procedures
 // against the simulated meter.
 #include "support/WindowFixture.h"

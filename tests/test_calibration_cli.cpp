@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calibration records from the command line, as a bench script drives
 // them: the register, a point calibrated on a simulated meter behind the
 // calibration password, a record kept through start, point, calibrate and

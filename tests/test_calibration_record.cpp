@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calibration records in the core: the verdicts as a table, the reference
 // register's checks, and record files refused when damaged, foreign or
 // already taken.

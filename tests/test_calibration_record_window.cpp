@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A calibration record kept on the Calibration page against the simulated
 // meter: started with its references (an overdue one refused), readings as
 // found and as left typed in, a calibrate press kept with what the meter

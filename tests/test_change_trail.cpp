@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a technician looks at after a change, against the simulated meter:
 // "Compare with meter...", the traffic log, the history of changes (from
 // the window and from quillspan-cli) and the printed report.

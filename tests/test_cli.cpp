@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli as a technician runs it on one meter: its arguments, its
 // refusals, its errors and its JSON, against simulated meters on ptys.
 #include "support/CliProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli fleet on simulated meters: a manifest checked before any
 // meter is touched, each meter written its template with its own fields,
 // audited for exactly the fields that drifted, backed up and restored; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files quillspan-cli writes: whole or not at all, a failure said and
 // given exit status 5 (on a real full disk, a small tmpfs); cells and file
 // names a spreadsheet shows as text; a large audit's PDF complete; and a

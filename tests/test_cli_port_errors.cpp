@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ports the command line cannot use, named on its command line: what it
 // says and with which exit status.
 #include "support/CliProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli on a rack of simulated meters at once: a silent or failing
 // meter costs no other, results come as each meter finishes, --jobs limits
 // the meters served together, and SIGINT/SIGTERM stop a write cleanly.

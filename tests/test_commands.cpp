@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command table and the bytes each command puts on the wire.
 #include "comms/CommandSet.h"
 

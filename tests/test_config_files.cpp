@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Configuration files: the codec, saving and loading through the Config page.
 #include "support/WindowFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the Input page to the simulated meter, and the one-command
 // conversations: class and type changes, talk interval, factory reset.
 #include "support/WindowFixture.h"

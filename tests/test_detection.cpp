@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Detection against the simulated meter on a pty, through the window.
 #include "support/WindowFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a save or a record reported done outlasts a power cut: the history's
 // record is synced, and a file renamed into place has its folder synced
 // after the rename.  fsync is watched by standing in for it here (the core

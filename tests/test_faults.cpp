@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window does when the line, the device or the files fail: the
 // user is told, input comes back on every page, and the next operation works.
 #include "support/WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window comes up as the intro goes, as the X server sees it:
 // mapped, exposed and drawn, not merely shown as far as Qt knows.
 #include "support/FirstFrame.h"

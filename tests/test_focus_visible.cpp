@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard user sees where the focus is: on every page, each control the
 // Tab key reaches (fields, rings, buttons, check boxes, the units trees and
 // lists, the tab bar) is drawn otherwise with the focus than without it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading reply frames: from bytes in memory, and over a real pty from the
 // simulated meter through the link the program uses.
 #include "MeterSimulator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Input page: its layout per input class, its small callbacks, the
 // summary, and reading the settings from the simulated meter.
 #include "support/WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The intro (animation, timer, sound switch) and the scrolling banner.
 #include "support/WindowFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window by keyboard alone, on a real X server: the shortcut keys, and
 // Enter and Escape in the password dialog.
 #include "support/WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every field's label carries a mnemonic and names the field as its buddy,
 // every button carries one, and no two on a page (Done included) share a key
 // unless they are never in use together.

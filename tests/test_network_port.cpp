@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ports behind a device server: the Telnet codec and addresses on their own,
 // then the link through a real ser2net on loopback in front of the simulated
 // meter's pty (what reaches the meter is read at the pty), and a scripted

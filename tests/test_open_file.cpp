@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A configuration file opened from outside the Config page: named on the
 // command line or dropped on the window.  Both load it exactly as "Load
 // file..." does, and --help and --version answer without a window.

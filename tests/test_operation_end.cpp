@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input in the moment an operation ends, on a real X server: once start-up
 // has said that no meter answered, a click and a screen reader's press on
 // Load are taken, and the file dialog Load opens takes keys; while the

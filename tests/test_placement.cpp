@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the main window and its dialogs appear on a real screen: centred
 // on a first start, where it stood last only if that is on a screen, and
 // every dialog owned by the window and over its middle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogs behind the popup seam, as the user meets them: a confirmation
 // that changes the meter defaults to "No", popups sit over the main window,
 // and the save dialog asks before it replaces a file it names itself.

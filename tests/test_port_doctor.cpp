@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The serial-port doctor on simulated machines: a folder laid out like a
 // Linux root (/dev with real character devices, /sys, /proc, /etc, /run
 // and the udev rules), one finding at a time, then the command line's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five program settings kept between runs in the settings file.
 #include "support/WindowFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dark-red marks (the last calibrated point, the unit in use with its
 // tick) and dimmed labels stay readable, at a contrast of at least 4.5:1, on
 // a light and on a dark desktop palette.  Measured on the drawn pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Searching raw reply bytes and reading the numbers after the tags.
 #include "comms/FindPattern.h"
 #include "comms/ReplyValues.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time layer on the real window definition: panels, rings, trees,
 // text boxes, input locks and the popup seam.
 #include "support/WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The history as evidence: signed records that a forger without the key
 // cannot remake, a head that shows an end cut off, a started record before
 // each change so that a run killed in the middle leaves a trace, appends

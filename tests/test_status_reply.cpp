@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a status reply into values: pure, from the reply bytes.
 #include "device/StatusReply.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The traffic window: each exchange with the meter shows as it happens, in
 // the traffic log's lines, and can be selected and copied; once closed it
 // hears nothing more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window in the user's language, chosen by the locale as start-up does:
 // German under de_DE.UTF-8, the English source word for word under C.
 // Qt's own texts (Yes, No, the file dialog) follow.  The suite runs twice,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window does while a procedure waits for the meter on a pty: it
 // keeps painting, drops what the user does meanwhile, shows each status
 // text at once, and comes up drawn before detection's first pause ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window definition against the code's list of controls and callbacks,
 // and start-up of the whole window.
 #include "support/WindowFixture.h"

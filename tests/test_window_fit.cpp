@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on a real screen at the scale the suite runs with
 // (QT_SCALE_FACTOR), in the language of the locale: it opens at the size its
 // pages need and fits the screen, follows a resize (the banner too), scrolls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window and quillspan-cli on a meter behind a device server: started
 // with --port ADDRESS, the address typed on the Port page and kept in the
 // window's own state file, and the command line's JSON naming the address.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The clang-tidy check fails on each kind of slip it is there for, and
 # passes on the clean files.  Every case copies the tree's C++ files and
 # .clang-tidy to a folder of its own, makes one change, and runs

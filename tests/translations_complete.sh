@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Every text the program marks for translation has a finished translation in
 # each catalogue, with the same placeholders (%1, %2 ... as often as in the
 # English).  The catalogues are brought up to date with the sources into a

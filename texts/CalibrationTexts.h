@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words of calibration records: the reference standards register, the
 // record, its verdicts and its certificate, for the window and the command
 // line alike.  Marked under the same context as every other text, so one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's own words: its arguments, its help, the fleet's
 // progress and results and the history check, beside the words it shares
 // with the window (UserTexts.h).  Marked under the same context, so one

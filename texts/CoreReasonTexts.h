@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Why the core refuses something (a settings file, a device server's
 // address, the calibration password file, a broken history, a data file)
 // and what it says of the ports.  Worded where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words of quillspan-cli doctor: each finding in one line with its fix.
 // Commands, file names and udev rules inside them are not translated.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as people read them.  On screen they follow the user's locale
 // ("150,500" in German), without group separators, as the spin boxes show
 // them; the command line, the wire and every file keep the C locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UserTexts.h"
 
 #include <QCoreApplication>

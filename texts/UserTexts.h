@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text the window and the command line say to people, in English, in
 // one place.  Each is marked for Qt's translation tools under the one
 // context "Quillspan" and translated where it is used (Tr), so a loaded

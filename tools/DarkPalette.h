@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A dark desktop palette, as a dark desktop theme gives the program: the
 // screenshots show the window with it and the readability suite measures
 // the marks on it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Binds a callback to a control in a Qt Designer file: sets the widget's
 "callback" property (added if missing).  Usage: bind-callback.py FILE.ui CONTROL CALLBACK ..."""
 import re

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-calibration-password: sets the password that opens Quillspan's
 // calibration page.  Only its salted hash is written.
 //

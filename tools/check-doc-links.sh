@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Every link from one of the documents (README.md, CONTRIBUTING.md and the
 # Markdown files under docs/) to a file of ours leads to a file that is
 # there.  Web addresses and links within a page are not followed.

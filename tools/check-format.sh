@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fails when a C++ file is not laid out as .clang-format says, naming the
 # lines.  Usage: check-format.sh [SOURCE_DIR]
 #

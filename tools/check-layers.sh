@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Fails when a C++ file sits in no layer, when an #include points up the
 # layers, or when folders include each other in a circle.
 # Usage: check-layers.sh [SOURCE_DIR]

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs clang-tidy 14 with the tree's .clang-tidy over the program's own C++
 # files that the build compiles (those of tools/list-sources.sh outside
 # tests/, bench/, fuzz/ and tools/ that compile_commands.json names),

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # make demo: the simulated meter (a panel-mount unit) on a pseudo-terminal
 # and the window connected to it as port 1.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages Quillspan needs, if missing.  Safe to run
 # again: it installs nothing that is already there.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Prints every C++ file of the source tree, one path a line, relative to
 # the tree and sorted.  Usage: list-sources.sh [SOURCE_DIR]
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the program's icon, drawn once as SVG, to square PNGs.
 //
 //   make-icons ICON.svg OUTDIR

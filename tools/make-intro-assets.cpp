@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the intro's frames and synthesises its chime: our own assets.
 //
 //   make-intro-assets OUTDIR

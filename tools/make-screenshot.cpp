@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the main window, connected to a simulated meter and read, to a
 // PNG: the screenshots the software centre and the README show.  Runs on
 // the offscreen platform, so the build needs no desktop.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The installed copy: unpacks the built .deb into a scratch root and checks
 # that every file the desktop and the programs name is there, then starts
 # the installed programs headless against the installed simulated meter.  A

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Brings a translation catalogue up to date with the texts the program marks
 # for translation: every source folder of the program and its window
 # definitions.  Texts already translated keep their translations; texts no

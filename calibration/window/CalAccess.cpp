@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalAccess.h"
 #include "CalRecordPage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Access to the calibration page: a tick on PORT_CAL_ENABLE, then the
 // calibration password in a fresh dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalProcedures.h"
 #include "CalRecordPage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calibrating the meter's input points and its cold junction.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalRecordPage.h"
 
 #include "calibration/CertificatePdf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calibration record on the Calibration page: a record started with
 // its references, rule and meter, each point's readings as found and as
 // left typed in, each calibrate press kept with what the meter returned,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConfigWrite.h"
 
 #include "Detection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MeterCommands.h"
 
 #include "Detection.h"

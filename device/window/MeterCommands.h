@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-command conversations: input class and thermocouple type at
 // once, the talk interval, the factory reset.
 #pragma once

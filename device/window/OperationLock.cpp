@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OperationLock.h"
 
 #include "shell/runtime/Runtime.h"

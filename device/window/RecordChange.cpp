@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordChange.h"
 
 #include "files/ChangeHistory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's records in the history of changes: the port, the detected
 // meter, what the operation was about to send, what it sent and what the
 // status line said at its end.

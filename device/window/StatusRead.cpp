@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StatusRead.h"
 
 #include "Detection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading all of the meter's settings with "CK".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FieldControls.h"
 
 #include "shell/window/ControlNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which control of the Input page shows each setting of the field table,
 // and how it holds it.  The page's start-up read, the write's read of each
 // field and the showing of read or loaded settings all go through this one

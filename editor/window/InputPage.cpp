@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InputPage.h"
 
 #include "FieldControls.h"

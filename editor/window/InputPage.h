@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Input page: the settings read from its controls at start-up, its
 // layout for each input class, and the callbacks that only edit the page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PageNames.h"
 
 #include "FieldControls.h"

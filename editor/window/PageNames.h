@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names the Input page gives the settings' codes, as its controls show
 // them now (translated, when a translation is loaded).
 #pragma once

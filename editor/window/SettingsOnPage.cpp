@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsOnPage.h"
 
 #include "FieldControls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Puts a settings record on the Input page (and the talk interval on the
 // Port page): the one way a status read and a loaded file show settings.
 #pragma once

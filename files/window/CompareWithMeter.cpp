@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CompareWithMeter.h"
 
 #include "files/SettingsFileIO.h"

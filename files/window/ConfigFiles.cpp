@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ConfigFiles.h"
 
 #include "files/SettingsFileIO.h"

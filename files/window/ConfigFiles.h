@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving configuration files from the Config page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Print report..." on the Config page: the settings summary, the meter's
 // identity and the latest records of the history of changes as a PDF, for
 // a technician to attach to a work order.

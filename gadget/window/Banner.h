@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scrolling banner: white text on a black strip at the top of the
 // main window, moving one pixel left on every idle event.
 #pragma once

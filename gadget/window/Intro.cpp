@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Intro.h"
 
 #include "Sound.h"

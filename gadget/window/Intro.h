@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The intro: an animation on a panel of its own, with a sound, before the
 // main window comes up.
 #pragma once

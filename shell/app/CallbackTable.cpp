@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CallbackTable.h"
 #include "shell/window/ControlWords.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's names for the run-time layer: every callback a panel
 // definition may name, and the list of controls.
 #pragma once

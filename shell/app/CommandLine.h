@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line: --help and --version, answered before
 // any window or desktop is needed, and the configuration file to open.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShellCallbacks.h"
 
 #include "Startup.h"

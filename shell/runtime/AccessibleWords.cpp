@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What screen readers and switch tools are told of the controls: a name in
 // words (its own text, else its label's, else the program's word for it), a
 // description in words, a ring's label rather than its choice, and each new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the run-time layer: the words screen readers get for controls and
 // popups.  Not for the rest of the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AnimationControl.h"
 
 #include "Runtime.h"

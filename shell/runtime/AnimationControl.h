@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture ring turned into an animation: its pictures shown one after
 // another at a fixed interval.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How many callbacks are running now (0 when the event loop is idle).
 #pragma once
 

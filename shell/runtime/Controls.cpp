@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Control values, indexes and attributes.
 #include "AccessibleWords.h"
 #include "Runtime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EventHook.h"
 
 namespace shell::runtime::detail {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A function that sees each event an object receives before the object
 // does, for the small pieces of behaviour the run-time layer adds to Qt's
 // widgets without subclassing them.

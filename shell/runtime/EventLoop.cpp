@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event loop, input locks, drawing now, the cursor, Delay and the beep.
 #include "Runtime.h"
 #include "RuntimeRegistry.h"

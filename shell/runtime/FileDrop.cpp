@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files dropped on a panel, handed to the panel's drop callback.
 #include "CallbackDepth.h"
 #include "Runtime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Panels and controls that code makes (the banner), the main callback with
 // its idle events, and deferred calls.
 #include "AccessibleWords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scoped input lock: user input to a panel (control -1) or one control is
 // off from construction to destruction, whatever way the scope is left.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys that stand for clicks: window-wide shortcuts and a dialog's Enter and
 // Escape.
 #include "KeyboardAccess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the run-time layer: keys that press a dialog's buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Items of rings (label and integer value) and of trees (label, tag text,
 // parent, colours, the selected mark), addressed by flat index in display
 // order: a parent, then its children, then the next item.

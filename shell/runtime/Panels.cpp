@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Panels and tab pages: loading from Qt Designer files, handles, display,
 // and the binding of each widget's "callback" property to its function.
 #include "AccessibleWords.h"

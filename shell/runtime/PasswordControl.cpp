@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PasswordControl.h"
 
 #include "Runtime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A string control turned into a password control: typed characters show
 // as asterisks and the real text is read through the attribute below.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogs the popup seam shows when no responder answers, built apart
 // from showing them so that tests can look at them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modal popups, all through one seam that a responder (tests, tools) can
 // answer instead of the screen.
 #include "AccessibleWords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours a label keeps readable on its background, whatever the desktop's
 // palette: the contrast ratio of the accessibility guidelines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names the program registers: its control ids, its callbacks and the
 // way to its panel files.
 #include "Runtime.h"

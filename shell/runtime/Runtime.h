@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time operations the program is written against: integer panel
 // handles, controls named by id, rings, trees, text boxes, popups and the
 // event loop, over Qt Widgets.  Callers never see a QWidget; the panel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RuntimeRegistry.h"
 
 #include "Runtime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the run-time layer: which widget each panel handle stands for,
 // and how a control id is found on a panel.  Not for the rest of the program.
 #pragma once

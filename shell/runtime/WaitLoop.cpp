@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WaitLoop.h"
 
 #include "shell/runtime/CallbackDepth.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The waits of the procedures (Delay, the pause before a command, the wait
 // for reply bytes).  A procedure still reads top to bottom, but while it
 // waits the window keeps painting and answering the window system; user

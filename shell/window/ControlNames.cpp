@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ControlNames.h"
 
 namespace shell::window {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one list of the window's panels and controls.
 //
 // Every name here is the objectName of a widget in ui/quillspan.ui, or in

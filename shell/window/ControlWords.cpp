@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ControlWords.h"
 
 #include "shell/runtime/Runtime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words screen readers say of the window's controls.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KeyShortcuts.h"
 
 #include "ControlNames.h"

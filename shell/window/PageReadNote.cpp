@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PageReadNote.h"
 
 #include "ControlNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Input page's note that its values are not the meter's: shown from
 // start-up and after the port changes, until the page shows the settings of
 // the meter on the port (a reading, or a write that every reply confirmed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PortSelector.h"
 
 #include "ControlNames.h"

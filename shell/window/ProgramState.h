@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's panel handles, set once when the window is loaded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StatusLineElision.h"
 
 #include "ControlNames.h"

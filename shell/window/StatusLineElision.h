@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status line stays one line as wide as the window, whatever it says:
 // a longer text is drawn cut short with "…", and shown whole as the line's
 // tooltip (screen readers get the whole text as it is).  The text itself is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Log to file" on the Port page: while logToFile is set, every exchange of
 // the session's link goes to the traffic log in the user's data folder.
 #pragma once

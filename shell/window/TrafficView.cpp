@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TrafficView.h"
 
 #include "ControlNames.h"

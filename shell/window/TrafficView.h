@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The traffic window: the link's traffic as it happens, in the traffic
 // log's lines (time stamp, port, what went out, what came back or the
 // error), in a read-only text box the user can select and copy from.

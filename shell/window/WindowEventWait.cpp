@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowEventWait.h"
 
 #include "shell/runtime/WaitLoop.h"

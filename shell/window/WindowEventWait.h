@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link's waits as the window has them: the run-time layer's wait, so
 // the window keeps painting while a procedure waits for the meter.  The
 // run-time layer knows only Qt; this is where it meets the link.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowLinkSink.h"
 
 #include "StatusLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowState.h"
 
 #include "files/DurableSave.h"

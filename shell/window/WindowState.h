@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own state between runs: where the main window stood, the
 // folder the file dialogs last used and the port address typed last.  It lives in a file of its own beside
 // the program settings (QuillspanWindow.ini), so the program settings keep

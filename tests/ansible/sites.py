@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Several "sites" on this machine for the collection's tests and benchmark:
 # each a set of simulated meters (qx-sim on ptys) behind a ser2net of its
 # own on loopback, and an inventory entry with connection local and a

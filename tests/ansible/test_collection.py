@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 # The quillspan.meters collection against simulated meters on several
 # "sites" of this machine: check mode names exactly the drifted fields and
 # sends no setting command, an apply sets them (and is recorded in each

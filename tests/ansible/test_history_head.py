@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 # The history_head role: each site's `quillspan-cli history head --json`
 # (the SHA-256 of the history's last line and its number of lines)
 # gathered on the controller as <host>.json, so a history cut short shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time layer on its own: its own panel file, control ids and
 // callbacks registered the way the program registers its own.
 #include "shell/runtime/InputLock.h"

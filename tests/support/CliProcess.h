@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-cli run as a technician runs it, beside the test program, and
 // simulated meters for it to talk to.
 #pragma once

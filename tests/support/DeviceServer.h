@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ser2net on loopback in front of a simulated meter's pty, as a technician
 // puts a device server in front of a meter: one accepter speaking RFC 2217
 // and one passing the data as it is, each on a TCP port found free at run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How soon the main window is drawn once the intro goes, as the X server
 // sees it: mapped, exposed and painted, not merely shown as far as Qt knows.
 // The first-frame suite checks it; bench_first_frame repeats it for figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A case that needs an outside program (ser2net, pdftotext) is skipped when
 // the program is missing, so that a developer without it can still run the
 // rest of a suite by hand.  Under `make test`, as in CI, the test targets

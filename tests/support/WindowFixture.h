@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window suites share: popups answered and recorded instead of
 // shown, the simulated meter on a pty named as port 1, and a fresh window.
 #pragma once

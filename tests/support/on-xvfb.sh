@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a suite on a real X server of its own (Xvfb), where mapping,
 # placement, scaling and focus can be seen, unlike on the offscreen
 # platform.  Usage: on-xvfb.sh WIDTHxHEIGHT program [arguments...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A simulated QX-2700 meter on a pseudo-terminal.
 //
 // The simulator opens a pty pair and answers on the master side the way a

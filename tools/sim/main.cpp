@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quillspan-simulator: a simulated QX-2700 meter on a pseudo-terminal, to
 // try the window and the command line without a meter (the tests and the
 // demo run it too; the build folder also calls it qx-sim).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Smoke test of the simulated meter, talking to it through its pty the way
 // the program under test does.  Exits non-zero on the first broken check.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -*- coding: utf-8 -*-
 # The one way the modules reach a meter: the installed quillspan-cli and
 # its JSON.  No module speaks to a meter itself.

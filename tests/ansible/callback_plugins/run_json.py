@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The whole run as one JSON document on stdout, for the tests to read:
 # {"plays": [{"tasks": [{"name": ..., "hosts": {host: result}}]}],
 #  "stats": {host: {"ok": .., "changed": .., "failures": .., ...}}}
