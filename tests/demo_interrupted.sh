@@ -30,9 +30,15 @@ kill -INT "-$demo" 2>/dev/null
 wait "$demo"
 status=$?
 [ "$status" -ne 0 ] || fail "the interrupted demo ended with status 0"
-sleep 0.5 # the simulated meter ends on its signal
+# The simulated meter ends on its signal; under the sanitizers its leak
+# check at exit takes a while.
+i=0
+while kill -0 "-$demo" 2>/dev/null && [ $i -lt 100 ]; do
+    i=$((i + 1))
+    sleep 0.1
+done
 if kill -0 "-$demo" 2>/dev/null; then
-    fail "the demo's processes are still running after Ctrl-C"
+    fail "the demo's processes are still running 10 s after Ctrl-C: $(ps -o pid,args -g "$demo" 2>/dev/null)"
     kill -KILL "-$demo" 2>/dev/null
 fi
 left=$(ls -A "$work/tmp" | grep qx-sim-demo)

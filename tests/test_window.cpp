@@ -53,7 +53,8 @@ const char *qtClassOf(ControlKind kind)
     case ControlKind::String: return "QLineEdit";
     case ControlKind::Label: return "QLabel";
     case ControlKind::PictureRing: return "QStackedWidget";
-    case ControlKind::Timer: return "QWidget";
+    case ControlKind::Timer:
+    case ControlKind::Group: return "QWidget";
     }
     return "";
 }

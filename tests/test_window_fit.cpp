@@ -102,7 +102,7 @@ private slots:
             }
         }
         if (translations_->language().isEmpty() && mainWindow()->devicePixelRatio() == 1)
-            QCOMPARE(mainWindow()->size(), QSize(566, 744)); // the Calibration page with its record fields
+            QCOMPARE(mainWindow()->size(), QSize(434, 635));
     }
 
     // A long status text (a port error) keeps the window's size and the

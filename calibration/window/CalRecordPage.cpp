@@ -216,6 +216,7 @@ int CalRecordStart(int, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
+    SetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, 1);
     ShowReferenceRegister(s);
     if (recordOpen(s)) {
         say(texts::Tr(texts::kRecordStillOpen, {s.calRecord.certificate}));

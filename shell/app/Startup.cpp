@@ -66,6 +66,9 @@ int LoadMainWindow(Session &s)
     GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 4, &helpPage);
 
     SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_ANNOUNCED, 1);
+    // A calibration record's fields show once one is begun: hidden, they
+    // leave the window the size of the pages everyone uses.
+    SetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, 0);
     InstallKeyShortcuts();
     ElideLongStatus();
 

@@ -27,6 +27,7 @@ enum class ControlKind {
     Label,        // QLabel: a text message
     PictureRing,  // QStackedWidget: one picture (QLabel) per item
     Timer,        // QWidget never shown: ticks every "timerInterval" seconds
+    Group,        // QWidget: controls shown or hidden together
 };
 
 // X(name, panel the control lives on, kind)
@@ -53,6 +54,7 @@ enum class ControlKind {
     X(CAL_TCD_VALUE, CAL_PAGE, FloatNumeric)       \
     X(CAL_TCJ_VALUE, CAL_PAGE, FloatNumeric)       \
     /* calibration record */                       \
+    X(CAL_RECORD_AREA, CAL_PAGE, Group)            \
     X(CAL_RECORD_REGISTER, CAL_PAGE, TextBox)      \
     X(CAL_RECORD_START, CAL_PAGE, Button)          \
     X(CAL_RECORD_STATE, CAL_PAGE, Label)           \

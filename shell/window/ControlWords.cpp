@@ -43,6 +43,7 @@ const ControlWords kWords[] = {
     {"CAL_TCD_VALUE", nullptr, WORDS("The meter's TCD value after a cold junction calibration")},
     {"CAL_TCJ_VALUE", nullptr, WORDS("The meter's TCJ value after a cold junction calibration")},
     // calibration record
+    {"CAL_RECORD_AREA", WORDS("Calibration record"), WORDS("The open record's references, readings and verdicts")},
     {"CAL_RECORD_REGISTER", WORDS("Reference standards"),
      WORDS("The reference standards of the register, with their due dates")},
     {"CAL_RECORD_START", nullptr, WORDS("Starts a calibration record: references, decision rule and meter")},
