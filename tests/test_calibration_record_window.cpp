@@ -149,6 +149,11 @@ private slots:
         QVERIFY(password > 0);
         SetCtrlVal(password, PASSWORD_TEXT, "plinth");
         press(password, PASSWORD_OK, calibration::window::PassOkCB);
+        // The record's fields wait out of sight until a record is begun,
+        // so that they do not make the window larger for everyone.
+        int areaShown = -1;
+        GetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, &areaShown);
+        QCOMPARE(areaShown, 0);
         const std::string listed = lines(CAL_RECORD_REGISTER);
         QVERIFY2(listed.find("CAL-1  process calibrator") != std::string::npos, listed.c_str());
         QVERIFY2(listed.find("OLD-1") != std::string::npos && listed.find("OVERDUE") != std::string::npos,
@@ -179,6 +184,8 @@ private slots:
         startWith("CAL-1", "0.05; 0.1; 2");
         QVERIFY(!dialogNamed("CALREC_PANEL"));
         QVERIFY2(!s.calRecordPath.empty(), text(calPage, CAL_RECORD_STATE).c_str());
+        GetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, &areaShown);
+        QCOMPARE(areaShown, 1);
         QCOMPARE(QString::fromStdString(text(calPage, CAL_RECORD_STATE)).left(21), "Record WIN-1 open (ke");
 
         // A second record with the same number is refused.

@@ -2195,6 +2195,10 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>CAL_RECORD_AREA</source>
+        <translation>CAL_RECORD_AREA</translation>
+    </message>
 </context>
 <context>
     <name>Quillspan</name>
