@@ -24,7 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+#include <cerrno>
 #include <optional>
 #include <set>
 
@@ -240,6 +240,16 @@ std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *bef
     return values;
 }
 
+namespace {
+
+void lockWhole(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+} // namespace
+
 bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::string *why)
 {
     const std::string file = path.empty() ? HistoryPath() : path;
@@ -255,27 +265,39 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::strin
             QString::fromStdString(unsignedWhy.empty() ? texts::English(texts::kKeyNone) : unsignedWhy);
     QDir().mkpath(QFileInfo(q(file)).absolutePath());
 
-    // One write of the whole line to a file opened for appending: records of
-    // meters served at the same time (threads or processes) never interleave.
-    static std::mutex oneAtATime;
-    const std::lock_guard lock(oneAtATime);
+    // One write of the whole line to a file opened for appending, under the
+    // file's lock: records of meters served at the same time, by this
+    // program's threads (each opens the file for itself, and flock excludes
+    // every other open) or by other programs, never interleave, and each is
+    // chained to the line before it.
     const int fd = OpenDataFile(file, O_WRONLY | O_APPEND | O_CREAT, why);
     if (fd < 0)
         return false;
-    // Other programs append too: the last line is read and the record
-    // chained to it under one lock.
-    ::flock(fd, LOCK_EX);
+    lockWhole(fd);
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
     const QByteArray chained = ChainedLine(file, json, signing ? &key : nullptr);
     const ssize_t written = ::write(fd, chained.constData(), size_t(chained.size()));
-    // The record of a change the meter took must outlast a power cut that
-    // follows the operation's report.
-    bool done = written == chained.size() && ::fsync(fd) == 0;
+    bool done = written == chained.size();
     // A full disk takes part of a line: cut back to the last whole record,
     // or the chain would stay broken at this line for good.
-    if (!done && sized && written != 0 && ::ftruncate(fd, before.st_size) == 0)
+    if (!done && sized && written > 0 && ::ftruncate(fd, before.st_size) == 0)
         ::fsync(fd);
+    // The record of a change the meter took must outlast a power cut that
+    // follows the operation's report. The sync runs after the lock is let
+    // go, so that meters served at once share the disk's flushes instead of
+    // each waiting out the one before.
+    ::flock(fd, LOCK_UN);
+    if (done && ::fsync(fd) != 0) {
+        done = false;
+        // Cut back only while this record is still the last line: a record
+        // appended since is chained to it and keeps it.
+        lockWhole(fd);
+        struct stat now {};
+        if (sized && ::fstat(fd, &now) == 0 && now.st_size == before.st_size + written &&
+            ::ftruncate(fd, before.st_size) == 0)
+            ::fsync(fd);
+    }
     done = ::close(fd) == 0 && done;
     if (!done && why)
         *why = texts::Tr(texts::kRecordNotWritten, {file});
