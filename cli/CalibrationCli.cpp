@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CalibrationCli.h"
 
+#include "CommandTable.h"
 #include "ExitStatus.h"
 #include "Output.h"
 #include "RawArguments.h"
@@ -43,13 +44,15 @@ int RunCalibrationCli(const QStringList &args)
     // command, --help and --version go to the meter commands' parser.
     const bool parsed = parser.parse(args);
     const QStringList positional = parser.positionalArguments();
-    const QString command = positional.value(0);
-    if (!QStringList{"reference", "calibrate", "record", "certificate"}.contains(command) || args.contains("--help") ||
-        args.contains("-h") || args.contains("--version"))
+    const Command *row = FindCommand(positional);
+    const Command *group = row ? row : FirstOfGroup(positional.value(0));
+    if (!group || group->arguments != ArgumentSet::Calibration || args.contains("--help") || args.contains("-h") ||
+        args.contains("--version"))
         return kNotCalibration;
 
-    CalArguments a{parser, positional.mid(1), false, {}, 9600};
+    CalArguments a{parser, positional.mid(row ? row->words().size() : 1), false, {}, 9600};
     a.json = parser.isSet("json");
+    a.command = row;
     // A password is never an argument: on the command line every user of
     // the machine can read it.
     if (args.contains("--password") ||
@@ -83,13 +86,9 @@ int RunCalibrationCli(const QStringList &args)
         if (!ok || a.baud < 1 || a.baud > 4000000)
             return Refuse(a, Say(texts::kArgBaudNeedsRate, {parser.value("baud")}));
     }
-    if (command == "reference")
-        return RunReferenceCommand(a);
-    if (command == "calibrate")
-        return RunCalibrateCommand(a);
-    if (command == "record")
-        return RunRecordCommand(a);
-    return RunCertificateCommand(a);
+    if (const int status = group->checkCalibration(a, row); status != kOk)
+        return status;
+    return row->runCalibration(a);
 }
 
 } // namespace cli
