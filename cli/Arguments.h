@@ -27,7 +27,7 @@ struct Options {
     int seconds = -1;                 // talk
     bool yes = false;                 // defaults
     bool all = false;                 // write: the type and the talk interval too
-    // fleet apply|audit|backup MANIFEST [DIR]; history verify|head [FILE], key create
+    // fleet apply|audit|backup MANIFEST [DIR]
     std::string manifest;
     std::string dir;     // fleet backup
     bool dryRun = false; // fleet apply

@@ -32,11 +32,14 @@ int Refuse(const CalArguments &a, const Message &why)
 int RunCalibrationCli(const QStringList &args)
 {
     QCommandLineParser parser;
-    const QStringList valued = {
-        "port",     "com",         "baud",       "password-fd", "record",      "pdf",     "description", "model",
-        "serial",   "certificate", "calibrated", "due",         "uncertainty", "k",       "units",       "reference",
-        "rule",     "tolerance",   "span",       "resolution",  "tag",         "site",    "location",    "ambient",
-        "humidity", "technician",  "approver",   "remarks",     "nominal",     "applied", "as-found",    "as-left"};
+    // The options of the calibration commands' rows; all but --json take a
+    // value.
+    QStringList valued;
+    for (const Command &row : Commands())
+        if (row.arguments == ArgumentSet::Calibration)
+            for (const QString &name : QString(row.options).split(' '))
+                if (name != "json" && !valued.contains(name))
+                    valued << name;
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, "", "VALUE"));
     parser.addOption(QCommandLineOption("json", ""));

@@ -53,15 +53,24 @@ private slots:
             const QRegularExpression entry("(\\n  |\\| )" + QRegularExpression::escape(row.synopsis) + "[ \\n]");
             QVERIFY2(text.contains(entry), row.name);
         }
+        // An entry runs on to the next; every option it names is its row's.
         int entries = 0;
-        const QRegularExpression entryLine("^  (\\S.*)$", QRegularExpression::MultilineOption);
         const qsizetype commands = text.indexOf("Commands:\n"), options = text.indexOf("\nOptions:\n");
         const qsizetype calibration = text.indexOf("Calibration:\n");
         QVERIFY(commands >= 0 && options > commands && calibration > options);
         const QString sections = text.mid(commands, options - commands) + text.mid(calibration);
-        for (auto it = entryLine.globalMatch(sections); it.hasNext(); ++entries) {
-            const QStringList words = it.next().captured(1).split(' ', Qt::SkipEmptyParts);
-            QVERIFY2(FindCommand(words), qPrintable(words.join(' ')));
+        const Command *row = nullptr;
+        for (const QString &line : sections.split('\n')) {
+            if (line.startsWith("  ") && !line[2].isSpace()) {
+                row = FindCommand(line.split(' ', Qt::SkipEmptyParts));
+                QVERIFY2(row, qPrintable(line));
+                ++entries;
+            }
+            const QRegularExpression option("--([a-z][a-z-]*)");
+            for (auto it = option.globalMatch(line); row && it.hasNext();) {
+                const QString name = it.next().captured(1);
+                QVERIFY2(row->takes(name), qPrintable(QString(row->name) + " --" + name));
+            }
         }
         QVERIFY(entries >= int(Commands().size()));
     }
