@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Arguments.h"
 
-#include "FleetArguments.h"
-#include "HistoryArguments.h"
+#include "CommandTable.h"
 #include "MeterAddress.h"
 #include "RawArguments.h"
 
@@ -38,7 +37,70 @@ bool parseInt(const QString &text, int low, int high, int *value)
     return true;
 }
 
+// What every command on meters given by --port and --com checks last.
+int checkMeters(const QCommandLineParser &parser, const Command &row, Options *o, Message *error)
+{
+    if (!row.takes("o") && parser.isSet("o"))
+        return refuse(error, Say(kArgOutputOnlyRead));
+    for (const char *option : {"dry-run", "csv", "pdf"})
+        if (!row.takes(option) && parser.isSet(option))
+            return refuse(error, Say(kArgFleetOnly, {"--" + std::string(option)}));
+    if (o->ports.empty())
+        return refuse(error, Say(kArgNoMeter));
+    // Two runs on one meter would fight over its line; a link and its
+    // device are the same meter.
+    std::map<QString, QString> seen; // device behind the name -> name given
+    for (const std::string &port : o->ports) {
+        const QString name = QString::fromStdString(port);
+        const auto [it, added] = seen.emplace(SameMeterKey(name), name);
+        if (!added)
+            return refuse(error,
+                          it->second == name ? Say(kArgGivenTwice, {name}) : Say(kArgSameMeter, {it->second, name}));
+    }
+    return kOk;
+}
+
 } // namespace
+
+int ParseNoArgument(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                    Message *error)
+{
+    if (words.size() != 1)
+        return refuse(error, Say(kArgTakesNoArgument, {row->name}));
+    if (row->takes("yes") && !o->yes)
+        return refuse(error, Say(kArgDefaultsNeedsYes));
+    if (row->takes("o") && !o->file.empty() && o->ports.size() > 1)
+        return refuse(error, Say(kArgReadOneMeter));
+    return checkMeters(parser, *row, o, error);
+}
+
+int ParseFileArgument(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                      Message *error)
+{
+    if (words.size() != 2)
+        return refuse(error, Say(kArgNeedsQsf, {row->name}));
+    o->file = words[1].toStdString();
+    return checkMeters(parser, *row, o, error);
+}
+
+int ParseTalkArguments(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                       Message *error)
+{
+    if (words.size() != 2 || !parseInt(words[1], 0, 255, &o->seconds))
+        return refuse(error, Say(kArgTalkNeedsSeconds));
+    return checkMeters(parser, *row, o, error);
+}
+
+int ParseDoctorArguments(const QCommandLineParser &, const QStringList &words, const Command *, Options *o,
+                         Message *error)
+{
+    // doctor [PORT]: the port as a word or as --port, or none: every port found.
+    if (static_cast<size_t>(words.size() - 1) + o->ports.size() > 1)
+        return refuse(error, Say(kArgDoctorOnePort));
+    if (words.size() == 2)
+        o->ports.push_back(ArgumentBytes(words[1]));
+    return kOk;
+}
 
 int ParseArguments(const QStringList &args, Options *o, Message *error)
 {
@@ -112,61 +174,19 @@ int ParseArguments(const QStringList &args, Options *o, Message *error)
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return refuse(error, Say(kArgNoCommand));
-    o->command = words[0].toStdString();
-    const QString command = words[0];
-    const qsizetype arguments = words.size() - 1;
-    // Before the fleet's and the history's own parsing, which would not see it.
-    if (command != "write" && parser.isSet(all))
+    const QString first = words[0];
+    // Before the group's own parsing, which would not see it.
+    if (parser.isSet(all) && !GroupTakes(first, "all"))
         return refuse(error, Say(kArgAllOnlyWrite));
     for (const char *option : {"key", "head"})
-        if (command != "history" && parser.isSet(option))
+        if (parser.isSet(option) && !GroupTakes(first, option))
             return refuse(error, Say(kArgHistoryVerifyOnly, {"--" + std::string(option)}));
-    if (command == "detect" || command == "read" || command == "defaults") {
-        if (arguments != 0)
-            return refuse(error, Say(kArgTakesNoArgument, {command}));
-        if (command == "defaults" && !o->yes)
-            return refuse(error, Say(kArgDefaultsNeedsYes));
-        if (command == "read" && !o->file.empty() && o->ports.size() > 1)
-            return refuse(error, Say(kArgReadOneMeter));
-    } else if (command == "write" || command == "diff") {
-        if (arguments != 1)
-            return refuse(error, Say(kArgNeedsQsf, {command}));
-        o->file = words[1].toStdString();
-    } else if (command == "talk") {
-        if (arguments != 1 || !parseInt(words[1], 0, 255, &o->seconds))
-            return refuse(error, Say(kArgTalkNeedsSeconds));
-    } else if (command == "history") {
-        return ParseHistoryArguments(parser, o, error);
-    } else if (command == "fleet") {
-        return ParseFleetArguments(parser, o, error);
-    } else if (command == "doctor") {
-        // doctor [PORT]: the port as a word or as --port, or none: every port found.
-        if (static_cast<size_t>(arguments) + o->ports.size() > 1)
-            return refuse(error, Say(kArgDoctorOnePort));
-        if (arguments == 1)
-            o->ports.push_back(ArgumentBytes(words[1]));
-        return kOk;
-    } else {
-        return refuse(error, Say(kArgUnknownCommand, {command}));
-    }
-    if (command != "read" && parser.isSet(output))
-        return refuse(error, Say(kArgOutputOnlyRead));
-    for (const char *option : {"dry-run", "csv", "pdf"})
-        if (parser.isSet(option))
-            return refuse(error, Say(kArgFleetOnly, {"--" + std::string(option)}));
-    if (o->ports.empty())
-        return refuse(error, Say(kArgNoMeter));
-    // Two runs on one meter would fight over its line; a link and its
-    // device are the same meter.
-    std::map<QString, QString> seen; // device behind the name -> name given
-    for (const std::string &port : o->ports) {
-        const QString name = QString::fromStdString(port);
-        const auto [it, added] = seen.emplace(SameMeterKey(name), name);
-        if (!added)
-            return refuse(error,
-                          it->second == name ? Say(kArgGivenTwice, {name}) : Say(kArgSameMeter, {it->second, name}));
-    }
-    return kOk;
+    const Command *row = FindCommand(words);
+    const Command *group = row ? row : FirstOfGroup(first);
+    if (!group || group->arguments != ArgumentSet::Meter)
+        return refuse(error, Say(kArgUnknownCommand, {first}));
+    o->command = row;
+    return group->parse(parser, words, row, o, error);
 }
 
 } // namespace cli

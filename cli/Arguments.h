@@ -5,12 +5,15 @@
 #include "ExitStatus.h"
 #include "Message.h"
 
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include <string>
 #include <vector>
 
 namespace cli {
+
+struct Command;
 
 struct Options {
     std::vector<std::string> ports; // in the order given
@@ -19,13 +22,12 @@ struct Options {
     bool json = false;
     bool help = false;
     bool version = false;
-    std::string command;
-    std::string file; // write, diff; read -o
-    int seconds = -1; // talk
-    bool yes = false; // defaults
-    bool all = false; // write: the type and the talk interval too
-    // fleet apply|audit|backup MANIFEST [DIR]; history verify|head [FILE], key create
-    std::string action;
+    const Command *command = nullptr; // the row of the command table the words name
+    std::string file;                 // write, diff; read -o
+    int seconds = -1;                 // talk
+    bool yes = false;                 // defaults
+    bool all = false;                 // write: the type and the talk interval too
+    // fleet apply|audit|backup MANIFEST [DIR]
     std::string manifest;
     std::string dir;     // fleet backup
     bool dryRun = false; // fleet apply
@@ -38,5 +40,21 @@ struct Options {
 // kOk, or kBadInput with what is wrong in *error.  With --help or --version
 // nothing else is checked.
 int ParseArguments(const QStringList &args, Options *o, Message *error);
+
+// The command table's parsers of the meter commands' words: `words` are the
+// positional arguments, the command's name first; `row` the command they
+// name.  kOk, or kBadInput with what is wrong in *error.
+// detect, read, defaults.
+int ParseNoArgument(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                    Message *error);
+// write FILE.qsf, diff FILE.qsf.
+int ParseFileArgument(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                      Message *error);
+// talk SECONDS.
+int ParseTalkArguments(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                       Message *error);
+// doctor [PORT].
+int ParseDoctorArguments(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                         Message *error);
 
 } // namespace cli

@@ -4,6 +4,7 @@
 // calibrator and the meter from a script.
 #include "CalibrationCli.h"
 #include "CalibrationPassword.h"
+#include "CommandTable.h"
 #include "ExitStatus.h"
 #include "KeepingSink.h"
 #include "Output.h"
@@ -59,7 +60,7 @@ PointWords wordsOf(CalPoint point)
 class CalibrateRun {
 public:
     CalibrateRun(const CalArguments &a, CalPoint point, float temperature)
-        : a_(a), point_(point), temperature_(temperature), report_(a.port, "calibrate"), link_(sink_)
+        : a_(a), point_(point), temperature_(temperature), report_(a.port, a.command->name), link_(sink_)
     {}
 
     Report run(CalibrationRecord *record, const std::string &recordPath)
@@ -195,10 +196,15 @@ private:
 
 } // namespace
 
+int CheckCalibrateWords(const CalArguments &a, const Command *row)
+{
+    if (!row->fits(a.words.size()))
+        return Refuse(a, Say(texts::kArgCalibrateNeedsPoint));
+    return kOk;
+}
+
 int RunCalibrateCommand(const CalArguments &a)
 {
-    if (a.words.size() != 1)
-        return Refuse(a, Say(texts::kArgCalibrateNeedsPoint));
     const QString word = a.words[0];
     const auto point = PointNamed(word.section('=', 0, 0).toStdString());
     float temperature = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CalibrationCli.h"
 
+#include "CommandTable.h"
 #include "ExitStatus.h"
 #include "Output.h"
 #include "RawArguments.h"
@@ -31,11 +32,14 @@ int Refuse(const CalArguments &a, const Message &why)
 int RunCalibrationCli(const QStringList &args)
 {
     QCommandLineParser parser;
-    const QStringList valued = {
-        "port",     "com",         "baud",       "password-fd", "record",      "pdf",     "description", "model",
-        "serial",   "certificate", "calibrated", "due",         "uncertainty", "k",       "units",       "reference",
-        "rule",     "tolerance",   "span",       "resolution",  "tag",         "site",    "location",    "ambient",
-        "humidity", "technician",  "approver",   "remarks",     "nominal",     "applied", "as-found",    "as-left"};
+    // The options of the calibration commands' rows; all but --json take a
+    // value.
+    QStringList valued;
+    for (const Command &row : Commands())
+        if (row.arguments == ArgumentSet::Calibration)
+            for (const QString &name : QString(row.options).split(' '))
+                if (name != "json" && !valued.contains(name))
+                    valued << name;
     for (const QString &name : valued)
         parser.addOption(QCommandLineOption(name, "", "VALUE"));
     parser.addOption(QCommandLineOption("json", ""));
@@ -43,13 +47,15 @@ int RunCalibrationCli(const QStringList &args)
     // command, --help and --version go to the meter commands' parser.
     const bool parsed = parser.parse(args);
     const QStringList positional = parser.positionalArguments();
-    const QString command = positional.value(0);
-    if (!QStringList{"reference", "calibrate", "record", "certificate"}.contains(command) || args.contains("--help") ||
-        args.contains("-h") || args.contains("--version"))
+    const Command *row = FindCommand(positional);
+    const Command *group = row ? row : FirstOfGroup(positional.value(0));
+    if (!group || group->arguments != ArgumentSet::Calibration || args.contains("--help") || args.contains("-h") ||
+        args.contains("--version"))
         return kNotCalibration;
 
-    CalArguments a{parser, positional.mid(1), false, {}, 9600};
+    CalArguments a{parser, positional.mid(row ? row->words().size() : 1), false, {}, 9600};
     a.json = parser.isSet("json");
+    a.command = row;
     // A password is never an argument: on the command line every user of
     // the machine can read it.
     if (args.contains("--password") ||
@@ -83,13 +89,9 @@ int RunCalibrationCli(const QStringList &args)
         if (!ok || a.baud < 1 || a.baud > 4000000)
             return Refuse(a, Say(texts::kArgBaudNeedsRate, {parser.value("baud")}));
     }
-    if (command == "reference")
-        return RunReferenceCommand(a);
-    if (command == "calibrate")
-        return RunCalibrateCommand(a);
-    if (command == "record")
-        return RunRecordCommand(a);
-    return RunCertificateCommand(a);
+    if (const int status = group->checkCalibration(a, row); status != kOk)
+        return status;
+    return row->runCalibration(a);
 }
 
 } // namespace cli

@@ -10,7 +10,11 @@
 
 namespace cli {
 
-int RunFleet(const Options &o, const WindowLabels &labels);
+// The command table's runs of fleet apply, audit and backup: the manifest
+// read (refused when bad) and the window's labels, then the command.
+int RunFleetApply(const Options &o);
+int RunFleetAudit(const Options &o);
+int RunFleetBackup(const Options &o);
 
 // Each meter its template with its fields; --dry-run prints what would be
 // sent and sends nothing.

@@ -35,7 +35,7 @@ std::string origin(const FleetMeter &meter)
 // settings a standard meter does not take marked.
 Report dryRun(const FleetMeter &meter, const WindowLabels &labels)
 {
-    Report report(meter.port, "write");
+    Report report(meter.port, MeterCommand(MeterOperation::Write).name);
     editor::DeviceSettings s;
     editor::ArrayToSettings(meter.settings, true, s);
     QJsonArray commands, panelMountOnly;
@@ -91,9 +91,8 @@ int ApplyFleet(const Options &o, const FleetManifest &manifest, const WindowLabe
         manifest, o.jobs,
         [&](const FleetMeter &meter) {
             Options write = o;
-            write.command = "write";
             write.all = true;
-            return RunOnMeter(Job{write, meter.settings, labels}, meter.port);
+            return RunOnMeter(Job{MeterOperation::Write, write, meter.settings, labels}, meter.port);
         },
         [&](const FleetMeter &meter, const Report &report) {
             PrintFleetReport(meter, report, o.json);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The arguments of the commands that take their meters from a manifest
-// (fleet) or need none (history).
+// The arguments of the commands that take their meters from a manifest.
 #pragma once
 
 #include "Arguments.h"
@@ -9,7 +8,10 @@
 
 namespace cli {
 
+// fleet apply|audit|backup MANIFEST.csv [DIR]: the command table's parser of
+// the fleet's rows (`row` nullptr when the word after fleet names none).
 // kOk, or kBadInput with what is wrong in *error.
-int ParseFleetArguments(const QCommandLineParser &parser, Options *o, Message *error);
+int ParseFleetArguments(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                        Message *error);
 
 } // namespace cli

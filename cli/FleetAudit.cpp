@@ -125,9 +125,7 @@ int AuditFleet(const Options &o, const FleetManifest &manifest, const WindowLabe
     ServeFleet(
         manifest, o.jobs,
         [&](const FleetMeter &meter) {
-            Options diff = o;
-            diff.command = "diff";
-            return RunOnMeter(Job{diff, meter.settings, labels}, meter.port);
+            return RunOnMeter(Job{MeterOperation::Diff, o, meter.settings, labels}, meter.port);
         },
         [&](const FleetMeter &meter, const Report &report) {
             const AuditedMeter a = audited(meter, report);

@@ -104,9 +104,8 @@ int BackUpFleet(const Options &o, const FleetManifest &manifest, const WindowLab
         manifest, o.jobs,
         [&](const FleetMeter &meter) {
             Options read = o;
-            read.command = "read";
             read.file = QDir(folder).filePath(QString::fromStdString(names.at(meter.tag))).toStdString();
-            Report report = RunOnMeter(Job{read, meter.settings, labels}, meter.port);
+            Report report = RunOnMeter(Job{MeterOperation::Read, read, meter.settings, labels}, meter.port);
             report.set("time", now());
             return report;
         },

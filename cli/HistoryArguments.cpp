@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "HistoryArguments.h"
 
+#include "CommandTable.h"
+
 #include "texts/CommandLineTexts.h"
 
 namespace cli {
@@ -22,26 +24,21 @@ bool isHex(const QString &text, qsizetype digits)
 
 } // namespace
 
-int ParseHistoryArguments(const QCommandLineParser &parser, Options *o, Message *error)
+int ParseHistoryArguments(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                          Message *error)
 {
     using namespace texts;
-    const QStringList words = parser.positionalArguments();
-    const QString action = words.value(1);
-    o->action = action.toStdString();
     if (!o->ports.empty())
         return refuse(error, Say(kArgHistoryNoPort));
-    const bool create = action == "key" && words.value(2) == "create" && words.size() == 3;
-    if (!create && ((action != "verify" && action != "head") || words.size() > 3))
+    if (!row || !row->fits(words.size() - row->words().size()))
         return refuse(error, Say(kArgHistoryNeedsAction));
-    if (create)
-        o->action = "key create";
-    else
-        o->file = words.value(2).toStdString();
+    o->file = words.value(row->words().size()).toStdString();
 
-    const QStringList allowed = action == "verify" ? QStringList{"json", "key", "head"} : QStringList{"json"};
+    const QStringList allowed = QString(row->options).split(' ');
     for (const QString &name : parser.optionNames())
         if (!allowed.contains(name))
-            return refuse(error, Say(kArgHistoryTakesOnly, {o->action, "--" + allowed.join(", --")}));
+            return refuse(error,
+                          Say(kArgHistoryTakesOnly, {row->words().mid(1).join(' '), "--" + allowed.join(", --")}));
     if (parser.isSet("key")) {
         o->key = parser.value("key").toStdString();
         if (o->key.empty())

@@ -9,7 +9,10 @@
 
 namespace cli {
 
-// kOk, or kBadInput with what is wrong in *error.
-int ParseHistoryArguments(const QCommandLineParser &parser, Options *o, Message *error);
+// The command table's parser of the history's rows (`row` nullptr when the
+// words after history name none).  kOk, or kBadInput with what is wrong in
+// *error.
+int ParseHistoryArguments(const QCommandLineParser &parser, const QStringList &words, const Command *row, Options *o,
+                          Message *error);
 
 } // namespace cli

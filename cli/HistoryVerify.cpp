@@ -212,9 +212,23 @@ int createKey(const Options &o)
 
 } // namespace
 
-int RunHistoryCommand(const Options &o)
+int RunHistoryVerify(const Options &o)
 {
-    const int status = o.action == "head" ? head(o) : o.action == "key create" ? createKey(o) : verify(o);
+    const int status = verify(o);
+    std::fflush(stdout);
+    return status;
+}
+
+int RunHistoryHead(const Options &o)
+{
+    const int status = head(o);
+    std::fflush(stdout);
+    return status;
+}
+
+int RunHistoryKeyCreate(const Options &o)
+{
+    const int status = createKey(o);
     std::fflush(stdout);
     return status;
 }

@@ -10,9 +10,12 @@
 
 namespace cli {
 
-// verify: kOk when whole, kDiffers at the first fault, kBadInput when the
-// file or the key cannot be read.  head: kOk, kDiffers for a broken chain.
+// The command table's runs.  verify: kOk when whole, kDiffers at the first
+// fault, kBadInput when the file or the key cannot be read.
+int RunHistoryVerify(const Options &o);
+// head: kOk, kDiffers for a broken chain.
+int RunHistoryHead(const Options &o);
 // key create: kOk, kNotSaved when the key cannot be made.
-int RunHistoryCommand(const Options &o);
+int RunHistoryKeyCreate(const Options &o);
 
 } // namespace cli

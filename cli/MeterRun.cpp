@@ -6,7 +6,10 @@
 #include "Interrupt.h"
 #include "KeepingSink.h"
 #include "Message.h"
+#include "Output.h"
+#include "Rack.h"
 #include "SettingsJson.h"
+#include "StandardOutput.h"
 
 #include "comms/CommandSet.h"
 #include "comms/PortErrors.h"
@@ -22,10 +25,14 @@
 #include "files/SettingsFileIO.h"
 
 #include "comms/PortNames.h"
+#include "shell/ResourceFiles.h"
+#include "shell/WindowDefinition.h"
+#include "texts/CommandLineTexts.h"
 #include "texts/UserTexts.h"
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,7 +62,7 @@ QJsonArray keys(const std::vector<Field> &fields)
 class MeterRun {
 public:
     MeterRun(const Job &job, const std::string &device)
-        : job_(job), o_(job.options), device_(device), report_(device, job.options.command), link_(sink_)
+        : job_(job), o_(job.options), device_(device), report_(device, MeterCommand(job.operation).name), link_(sink_)
     {}
 
     Report run()
@@ -67,23 +74,23 @@ public:
             report_.fail(kNoReply, sink_.why());
             return report_;
         }
-        if (!detect() || o_.command == "detect")
+        if (!detect() || job_.operation == MeterOperation::Detect)
             return report_;
-        if (o_.command == "talk") {
+        if (job_.operation == MeterOperation::Talk) {
             talk();
             return report_;
         }
-        if (o_.command == "defaults" && !defaults())
+        if (job_.operation == MeterOperation::Defaults && !defaults())
             return report_;
 
         // Every other command starts from what the meter holds now.
         DeviceSettings settings;
-        if (stopped(Say(o_.command == "write" ? texts::kCliBeforeWrite : texts::kCliBeforeRead)))
+        if (stopped(Say(job_.operation == MeterOperation::Write ? texts::kCliBeforeWrite : texts::kCliBeforeRead)))
             return report_;
         progress(texts::Tr(texts::kCliReading));
         if (!readSettings(&settings))
             return report_;
-        if (o_.command == "read" || o_.command == "defaults") {
+        if (job_.operation == MeterOperation::Read || job_.operation == MeterOperation::Defaults) {
             summarise(settings);
             if (!o_.file.empty())
                 save(settings);
@@ -91,7 +98,7 @@ public:
         }
         DeviceSettings wanted = settings;
         editor::ArrayToSettings(job_.file, panelMount_, wanted);
-        if (o_.command == "diff") {
+        if (job_.operation == MeterOperation::Diff) {
             report_.set("settings", SettingsJson(settings, panelMount_, job_.labels));
             differences(CompareSettings(settings, wanted, panelMount_));
             for (const std::string &line : device::NotComparedLines(wanted.inputClass, panelMount_))
@@ -139,10 +146,11 @@ private:
         return true;
     }
 
-    bool exchange(int command, float value, const char *expected, texts::UserText failed)
+    // The command's acknowledgement looked for as the command set holds it.
+    bool exchange(int command, float value, texts::UserText failed)
     {
         sink_.clear();
-        switch (device::Exchange(link_, command, value, expected)) {
+        switch (device::Exchange(link_, command, value)) {
         case device::ExchangeResult::NoReply: report_.fail(kNoReply, sink_.why()); return false;
         case device::ExchangeResult::MissingText: report_.fail(kIncomplete, Say(failed)); return false;
         case device::ExchangeResult::Ok: return true;
@@ -160,7 +168,7 @@ private:
         files::RecordedOperation operation(files::kTalkIntervalSet, device_, version_,
                                            {files::CommandText(comms::CMD_TIS, halfSeconds)});
         const comms::SentCommands sent(link_);
-        if (exchange(comms::CMD_TIS, halfSeconds, "TIS", texts::kTalkTimeFailed))
+        if (exchange(comms::CMD_TIS, halfSeconds, texts::kTalkTimeFailed))
             report_.say(texts::Tr(texts::kTalkTimeOk));
         record(operation, sent);
     }
@@ -186,7 +194,7 @@ private:
         files::RecordedOperation operation(files::kFactoryReset, device_, version_,
                                            {files::CommandText(comms::CMD_DEF, 0)});
         const comms::SentCommands sent(link_);
-        const bool reset = exchange(comms::CMD_DEF, 0, "DEF", texts::kDefaultsFailed);
+        const bool reset = exchange(comms::CMD_DEF, 0, texts::kDefaultsFailed);
         if (reset)
             report_.say(texts::Tr(texts::kDefaultsOk));
         record(operation, sent);
@@ -379,6 +387,33 @@ private:
 Report RunOnMeter(const Job &job, const std::string &device)
 {
     return MeterRun(job, device).run();
+}
+
+int ServeMeters(const Options &o)
+{
+    const MeterOperation operation = o.command->meter;
+    // A bad file is refused before any meter is touched.
+    editor::SettingsArray file{};
+    if (operation == MeterOperation::Write || operation == MeterOperation::Diff) {
+        Message why;
+        if (!files::ReadSettingsFile(o.file, &file, &why.text, &why.english)) {
+            const Message reason = why.empty() ? Say(texts::kCliUnusableFile) : why;
+            PrintRefusal(Message(o.file + ": ") + reason, kBadInput, o.json);
+            return FinishOutput(kBadInput);
+        }
+    }
+    const WindowLabels labels = ReadWindowLabels(shell::FindResourceFile(shell::kWindowFile));
+
+    const Job job{operation, o, file, labels};
+    int worst = kOk;
+    ServeRack(
+        o.ports, o.jobs, [&](const std::string &device) { return RunOnMeter(job, device); },
+        [&](const Report &report) {
+            PrintReport(report, o.json, o.ports.size() > 1);
+            worst = std::max(worst, report.status());
+        });
+    // Every meter has been served and recorded whatever became of stdout.
+    return FinishOutput(worst);
 }
 
 } // namespace cli

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Arguments.h"
+#include "CommandTable.h"
 #include "Report.h"
 #include "WindowLabels.h"
 
@@ -15,6 +16,7 @@
 namespace cli {
 
 struct Job {
+    MeterOperation operation; // not None
     const Options &options;
     const editor::SettingsArray &file; // write, diff
     const WindowLabels &labels;
@@ -24,5 +26,10 @@ struct Job {
 // After SIGINT or SIGTERM (Interrupted) the exchange in flight ends and
 // nothing more is sent.
 Report RunOnMeter(const Job &job, const std::string &device);
+
+// The command table's run of the meter commands (detect, read, write, diff,
+// talk, defaults): the command's operation on every meter given, all at
+// once; the file of write and diff read first.  The highest status.
+int ServeMeters(const Options &o);
 
 } // namespace cli

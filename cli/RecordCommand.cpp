@@ -6,6 +6,7 @@
 // `record finish` closes it and names it in the history; `certificate`
 // prints its verdicts or its PDF.
 #include "CalibrationCli.h"
+#include "CommandTable.h"
 #include "ExitStatus.h"
 #include "KeepingSink.h"
 #include "Output.h"
@@ -154,8 +155,8 @@ int start(const CalArguments &a)
 
 int point(const CalArguments &a, CalibrationRecord &r, const std::string &path)
 {
-    const auto which = PointNamed(a.words.value(2).toStdString());
-    if (!which || a.words.size() != 3)
+    const auto which = PointNamed(a.words.value(1).toStdString());
+    if (!which || a.words.size() != 2)
         return Refuse(a, Say(texts::kArgRecordUsage));
     TestPoint p;
     p.point = *which;
@@ -206,30 +207,53 @@ int finish(const CalArguments &a, CalibrationRecord &r, const std::string &path)
     return overall == Verdict::Pass ? kOk : kDiffers;
 }
 
+// The record the first word names, read; false when it cannot be, refused.
+bool readRecord(const CalArguments &a, CalibrationRecord *r, int *status)
+{
+    Refusal why;
+    if (ReadRecordFile(a.words[0].toStdString(), r, &why))
+        return true;
+    *status = Refuse(a, Words(why));
+    return false;
+}
+
 } // namespace
 
-int RunRecordCommand(const CalArguments &a)
+int CheckRecordWords(const CalArguments &a, const Command *row)
 {
-    const QString action = a.words.value(0);
-    if (action == "start") {
-        if (a.words.size() != 1)
-            return Refuse(a, Say(texts::kArgRecordUsage));
-        return start(a);
-    }
-    if ((action != "point" && action != "finish") || a.words.size() < 2 || (action == "finish" && a.words.size() != 2))
+    if (!row || !row->fits(a.words.size()))
         return Refuse(a, Say(texts::kArgRecordUsage));
-    const std::string path = a.words[1].toStdString();
+    return kOk;
+}
+
+int RunRecordStart(const CalArguments &a)
+{
+    return start(a);
+}
+
+int RunRecordPoint(const CalArguments &a)
+{
     CalibrationRecord r;
-    Refusal why;
-    if (!ReadRecordFile(path, &r, &why))
-        return Refuse(a, Words(why));
-    return action == "point" ? point(a, r, path) : finish(a, r, path);
+    int status = kOk;
+    return readRecord(a, &r, &status) ? point(a, r, a.words[0].toStdString()) : status;
+}
+
+int RunRecordFinish(const CalArguments &a)
+{
+    CalibrationRecord r;
+    int status = kOk;
+    return readRecord(a, &r, &status) ? finish(a, r, a.words[0].toStdString()) : status;
+}
+
+int CheckCertificateWords(const CalArguments &a, const Command *row)
+{
+    if (!row || !row->fits(a.words.size()) || (a.has("pdf") && a.value("pdf").empty()))
+        return Refuse(a, Say(texts::kArgCertificateUsage));
+    return kOk;
 }
 
 int RunCertificateCommand(const CalArguments &a)
 {
-    if (a.words.size() != 1 || (a.has("pdf") && a.value("pdf").empty()))
-        return Refuse(a, Say(texts::kArgCertificateUsage));
     const std::string path = a.words[0].toStdString();
     CalibrationRecord r;
     Refusal why;

@@ -2,6 +2,7 @@
 // quillspan-cli reference add|list|remove: the register of reference
 // standards in the user's data folder.
 #include "CalibrationCli.h"
+#include "CommandTable.h"
 #include "ExitStatus.h"
 
 #include "calibration/CalibrationRecord.h"
@@ -23,7 +24,7 @@ using namespace calibration;
 int add(const CalArguments &a, std::vector<ReferenceStandard> list, const std::string &path)
 {
     ReferenceStandard r;
-    r.id = a.words.value(1).toStdString();
+    r.id = a.words.value(0).toStdString();
     r.description = a.value("description");
     r.model = a.value("model");
     r.serial = a.value("serial");
@@ -85,30 +86,54 @@ void list(const CalArguments &a, const std::vector<ReferenceStandard> &list)
     }
 }
 
+// The register as it is; false when it cannot be read, refused.
+bool readRegister(const CalArguments &a, std::vector<ReferenceStandard> *known, int *status)
+{
+    Refusal why;
+    if (ReadReferences(ReferencesPath(), known, &why))
+        return true;
+    *status = Refuse(a, Words(why));
+    return false;
+}
+
 } // namespace
 
-int RunReferenceCommand(const CalArguments &a)
+int CheckReferenceWords(const CalArguments &a, const Command *row)
 {
-    const QString action = a.words.value(0);
-    const bool needsId = action == "add" || action == "remove";
-    if (!(needsId || action == "list") || a.words.size() != (needsId ? 2 : 1))
+    if (!row || !row->fits(a.words.size()))
         return Refuse(a, Say(texts::kArgReferenceUsage));
-    const std::string path = ReferencesPath();
+    return kOk;
+}
+
+int RunReferenceAdd(const CalArguments &a)
+{
     std::vector<ReferenceStandard> known;
-    Refusal why;
-    if (!ReadReferences(path, &known, &why))
-        return Refuse(a, Words(why));
-    if (action == "add")
-        return add(a, known, path);
-    if (action == "list") {
+    int status = kOk;
+    return readRegister(a, &known, &status) ? add(a, known, ReferencesPath()) : status;
+}
+
+int RunReferenceList(const CalArguments &a)
+{
+    std::vector<ReferenceStandard> known;
+    int status = kOk;
+    if (readRegister(a, &known, &status))
         list(a, known);
-        return kOk;
-    }
-    const std::string id = a.words[1].toStdString();
+    return status;
+}
+
+int RunReferenceRemove(const CalArguments &a)
+{
+    std::vector<ReferenceStandard> known;
+    int status = kOk;
+    if (!readRegister(a, &known, &status))
+        return status;
+    const std::string path = ReferencesPath();
+    const std::string id = a.words[0].toStdString();
     const auto it = std::find_if(known.begin(), known.end(), [&](const ReferenceStandard &r) { return r.id == id; });
     if (it == known.end())
         return Refuse(a, Say(texts::kRefUnknown, {id}));
     known.erase(it);
+    Refusal why;
     if (!WriteReferences(path, known, &why))
         return Refuse(a, Words(why));
     std::printf("%s\n", texts::Tr(texts::kCliReferenceRemoved, {id}).c_str());

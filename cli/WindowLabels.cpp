@@ -2,6 +2,7 @@
 #include "WindowLabels.h"
 
 #include "editor/DeviceSettings.h"
+#include "shell/WindowDefinition.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -10,17 +11,19 @@ namespace cli {
 
 namespace {
 
+using namespace shell::control_name;
+
 void record(const QString &owner, const QStringList &texts, WindowLabels &labels)
 {
-    if (owner == QLatin1String("INPUT_CLASS_RING") && !texts.isEmpty())
+    if (owner == QLatin1String(INPUT_CLASS_RING) && !texts.isEmpty())
         labels.classes.push_back(texts[0].toStdString());
-    if (owner == QLatin1String("INPUT_DECIMAL_RING") && !texts.isEmpty())
+    if (owner == QLatin1String(INPUT_DECIMAL_RING) && !texts.isEmpty())
         labels.decimals.push_back(texts[0].toStdString());
-    if (owner == QLatin1String("INPUT_TC_TYPE") && !texts.isEmpty())
+    if (owner == QLatin1String(INPUT_TC_TYPE) && !texts.isEmpty())
         labels.tcTypes.push_back(texts[0].toStdString());
-    if ((owner == QLatin1String("INPUT_TC_UNITS_TREE") || owner == QLatin1String("INPUT_UNITS_TREE")) &&
+    if ((owner == QLatin1String(INPUT_TC_UNITS_TREE) || owner == QLatin1String(INPUT_UNITS_TREE)) &&
         texts.size() >= 2 && !texts[1].isEmpty()) {
-        auto &names = owner == QLatin1String("INPUT_TC_UNITS_TREE") ? labels.tcUnits : labels.otherUnits;
+        auto &names = owner == QLatin1String(INPUT_TC_UNITS_TREE) ? labels.tcUnits : labels.otherUnits;
         names[texts[1].toInt()] = texts[0].toStdString();
     }
 }

@@ -17,6 +17,12 @@ ExchangeResult Exchange(comms::Link &link, int command, float value, const char 
     return found ? ExchangeResult::Ok : ExchangeResult::MissingText;
 }
 
+ExchangeResult Exchange(comms::Link &link, int command, float value)
+{
+    const comms::Command *known = comms::FindCommand(command);
+    return known ? Exchange(link, command, value, known->ack) : ExchangeResult::MissingText;
+}
+
 int ThermocoupleTypeCommand(int tcType)
 {
     return tcType >= 0 && tcType <= 3 ? comms::CMD_IP0K + tcType : 0;

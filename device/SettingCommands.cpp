@@ -10,12 +10,12 @@ ExchangeResult ChangeThermocoupleType(comms::Link &link, int tcType)
     const int command = ThermocoupleTypeCommand(tcType);
     if (command == 0)
         return ExchangeResult::MissingText; // no command names this type
-    return Exchange(link, command, 0, "IP");
+    return Exchange(link, command, 0);
 }
 
 ExchangeResult SetTalkInterval(comms::Link &link, int seconds)
 {
-    return Exchange(link, comms::CMD_TIS, float(2 * seconds), "TIS");
+    return Exchange(link, comms::CMD_TIS, float(2 * seconds));
 }
 
 int OwnCommand(Field f, const editor::DeviceSettings &s)

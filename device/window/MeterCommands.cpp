@@ -64,7 +64,7 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     } else {
         const float inputClass = float(s.deviceSettings.inputClass);
         changeInput(s, comms::CMD_IP, inputClass,
-                    [&s, inputClass] { return Exchange(s.link, comms::CMD_IP, inputClass, "IP"); });
+                    [&s, inputClass] { return Exchange(s.link, comms::CMD_IP, inputClass); });
     }
     return 0;
 }
@@ -123,7 +123,7 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
         } else {
             ChangeRecording recording(s, files::kFactoryReset, {files::CommandText(comms::CMD_DEF, 0)});
             s.known.forget(kSinceIncompleteChange); // until the read-back
-            switch (Exchange(s.link, comms::CMD_DEF, 0, "DEF")) {
+            switch (Exchange(s.link, comms::CMD_DEF, 0)) {
             case ExchangeResult::NoReply:
                 if (s.link.LastReplyEmpty()) // the one failure the link does not report
                     ShowStatus(texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);

@@ -2,6 +2,8 @@
 // The window's panel handles, set once when the window is loaded.
 #pragma once
 
+#include "shell/WindowDefinition.h"
+
 namespace shell::window {
 
 // Panel handles: the main window and its five pages.
@@ -13,6 +15,6 @@ extern int portPage;   // page 3
 extern int helpPage;   // page 4
 
 // The window definition file.
-constexpr const char *kWindowFile = "quillspan.ui";
+using shell::kWindowFile;
 
 } // namespace shell::window
