@@ -4218,9 +4218,6 @@ Commands:
   fleet backup MANIFEST.csv DIR
                       save every meter as DIR/&lt;time&gt;/&lt;tag&gt;.qsf with index.json
                       and a manifest.csv that fleet apply restores them from
-  history verify [FILE]
-                      check the history&apos;s chain of hashes (default: the
-                      history the program keeps)
   doctor [PORT]       on Linux: what keeps the port (or every USB serial port)
                       from working (group, brltty, ModemManager, another
                       program, FTDI latency, names), one line each with the
@@ -4308,9 +4305,6 @@ Befehle:
                       jedes Gerät als DIR/&lt;time&gt;/&lt;tag&gt;.qsf speichern, mit
                       index.json und einer manifest.csv, aus der fleet apply
                       sie wiederherstellt
-  history verify [FILE]
-                      die Hash-Kette des Verlaufs prüfen (Vorgabe: der
-                      Verlauf, den das Programm führt)
   doctor [PORT]       unter Linux: was die Schnittstelle (oder jede
                       USB-Seriell-Schnittstelle) am Funktionieren hindert
                       (Gruppe, brltty, ModemManager, ein anderes Programm,
