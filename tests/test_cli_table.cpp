@@ -64,7 +64,7 @@ private slots:
             if (line.startsWith("  ") && !line[2].isSpace()) {
                 row = FindCommand(line.split(' ', Qt::SkipEmptyParts));
                 QVERIFY2(row, qPrintable(line));
-                ++entries;
+                entries += 1 + int(line.count(" | ")); // "reference list | reference remove ID": two rows
             }
             const QRegularExpression option("--([a-z][a-z-]*)");
             for (auto it = option.globalMatch(line); row && it.hasNext();) {
