@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +104,34 @@ private slots:
         const std::vector<std::string> done = takeSynced();
         const std::string wanted = canonical(QDir(where).filePath(synced));
         QVERIFY2(std::find(done.begin(), done.end(), wanted) != done.end(), wanted.c_str());
+    }
+
+    // A report that does not fit on the disk is refused, and the one saved
+    // there before stays as it was.
+    void reportOnAFullDiskRefused()
+    {
+        const QString where = folder("full");
+        QVERIFY2(::mount("quillspan-test", QFile::encodeName(where).constData(), "tmpfs", 0, "size=64k") == 0,
+                 "a small tmpfs is needed");
+        const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(where).constData()); });
+        const QString report = QDir(where).filePath("r.pdf");
+        QVERIFY(files::window::WriteReportPdf(report.toStdString(), {}));
+        QFile first(report);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        const QByteArray before = first.readAll();
+        first.close();
+
+        QFile filler(QDir(where).filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+
+        QVERIFY(!files::window::WriteReportPdf(report.toStdString(), {}));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), before);
+        QCOMPARE(QDir(where).entryList(QDir::Files | QDir::Hidden).size(), 2); // no half-written file beside it
     }
 };
 

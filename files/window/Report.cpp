@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace files::window {
@@ -134,10 +133,9 @@ std::string ReportHtml(const ReportContent &content)
 
 bool WriteReportPdf(const std::string &path, const ReportContent &content)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
+    // Saved whole or not at all: a full disk refuses the report instead of
+    // leaving a PDF cut short in its place.
+    return SaveWhole(path, [&](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(QString::fromStdString(texts::Tr(texts::kReportTitle)));
@@ -145,8 +143,8 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content)
         QTextDocument document;
         document.setHtml(QString::fromStdString(ReportHtml(content)));
         document.print(&writer);
-    } // the writer finishes the PDF here
-    return CommitDurably(file);
+        return true; // the writer finishes the PDF as it goes; the save checks every byte
+    }, nullptr);
 }
 
 int ConfigReport(int, int, int event, void *callbackData, int, int)
