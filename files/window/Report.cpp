@@ -135,16 +135,19 @@ bool WriteReportPdf(const std::string &path, const ReportContent &content)
 {
     // Saved whole or not at all: a full disk refuses the report instead of
     // leaving a PDF cut short in its place.
-    return SaveWhole(path, [&](QIODevice &file) {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(QString::fromStdString(texts::Tr(texts::kReportTitle)));
-        writer.setCreator("Quillspan");
-        QTextDocument document;
-        document.setHtml(QString::fromStdString(ReportHtml(content)));
-        document.print(&writer);
-        return true; // the writer finishes the PDF as it goes; the save checks every byte
-    }, nullptr);
+    return SaveWhole(
+        path,
+        [&](QIODevice &file) {
+            QPdfWriter writer(&file);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setTitle(QString::fromStdString(texts::Tr(texts::kReportTitle)));
+            writer.setCreator("Quillspan");
+            QTextDocument document;
+            document.setHtml(QString::fromStdString(ReportHtml(content)));
+            document.print(&writer);
+            return true; // the writer finishes the PDF as it goes; the save checks every byte
+        },
+        nullptr);
 }
 
 int ConfigReport(int, int, int event, void *callbackData, int, int)
