@@ -44,6 +44,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace shell::runtime;
@@ -184,7 +185,8 @@ class ChangeTrailTest : public QObject {
         editor::DeviceSettings s = testing::session().deviceSettings;
         s.alarmHigh = alarmHigh;
         const std::string path = data_.filePath("bench.qsf").toStdString();
-        files::WriteSettingsFile(path, editor::SettingsToArray(s));
+        if (!files::WriteSettingsFile(path, editor::SettingsToArray(s)))
+            return {}; // the test using it fails on the missing file
         return path;
     }
 
@@ -336,7 +338,7 @@ private slots:
             comms::TrafficLog log(path, appendingOpener, kLimit);
             testing::session().link.AddObserver(log);
             for (int i = 0; i < 30; ++i) {
-                testing::session().link.SendCommand(comms::CMD_VR, 0);
+                std::ignore = testing::session().link.SendCommand(comms::CMD_VR, 0); // the read checks it
                 QVERIFY(testing::session().link.ReadReply());
             }
             testing::session().link.RemoveObserver(log);

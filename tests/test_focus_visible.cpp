@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <tuple>
+
 namespace {
 
 // The text cursor blinks; a field drawn with and without it would differ
@@ -62,7 +64,8 @@ Walk tabRound(QWidget *window, QTabBar *bar)
     Walk walk;
     bar->setFocus(Qt::TabFocusReason);
     window->setAttribute(Qt::WA_KeyboardFocusChange); // as a press of Tab sets it
-    QTest::qWaitFor([bar] { return bar->hasFocus(); }, 1000);
+    // Not checked here: the walk that follows shows where focus went.
+    std::ignore = QTest::qWaitFor([bar] { return bar->hasFocus(); }, 1000);
     QSet<QWidget *> seen;
     for (QWidget *now = QApplication::focusWidget(); now && !seen.contains(now); now = QApplication::focusWidget()) {
         seen.insert(now);

@@ -490,7 +490,7 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         testing::PopupRecorder popups;
-        testing::session().link.OpenPort(1, 9600);
+        QCOMPARE(testing::session().link.OpenPort(1, 9600), comms::kPortOk);
         testing::session().meter.deviceModel = 6;
         testing::session().meter.panelMount = 1;
         fourDecimalItems();

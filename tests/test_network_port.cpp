@@ -586,7 +586,7 @@ private slots:
         QCOMPARE(link.OpenDevice(address, 9600), 0);
         link.Timing().readTimeout = 1.0;
         meter_->setFault(sim::Fault::NoReply, 1);
-        link.SendCommand(CMD_VR, 0);
+        std::ignore = link.SendCommand(CMD_VR, 0); // the read reports the silence
         QVERIFY(!link.ReadReply());
         QCOMPARE(sink.errors, QList<int>{kPortTelnetOnSocket});
         QVERIFY2(sink.texts[0].contains(QString::fromStdString(address)) && sink.texts[0].contains("rfc2217://"),

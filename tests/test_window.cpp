@@ -30,6 +30,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <tuple>
+
 using namespace shell::runtime;
 
 using namespace shell::window;
@@ -353,7 +355,7 @@ private slots:
         QCOMPARE(testing::session().options.baudRate, 19200);
         QCOMPARE(int(testing::session().options.comPort), 1);
         QCOMPARE(meter->lineBaud(), 19200);
-        testing::session().link.SendCommand(2, 0);
+        std::ignore = testing::session().link.SendCommand(2, 0); // the read checks it
         QVERIFY(testing::session().link.ReadReply());
         QVERIFY(popups.calls.empty());
     }
