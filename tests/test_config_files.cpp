@@ -169,20 +169,17 @@ private slots:
         editor::ArrayToSettings(*back, true, loaded);
         QCOMPARE(editor::FieldValue(info->field, loaded), double(value));
 
-        for (const qint64 beyond : {highest + 1, qint64(-1)}) {
-            SettingsArray wrong = expected;
-            wrong[size_t(slot)] = float(beyond);
+        const auto refusal = [&](float wrong) {
+            SettingsArray a = expected;
+            a[size_t(slot)] = wrong;
             std::string why;
-            const bool refused = !files::DecodeSettingsFile(files::EncodeSettingsFile(wrong), &why);
-            QCOMPARE(refused, highest != 0);
-            if (refused)
-                QCOMPARE(QString::fromStdString(why), QString("value %1 (%2) on line %1 is %3, outside %4 to %5")
-                                                          .arg(slot + 1)
-                                                          .arg(fileName)
-                                                          .arg(beyond)
-                                                          .arg(0)
-                                                          .arg(highest));
-        }
+            return files::DecodeSettingsFile(files::EncodeSettingsFile(a), &why) ? QString() : QString(why.c_str());
+        };
+        const QString at = QString("value %1 (%2) on line %1 is ").arg(slot + 1).arg(fileName);
+        QCOMPARE(refusal(std::numeric_limits<float>::quiet_NaN()), at + "nan, not a finite number");
+        for (const qint64 beyond : {highest + 1, qint64(-1)})
+            QCOMPARE(refusal(float(beyond)),
+                     highest == 0 ? QString() : at + QString("%1, outside 0 to %2").arg(beyond).arg(highest));
     }
 
     void writtenOnePerLineInTenCharacters()
