@@ -26,8 +26,8 @@ std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount)
         } else if (info.classes == editor::IN_EVERY_CLASS && !info.panelMountOnly &&
                    std::all_of(info.commands.begin(), info.commands.end(),
                                [&](const editor::ClassCommand &c) { return c.on == info.commands[0].on; })) {
-            // A class the meter does not name takes only what no class
-            // decides: the class itself and the units.
+            // A class the meter does not name takes only what neither the
+            // class nor the kind of meter decides: the class and the units.
             command = &info.commands[0];
         }
         if (command)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The commands of a configuration write, as data: the fields the field
-// table has the write set for the class, each with its class's command.  The window and the command line run
-// the same sequence.
+// table has the write set for the class, in the table's order, each with
+// its class's command.  The window and the command line run the same
+// sequence.
 #pragma once
 
 #include "Exchange.h"
