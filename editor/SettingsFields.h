@@ -121,7 +121,7 @@ struct FieldInfo {
     // "alarm high": how the history names the field.  Written into every
     // history file, so it never changes, whatever the label becomes.
     const char *historyKey;
-    const char *label; // "alarm low", English: comparisons, questions, JSON reasons
+    const char *label; // "alarm low", English, translated where shown: comparisons, questions, reports
     FieldNames names;
     int decimals; // kWholeNumber, kOnOff, or the places the meter keeps
     FieldWords words;
