@@ -16,7 +16,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace cli {
@@ -27,40 +26,26 @@ using namespace texts;
 
 constexpr qint64 kLargestManifest = 16 << 20;
 
-// A settings column: the field it sets and its place in the settings array, found by setting the field and seeing
-// which element moves, so the array's layout stays defined in one place.
+// A settings column: the field it sets, and so its slot in the settings array.
 struct Column {
-    std::optional<device::Field> field;
-    int index = -1;
+    device::Field field;
+    int slot;
 };
-
-int elementOf(const std::function<void(editor::DeviceSettings &)> &set)
-{
-    editor::DeviceSettings s;
-    const editor::SettingsArray before = editor::SettingsToArray(s);
-    set(s);
-    const editor::SettingsArray after = editor::SettingsToArray(s);
-    for (int i = 0; i < editor::kSettingsArraySize; ++i)
-        if (before[i] != after[i])
-            return i;
-    return -1;
-}
 
 const std::map<std::string, Column> &settingsColumns()
 {
     static const std::map<std::string, Column> columns = [] {
         std::map<std::string, Column> c;
-        for (device::Field f : device::AllFields())
-            c[Describe(f).key] = {f, elementOf([f](editor::DeviceSettings &s) { device::SetFieldValue(f, 1, s); })};
+        for (const device::FieldInfo &info : device::FieldTable())
+            c[info.key] = {info.field, info.slot};
         return c;
     }();
     return columns;
 }
 
-// -1: a whole number; -2: on or off; otherwise any number.
 int decimalsOf(const Column &c)
 {
-    return c.field ? Describe(*c.field).decimals : -1;
+    return Describe(c.field).decimals;
 }
 
 // The cell as the field's number, or why not.
@@ -68,7 +53,7 @@ std::optional<double> parseValue(const QString &cell, const Column &column, Mess
 {
     const int decimals = decimalsOf(column);
     const std::string text = cell.toStdString();
-    if (decimals == -2) {
+    if (decimals == editor::kOnOff) {
         const QString word = cell.toLower();
         if (word == "true" || word == "on" || word == "1")
             return 1;
@@ -79,7 +64,7 @@ std::optional<double> parseValue(const QString &cell, const Column &column, Mess
     }
     const char *begin = text.data() + (text.starts_with('+') ? 1 : 0);
     const char *end = text.data() + text.size();
-    if (decimals == -1) {
+    if (decimals == editor::kWholeNumber) {
         long long whole = 0;
         const auto r = std::from_chars(begin, end, whole);
         if (r.ec != std::errc() || r.ptr != end) {
@@ -97,24 +82,17 @@ std::optional<double> parseValue(const QString &cell, const Column &column, Mess
     return value;
 }
 
-// Whether the settings file could hold the value there: the file's own
-// checks, so the manifest takes exactly what a .qsf may.
-bool fileHolds(editor::SettingsArray settings, int index, double value, const QString &cell, Message *why)
+// Whether the settings file could hold the value in the field's slot: the
+// file's own check, so the manifest takes exactly what a .qsf may.
+bool fileHolds(device::Field field, double value, const QString &cell, Message *why)
 {
-    settings[index] = float(value);
-    const std::string text = files::EncodeSettingsFile(settings);
-    Message problem;
-    if (files::DecodeSettingsFile(text, &problem.text))
+    const std::optional<std::string> text = files::SlotRefusal(field, float(value));
+    if (!text)
         return true;
-    files::DecodeSettingsFile(text, &problem.english, texts::English);
-    // "value 2 (units code) on line 2 is 300, outside 0 to 255": the last part.
-    const auto lastPart = [](const std::string &p) {
-        const size_t comma = p.rfind(", ");
-        return comma == std::string::npos ? p : p.substr(comma + 2);
-    };
-    problem.text = lastPart(problem.text);
-    problem.english = lastPart(problem.english);
-    *why = Say(kManifestValueIs, {cell, problem});
+    Message reason;
+    reason.text = *text;
+    reason.english = *files::SlotRefusal(field, float(value), texts::English);
+    *why = Say(kManifestValueIs, {cell, reason});
     return false;
 }
 
@@ -264,9 +242,9 @@ private:
                 continue;
             Message why;
             const std::optional<double> value = parseValue(text, column->second, &why);
-            if (!value || !fileHolds(m.settings, column->second.index, *value, text, &why))
+            if (!value || !fileHolds(column->second.field, *value, text, &why))
                 return refuse(row.line, names_[i], why);
-            m.settings[column->second.index] = float(*value);
+            m.settings[size_t(column->second.slot)] = float(*value);
             given.push_back(column->first);
         }
         if (settingsNeeded_ && m.file.empty() && !lacking(m, given, row))

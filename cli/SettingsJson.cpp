@@ -7,20 +7,11 @@ namespace cli {
 
 namespace {
 
-QJsonValue inputClassName(int inputClass)
+// The code's name as the field table gives it, or null.
+QJsonValue codeName(device::Field f, int code)
 {
-    static const char *const kNames[] = {"thermocouple", "voltage", "current"};
-    if (inputClass >= 0 && inputClass < 3)
-        return kNames[inputClass];
-    return QJsonValue::Null;
-}
-
-QJsonValue tcTypeName(int tcType)
-{
-    static const char *const kNames[] = {"K", "J", "T", "R"};
-    if (tcType >= 0 && tcType < 4)
-        return kNames[tcType];
-    return QJsonValue::Null;
+    const char *name = editor::CodeName(f, code);
+    return name ? QJsonValue(name) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -30,11 +21,11 @@ QJsonObject SettingsJson(const editor::DeviceSettings &s, bool panelMount, const
     QJsonObject o;
     for (device::Field f : device::ReportedFields(s.inputClass, panelMount))
         o[QLatin1String(Describe(f).key)] = FieldJson(f, FieldValue(f, s));
-    o["inputClassName"] = inputClassName(s.inputClass);
+    o["inputClassName"] = codeName(device::Field::InputClass, s.inputClass);
     const auto units = labels.findUnits(s.inputClass, s.unitsCode);
     o["unitsName"] = units ? QJsonValue(QString::fromStdString(*units)) : QJsonValue(QJsonValue::Null);
     if (device::MeterReports(device::Field::TcType, s.inputClass, panelMount))
-        o["tcTypeName"] = tcTypeName(s.tcType);
+        o["tcTypeName"] = codeName(device::Field::TcType, s.tcType);
     return o;
 }
 

@@ -58,7 +58,7 @@ std::vector<FieldValues> CompareFields(const editor::DeviceSettings &meter, cons
 {
     std::vector<FieldValues> fields;
     for (const WriteStep &step : WriteSequence(other.inputClass, panelMount))
-        fields.push_back({Describe(step.field).label, FieldText(step.field, FieldValue(step.field, meter)),
+        fields.push_back({Describe(step.field).historyKey, FieldText(step.field, FieldValue(step.field, meter)),
                           FieldText(step.field, FieldValue(step.field, other))});
     return fields;
 }

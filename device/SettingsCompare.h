@@ -51,7 +51,7 @@ std::string NoDifferences();
 // One field as both sides hold it, as the meter keeps it (codes as
 // numbers): what the change history stores.
 struct FieldValues {
-    std::string field; // the label, "alarm high"
+    std::string field; // the history key, "alarm high"
     std::string meter; // "100.000"
     std::string other; // the file's value, or the one about to be sent
     bool differs() const { return meter != other; }

@@ -6,66 +6,32 @@
 
 #include "comms/CommandSet.h"
 
+#include <algorithm>
+
 namespace device {
 
 using namespace comms;
 
-namespace {
-
-// Which kind of meter carries a field is the field table's to say.
-const WriteStep kCommon[] = {
-    {CMD_IP, 0, Field::InputClass},
-    {CMD_EU, 0, Field::UnitsCode},
-};
-
-const WriteStep kThermocouple[] = {
-    {CMD_DPT, 0, Field::DecimalPoint},       {CMD_ATH, 0, Field::AlarmHigh},           {CMD_ATL, 0, Field::AlarmLow},
-    {CMD_LATE, CMD_LATD, Field::AlarmLowOn}, {CMD_HATE, CMD_HATD, Field::AlarmHighOn}, {CMD_AOD, 0, Field::Deadband},
-    {CMD_TOF, 0, Field::TcOffset},
-};
-
-const WriteStep kVoltage[] = {
-    {CMD_DPV, 0, Field::DecimalPoint},
-    {CMD_AVH, 0, Field::AlarmHigh},
-    {CMD_AVL, 0, Field::AlarmLow},
-    {CMD_LAVE, CMD_LAVD, Field::AlarmLowOn},
-    {CMD_HAVE, CMD_HAVD, Field::AlarmHighOn},
-    {CMD_R1L, 0, Field::VoltRangeLow},
-    {CMD_R1H, 0, Field::VoltRangeHigh},
-    {CMD_AOD, 0, Field::Deadband},
-    {CMD_RVL, 0, Field::ScaleLow},
-    {CMD_RVH, 0, Field::ScaleHigh},
-};
-
-const WriteStep kCurrent[] = {
-    {CMD_DPC, 0, Field::DecimalPoint},
-    {CMD_ACH, 0, Field::AlarmHigh},
-    {CMD_ACL, 0, Field::AlarmLow},
-    {CMD_LACE, CMD_LACD, Field::AlarmLowOn},
-    {CMD_HACE, CMD_HACD, Field::AlarmHighOn},
-    {CMD_R2L, 0, Field::CurrRangeLow},
-    {CMD_R2H, 0, Field::CurrRangeHigh},
-    {CMD_AOD, 0, Field::Deadband},
-    {CMD_RCL, 0, Field::ScaleLow},
-    {CMD_RCH, 0, Field::ScaleHigh},
-};
-
-} // namespace
-
 std::vector<WriteStep> WriteSequence(int inputClass, bool panelMount)
 {
-    std::vector<WriteStep> steps(std::begin(kCommon), std::end(kCommon));
-    std::span<const WriteStep> classSteps;
-    switch (inputClass) {
-    case editor::CLASS_THERMOCOUPLE: classSteps = kThermocouple; break;
-    case editor::CLASS_VOLTAGE: classSteps = kVoltage; break;
-    case editor::CLASS_CURRENT: classSteps = kCurrent; break;
-    default: break;
-    }
-    for (WriteStep step : classSteps) {
-        step.panelMountOnly = Describe(step.field).panelMountOnly;
-        if (panelMount || !step.panelMountOnly)
-            steps.push_back(step);
+    const bool known = inputClass >= 0 && inputClass < editor::kClassCount;
+    std::vector<WriteStep> steps;
+    for (const FieldInfo &info : FieldTable()) {
+        if (info.setBy != SetBy::ConfigurationWrite)
+            continue;
+        const editor::ClassCommand *command = nullptr;
+        if (known) {
+            if (MeterReports(info.field, inputClass, panelMount))
+                command = &info.commands[size_t(inputClass)];
+        } else if (info.classes == editor::IN_EVERY_CLASS && !info.panelMountOnly &&
+                   std::all_of(info.commands.begin(), info.commands.end(),
+                               [&](const editor::ClassCommand &c) { return c.on == info.commands[0].on; })) {
+            // A class the meter does not name takes only what neither the
+            // class nor the kind of meter decides: the class and the units.
+            command = &info.commands[0];
+        }
+        if (command)
+            steps.push_back({command->on, command->off, info.field, info.panelMountOnly});
     }
     return steps;
 }

@@ -1,40 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The commands of a configuration write, as data: the two common steps,
-// then the steps of the input class.  The window and the command line run
-// the same sequence.
+// The commands of a configuration write, as data: the fields the field
+// table has the write set for the class, in the table's order, each with
+// its class's command.  The window and the command line run the same
+// sequence.
 #pragma once
 
 #include "Exchange.h"
 
 #include "comms/SerialLink.h"
 #include "editor/DeviceSettings.h"
+#include "editor/SettingsFields.h"
 
 #include <functional>
 #include <vector>
 
 namespace device {
 
-// A setting of the field table; the write's steps send all but the last two,
-// which have commands of their own.
-enum class Field {
-    InputClass,
-    UnitsCode,
-    DecimalPoint,
-    AlarmHigh,
-    AlarmLow,
-    AlarmLowOn,
-    AlarmHighOn,
-    VoltRangeLow,
-    VoltRangeHigh,
-    CurrRangeLow,
-    CurrRangeHigh,
-    Deadband,
-    TcOffset,
-    ScaleLow,
-    ScaleHigh,
-    TcType,       // the type change's command
-    TalkInterval, // the talk-interval set's command
-};
+// A setting of the field table; the write's steps send those it sets, the
+// type and the talk interval have commands of their own.
+using editor::Field;
 
 struct WriteStep {
     int command;    // sent with the field's value

@@ -12,6 +12,7 @@ enum InputClass : std::int32_t {
     CLASS_VOLTAGE = 1, // DC voltage
     CLASS_CURRENT = 2, // DC current
 };
+inline constexpr int kClassCount = 3;
 
 struct DeviceSettings {
     std::int32_t inputClass = CLASS_THERMOCOUPLE; // an InputClass

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SummaryText.h"
 
+#include "SettingsFields.h"
+
 #include "texts/Numbers.h"
 #include "texts/UserTexts.h"
 
@@ -10,19 +12,14 @@ using namespace texts;
 
 namespace {
 
-struct Lines {
-    const QLocale &locale;
-    Say Tr;
-    std::vector<std::string> out;
-
-    void add(UserText name, const std::string &value) { out.push_back(Tr(kSummaryLine, {Tr(name, {}), value})); }
-    std::string fixed(float v, int decimals) const { return NumberText(static_cast<double>(v), decimals, locale); }
-    std::string whole(long long v) const { return WholeNumberText(v, locale); }
-    std::string alarm(float setPoint, std::int32_t on) const
-    {
-        return Tr(kSummaryAlarm, {fixed(setPoint, 3), Tr(on != 0 ? kYes : kNo, {})});
-    }
-};
+// Whether the summary has a line for the field: the meter carries it, or,
+// for a class the meter does not name, every class does.
+bool summarised(const FieldInfo &info, int inputClass, bool panelMount)
+{
+    if (inputClass >= 0 && inputClass < kClassCount)
+        return MeterReports(info.field, inputClass, panelMount);
+    return info.classes == IN_EVERY_CLASS && (panelMount || !info.panelMountOnly);
+}
 
 } // namespace
 
@@ -30,34 +27,40 @@ std::vector<std::string> SummaryLines(const DeviceSettings &s, bool panelMount, 
                                       const std::string &unitsLabel, const QLocale &locale, Say say)
 {
     const Say Tr = say;
-    static const char *const kTypes[] = {"K", "J", "T", "R"};
-    Lines l{locale, say, {}};
-    l.add(kSummaryInputType, classLabel);
-    l.add(kSummaryUnits, unitsLabel);
-    l.add(kSummaryDecimalPoint, l.whole(s.decimalPoint));
-    if (s.inputClass == CLASS_VOLTAGE) {
-        l.add(kSummaryVoltHigh, Tr(kSummaryVolts, {l.fixed(s.voltRangeHigh, 2)}));
-        l.add(kSummaryVoltLow, Tr(kSummaryVolts, {l.fixed(s.voltRangeLow, 2)}));
+    const auto fixed = [&](double v, int decimals) { return NumberText(v, decimals, locale); };
+    const auto whole = [&](double v) { return WholeNumberText(static_cast<long long>(v), locale); };
+    std::vector<std::string> out;
+    // In the order of the file's slots, as the meter's first program listed them.
+    for (Field f : FieldsBySlot()) {
+        const FieldInfo &info = Describe(f);
+        if (info.summary == SummaryForm::None || !summarised(info, s.inputClass, panelMount))
+            continue;
+        const double v = FieldValue(f, s);
+        std::string value;
+        switch (info.summary) {
+        case SummaryForm::None: continue;
+        case SummaryForm::ClassLabel: value = classLabel; break;
+        case SummaryForm::UnitsLabel: value = unitsLabel; break;
+        case SummaryForm::Whole: value = whole(v); break;
+        case SummaryForm::Fixed: value = fixed(v, info.decimals); break;
+        case SummaryForm::Volts: value = Tr(kSummaryVolts, {fixed(v, info.decimals)}); break;
+        case SummaryForm::Milliamps: value = Tr(kSummaryMilliamps, {fixed(v, info.decimals)}); break;
+        case SummaryForm::Alarm:
+            value = Tr(kSummaryAlarm,
+                       {fixed(v, info.decimals), Tr(FieldValue(info.summarySwitch, s) != 0 ? kYes : kNo, {})});
+            break;
+        case SummaryForm::Degrees: value = Tr(kSummaryDegrees, {whole(v)}); break;
+        case SummaryForm::TypeLetter:
+            if (const char *letter = CodeName(f, static_cast<int>(v)))
+                value = Tr(kSummaryType, {letter});
+            else
+                continue; // a type without a letter has no line
+            break;
+        case SummaryForm::Seconds: value = Tr(kSummarySeconds, {whole(v)}); break;
+        }
+        out.push_back(Tr(kSummaryLine, {Tr(info.names.summary, {}), value}));
     }
-    if (s.inputClass == CLASS_CURRENT) {
-        l.add(kSummaryCurrHigh, Tr(kSummaryMilliamps, {l.fixed(s.currRangeHigh, 2)}));
-        l.add(kSummaryCurrLow, Tr(kSummaryMilliamps, {l.fixed(s.currRangeLow, 2)}));
-    }
-    l.add(kSummaryAlarmHigh, l.alarm(s.alarmHigh, s.alarmHighOn));
-    l.add(kSummaryAlarmLow, l.alarm(s.alarmLow, s.alarmLowOn));
-    if (s.inputClass != CLASS_THERMOCOUPLE) {
-        l.add(kSummaryScaleHigh, l.fixed(s.scaleHigh, 3));
-        l.add(kSummaryScaleLow, l.fixed(s.scaleLow, 3));
-    }
-    if (panelMount)
-        l.add(kSummaryDeadband, l.fixed(s.deadband, 2));
-    if (s.inputClass == CLASS_THERMOCOUPLE && panelMount) {
-        l.add(kSummaryTcOffset, Tr(kSummaryDegrees, {l.whole(s.tcOffset)}));
-        if (s.tcType >= 0 && s.tcType <= 3)
-            l.add(kSummaryTcType, Tr(kSummaryType, {kTypes[s.tcType]}));
-    }
-    l.add(kSummaryTalkTime, Tr(kSummarySeconds, {l.whole(s.talkInterval)}));
-    return l.out;
+    return out;
 }
 
 } // namespace editor

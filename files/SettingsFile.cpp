@@ -14,36 +14,13 @@ namespace files {
 namespace {
 
 constexpr int kFieldWidth = 10;
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
-// What each element may hold.  Integer fields are checked after their
-// fraction is dropped, as loading drops it; the others only need to be finite.
-struct Field {
-    texts::UserText name;
-    bool integer;
-    std::int64_t lowest;
-    std::int64_t highest;
-};
-constexpr Field kFields[editor::kSettingsArraySize] = {
-    {texts::kFieldInputClass, true, 0, 2},
-    {texts::kFieldUnitsCode, true, 0, 255},
-    {texts::kFieldDecimalPoint, true, 0, 3},
-    {texts::kFieldVoltRangeHigh, false, 0, 0},
-    {texts::kFieldVoltRangeLow, false, 0, 0},
-    {texts::kFieldCurrRangeHigh, false, 0, 0},
-    {texts::kFieldCurrRangeLow, false, 0, 0},
-    {texts::kQsfHighAlarm, false, 0, 0},
-    {texts::kQsfHighAlarmEnable, true, 0, 1},
-    {texts::kQsfLowAlarm, false, 0, 0},
-    {texts::kQsfLowAlarmEnable, true, 0, 1},
-    {texts::kFieldScaleHigh, false, 0, 0},
-    {texts::kFieldScaleLow, false, 0, 0},
-    {texts::kFieldDeadband, false, 0, 0},
-    {texts::kFieldTcOffset, true, kInt32Min, kInt32Max},
-    {texts::kQsfTcType, true, 0, 3},
-    {texts::kQsfTalkInterval, true, 0, 255},
-};
+// The field whose slot is `index`.
+const editor::FieldInfo &slotField(int index)
+{
+    static const std::vector<editor::Field> bySlot = editor::FieldsBySlot();
+    return editor::Describe(bySlot.at(size_t(index)));
+}
 
 bool isSeparator(char c)
 {
@@ -74,7 +51,8 @@ std::string shown(std::string_view word)
 
 std::string where(int index, const Word &w, texts::Say say)
 {
-    return say(texts::kQsfValueAt, {std::to_string(index + 1), say(kFields[index].name, {}), std::to_string(w.line)});
+    return say(texts::kQsfValueAt,
+               {std::to_string(index + 1), say(slotField(index).names.file, {}), std::to_string(w.line)});
 }
 
 std::optional<editor::SettingsArray> refuse(std::string *problem, std::string why)
@@ -94,6 +72,23 @@ bool hasDecimalComma(std::string_view text)
 }
 
 } // namespace
+
+std::optional<std::string> SlotRefusal(editor::Field field, float value, texts::Say say)
+{
+    if (!std::isfinite(value))
+        return say(texts::kSlotNotFinite, {});
+    const editor::FieldInfo &info = editor::Describe(field);
+    if (info.decimals != editor::kWholeNumber && info.decimals != editor::kOnOff)
+        return std::nullopt;
+    // Loading drops the fraction: the whole part must fit.
+    const double whole = std::trunc(double(value));
+    const editor::FileRange range = info.fileRange;
+    if (whole >= double(range.lowest) && whole <= double(range.highest))
+        return std::nullopt;
+    if (range.lowest == std::numeric_limits<std::int32_t>::min())
+        return say(texts::kSlotBeyondInt32, {});
+    return say(texts::kSlotOutside, {std::to_string(range.lowest), std::to_string(range.highest)});
+}
 
 std::string EncodeSettingsFile(const editor::SettingsArray &values)
 {
@@ -153,21 +148,9 @@ std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, s
     if (text.find_first_of("\r\n", words.back().end) == std::string_view::npos)
         return refuse(problem, say(texts::kQsfNoLineEnd, {}));
 
-    for (int i = 0; i < kCount; ++i) {
-        const float v = values[i];
-        if (!std::isfinite(v))
-            return refuse(problem, say(texts::kQsfNotFinite, {where(i, words[i], say), shown(words[i].text)}));
-        const Field &f = kFields[i];
-        if (!f.integer)
-            continue;
-        const double whole = std::trunc(double(v));
-        if (whole < double(f.lowest) || whole > double(f.highest)) {
-            if (f.lowest == kInt32Min)
-                return refuse(problem, say(texts::kQsfBeyondInt32, {where(i, words[i], say), shown(words[i].text)}));
-            return refuse(problem, say(texts::kQsfOutside, {where(i, words[i], say), shown(words[i].text),
-                                                            std::to_string(f.lowest), std::to_string(f.highest)}));
-        }
-    }
+    for (int i = 0; i < kCount; ++i)
+        if (const auto why = SlotRefusal(slotField(i).field, values[i], say))
+            return refuse(problem, say(texts::kQsfValueIs, {where(i, words[i], say), shown(words[i].text), *why}));
     return values;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/SettingsArray.h"
+#include "editor/SettingsFields.h"
 #include "texts/UserTexts.h"
 
 #include <optional>
@@ -13,16 +14,20 @@
 
 namespace files {
 
+// Why the slot of `field` cannot hold `value` ("outside 0 to 255"), worded
+// by `say`; nothing when it can.  A value must be finite; a whole-number
+// field's value, its fraction dropped, within the field table's range.
+std::optional<std::string> SlotRefusal(editor::Field field, float value, texts::Say say = texts::Tr);
+
 std::string EncodeSettingsFile(const editor::SettingsArray &values);
 
 // Takes exactly 17 numbers, separated by any mix of line ends, commas, tabs
 // and blanks, the last one followed by a line end.  Nothing, and a short
 // reason in *problem, when the text holds fewer or more numbers (a decimal
 // comma makes more), a word that is no number, a value that is not finite,
-// a value its field cannot hold (the input class 0 to 2, the units code and
-// the talk interval 0 to 255, the decimal point 0 to 3, the alarm enables 0
-// or 1, the thermocouple type 0 to 3, the offset a 32-bit integer), or a
-// last value with no line end after it (a file cut short).  Integer fields
+// a value its slot cannot hold (SlotRefusal), or a last value with no line
+// end after it (a file cut short).  Slot i holds the field whose slot the
+// field table gives as i.  Integer fields
 // may carry a fraction; it is dropped on loading.  The reason is worded by
 // `say`: texts::English for what programs read.
 std::optional<editor::SettingsArray> DecodeSettingsFile(std::string_view text, std::string *problem = nullptr,

@@ -4,6 +4,7 @@
 
 #include "editor/DeviceSettings.h"
 #include "editor/SettingsArray.h"
+#include "editor/SettingsFields.h"
 #include "editor/window/InputPage.h"
 #include "editor/window/Summary.h"
 #include "files/SettingsFile.h"
@@ -112,6 +113,73 @@ private slots:
             QVERIFY(back);
             QCOMPARE(std::memcmp(back->data(), a.data(), sizeof a), 0);
         }
+    }
+
+    // The file's layout, written out here as the files in the field hold it:
+    // each field of the table in its slot, read back into the same field,
+    // and a whole-number field refused one past its range under its file name.
+    void eachFieldInItsSlot_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qint64>("highest"); // of a whole number from 0; 0: any finite number
+        const auto row = [](const char *key, int slot, const char *name, qint64 highest = 0) {
+            QTest::newRow(key) << key << slot << name << highest;
+        };
+        row("inputClass", 0, "input class", 2);
+        row("unitsCode", 1, "units code", 255);
+        row("decimalPoint", 2, "decimal point", 3);
+        row("voltRangeHigh", 3, "voltage range high");
+        row("voltRangeLow", 4, "voltage range low");
+        row("currRangeHigh", 5, "current range high");
+        row("currRangeLow", 6, "current range low");
+        row("alarmHigh", 7, "high alarm");
+        row("alarmHighOn", 8, "high alarm enable", 1);
+        row("alarmLow", 9, "low alarm");
+        row("alarmLowOn", 10, "low alarm enable", 1);
+        row("scaleHigh", 11, "scaling high");
+        row("scaleLow", 12, "scaling low");
+        row("deadband", 13, "deadband");
+        row("tcOffset", 14, "thermocouple offset"); // a 32-bit integer: its ends are malformed()'s
+        row("tcType", 15, "thermocouple type", 3);
+        row("talkInterval", 16, "talk interval", 255);
+    }
+    void eachFieldInItsSlot()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, slot);
+        QFETCH(QString, fileName);
+        QFETCH(qint64, highest);
+        const auto &table = editor::FieldTable();
+        const auto info = std::find_if(table.begin(), table.end(), [&](const auto &i) { return key == i.key; });
+        QVERIFY(info != table.end());
+        const float value = highest == 1 ? 1.0f : 2.0f;
+
+        editor::DeviceSettings s;
+        editor::SetFieldValue(info->field, value, s);
+        SettingsArray expected{};
+        expected[size_t(slot)] = value;
+        const SettingsArray a = editor::SettingsToArray(s);
+        QCOMPARE(a, expected);
+        // A thermocouple file (class 0) on a panel-mount meter takes every field.
+        const auto back = files::DecodeSettingsFile(files::EncodeSettingsFile(a));
+        QVERIFY(back);
+        editor::DeviceSettings loaded;
+        editor::ArrayToSettings(*back, true, loaded);
+        QCOMPARE(editor::FieldValue(info->field, loaded), double(value));
+
+        const auto refusal = [&](float wrong) {
+            SettingsArray a = expected;
+            a[size_t(slot)] = wrong;
+            std::string why;
+            return files::DecodeSettingsFile(files::EncodeSettingsFile(a), &why) ? QString() : QString(why.c_str());
+        };
+        const QString at = QString("value %1 (%2) on line %1 is ").arg(slot + 1).arg(fileName);
+        QCOMPARE(refusal(std::numeric_limits<float>::quiet_NaN()), at + "nan, not a finite number");
+        for (const qint64 beyond : {highest + 1, qint64(-1)})
+            QCOMPARE(refusal(float(beyond)),
+                     highest == 0 ? QString() : at + QString("%1, outside 0 to %2").arg(beyond).arg(highest));
     }
 
     void writtenOnePerLineInTenCharacters()

@@ -92,10 +92,18 @@ private slots:
         const auto &fields = device::FieldTable();
         const auto &controls = editor::window::FieldControls();
         QCOMPARE(controls.size(), fields.size());
+        std::set<int> taken;
         for (size_t i = 0; i < fields.size(); ++i) {
             QCOMPARE(int(fields[i].field), int(i)); // a row is found by its place
             QCOMPARE(int(controls[i].field), int(i));
+            QVERIFY(taken.insert(fields[i].slot).second);
+            // A write's command for exactly the classes that carry the field.
+            for (int c = 0; c < editor::kClassCount; ++c)
+                QCOMPARE(fields[i].commands[size_t(c)].on != 0,
+                         fields[i].setBy == device::SetBy::ConfigurationWrite && (fields[i].classes & (1u << c)) != 0);
         }
+        QCOMPARE(int(taken.size()), editor::kSettingsArraySize); // every slot, 0 to 16
+        QCOMPARE(*taken.rbegin(), editor::kSettingsArraySize - 1);
         for (int inputClass : {0, 1, 2})
             for (bool panelMount : {false, true}) {
                 std::set<int> sent, carried;

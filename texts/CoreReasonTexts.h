@@ -21,20 +21,23 @@ inline constexpr UserText kQsfTooManyComma{
     QT_TRANSLATE_NOOP("Quillspan", "holds %1 values, not 17 (a decimal comma?)")};
 inline constexpr UserText kQsfNoLineEnd{
     QT_TRANSLATE_NOOP("Quillspan", "no line end after the last value: the file may be cut short")};
-inline constexpr UserText kQsfNotFinite{QT_TRANSLATE_NOOP("Quillspan", "%1 is %2, not a finite number")};
-inline constexpr UserText kQsfBeyondInt32{QT_TRANSLATE_NOOP("Quillspan", "%1 is %2, beyond a 32-bit integer")};
-inline constexpr UserText kQsfOutside{QT_TRANSLATE_NOOP("Quillspan", "%1 is %2, outside %3 to %4")};
+// "value 2 (units code) on line 2" "300" and why its slot cannot hold it.
+inline constexpr UserText kQsfValueIs{QT_TRANSLATE_NOOP("Quillspan", "%1 is %2, %3")};
+// Why a slot cannot hold a value: the file's reasons, and the fleet
+// manifest's for a cell.
+inline constexpr UserText kSlotNotFinite{QT_TRANSLATE_NOOP("Quillspan", "not a finite number")};
+inline constexpr UserText kSlotBeyondInt32{QT_TRANSLATE_NOOP("Quillspan", "beyond a 32-bit integer")};
+inline constexpr UserText kSlotOutside{QT_TRANSLATE_NOOP("Quillspan", "outside %1 to %2")};
 inline constexpr UserText kQsfNotPlainFile{QT_TRANSLATE_NOOP("Quillspan", "not a plain file")};
 inline constexpr UserText kQsfItIsNotPlainFile{QT_TRANSLATE_NOOP("Quillspan", "it is not a plain file")};
 inline constexpr UserText kCannotBeRead{QT_TRANSLATE_NOOP("Quillspan", "cannot be read: %1")};
 
-// The .qsf file's values its reasons name that UserTexts.h does not.
+// What a refused .qsf file calls the alarms' slots (the field table names
+// the others as everywhere else).
 inline constexpr UserText kQsfHighAlarm{QT_TRANSLATE_NOOP("Quillspan", "high alarm")};
 inline constexpr UserText kQsfHighAlarmEnable{QT_TRANSLATE_NOOP("Quillspan", "high alarm enable")};
 inline constexpr UserText kQsfLowAlarm{QT_TRANSLATE_NOOP("Quillspan", "low alarm")};
 inline constexpr UserText kQsfLowAlarmEnable{QT_TRANSLATE_NOOP("Quillspan", "low alarm enable")};
-inline constexpr UserText kQsfTcType{QT_TRANSLATE_NOOP("Quillspan", "thermocouple type")};
-inline constexpr UserText kQsfTalkInterval{QT_TRANSLATE_NOOP("Quillspan", "talk interval")};
 
 // A device server's address refused.
 inline constexpr UserText kAddrNotNetwork{QT_TRANSLATE_NOOP("Quillspan", "not a network address")};

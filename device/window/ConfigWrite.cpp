@@ -42,7 +42,7 @@ std::optional<texts::UserText> clippedField(const shell::Session &session, const
         int clipped = 0;
         if (c.heldAs == editor::window::HeldAs::Value &&
             GetCtrlAttribute(inputPage, c.control, ATTR_VALUE_CLIPPED, &clipped) == 0 && clipped)
-            return c.pageName;
+            return device::Describe(step.field).names.page;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "OperationLock.h"
 #include "device/MeterKind.h"
 #include "device/MeterQueries.h"
+#include "editor/window/FieldControls.h"
 
 #include "comms/CommandSet.h"
 #include "shell/Session.h"
@@ -24,10 +25,7 @@ void dimPanelMountFeatures()
 {
     using namespace shell::runtime;
     using namespace shell::window;
-    SetCtrlAttribute(inputPage, INPUT_DEADBAND, ATTR_DIMMED, 1);
-    SetCtrlAttribute(inputPage, INPUT_TC_OFFSET, ATTR_DIMMED, 1);
-    SetCtrlAttribute(inputPage, INPUT_TC_TYPE, ATTR_DIMMED, 1);
-    SetCtrlAttribute(inputPage, INPUT_TC_EXTRA, ATTR_DIMMED, 1);
+    editor::window::DimPanelMountFields();
     DeleteListItem(calPage, CAL_TC_POINTS, 1, 1); // the middle point
     SetCtrlAttribute(calPage, CAL_CJ_TEMP_CALIBRATE, ATTR_DIMMED, 1);
     SetCtrlAttribute(calPage, CAL_CJ_CALIBRATE, ATTR_DIMMED, 1);

@@ -35,11 +35,26 @@ struct FieldControl {
     int control; // on the Input page, or the Port page's talk interval
     HeldAs heldAs;
     ShownWhen shownWhen;
-    texts::UserText pageName; // what a message calls it; empty for none
+    // A control that goes with the field's and is dimmed with it (a range's
+    // preset tree, the note on the panel-mount thermocouple settings).
+    int companion = 0;
 };
 
 // Every field, in the order of the field table.
 const std::vector<FieldControl> &FieldControls();
 const FieldControl &ControlOf(device::Field field);
+
+// Dims or undims the field's control and its companion.
+void DimFieldControls(const FieldControl &c, int dimmed);
+// As the field table says `inputClass` carries each field: the controls of
+// a field of other classes only are dimmed, those of a field of this class
+// undimmed, but for a panel-mount field on a standard meter (detection dims
+// those once and for all).  Fields of every class are left as they are; so
+// are those of several classes unless `familyChange` (thermocouple to
+// voltage or current and back): voltage and current share them.
+void DimForClass(int inputClass, bool panelMount, bool familyChange);
+// The controls of the fields only a panel-mount meter has: dimmed for good
+// on a standard meter.
+void DimPanelMountFields();
 
 } // namespace editor::window

@@ -16,12 +16,6 @@ using namespace shell::window;
 
 namespace {
 
-void dim(std::initializer_list<int> controls, int dimmed)
-{
-    for (int c : controls)
-        SetCtrlAttribute(inputPage, c, ATTR_DIMMED, dimmed);
-}
-
 std::uint8_t unitsCodeOf(int tree, int item)
 {
     std::string tag;
@@ -74,10 +68,7 @@ void ApplyInputClass(shell::Session &s, int newClass)
     if (newClass > CLASS_THERMOCOUPLE) {
         if (s.deviceSettings.inputClass == CLASS_THERMOCOUPLE)
             SwitchInputFamily(s, newClass);
-        const bool voltage = newClass == CLASS_VOLTAGE;
-        dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH}, voltage ? 0 : 1);
-        dim({INPUT_IRANGE_TREE, INPUT_IRANGE_LOW, INPUT_IRANGE_HIGH}, voltage ? 1 : 0);
-        dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 1);
+        DimForClass(newClass, s.meter.panelMount != 0, false);
         s.deviceSettings.inputClass = newClass;
     } else if (s.deviceSettings.inputClass != CLASS_THERMOCOUPLE) {
         SwitchInputFamily(s, newClass);
@@ -90,11 +81,7 @@ void SwitchInputFamily(shell::Session &session, int newClass)
     if (newClass == CLASS_THERMOCOUPLE) {
         SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
         SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
-        dim({INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
-             INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW},
-            1);
-        if (session.meter.panelMount)
-            dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 0);
+        DimForClass(newClass, session.meter.panelMount != 0, true);
         int count = 0;
         GetNumListItems(inputPage, INPUT_DECIMAL_RING, &count);
         if (count > 2)
@@ -105,8 +92,7 @@ void SwitchInputFamily(shell::Session &session, int newClass)
     } else {
         SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
         SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
-        dim({INPUT_SCALE_HIGH, INPUT_SCALE_LOW}, 0);
-        dim({INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA}, 1);
+        DimForClass(newClass, session.meter.panelMount != 0, true);
         SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
     }
     s.inputClass = newClass;

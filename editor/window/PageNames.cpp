@@ -57,8 +57,8 @@ std::map<int, std::string> unitsOf(int tree)
 std::string FieldNameOnPage(device::Field field)
 {
     const FieldControl &c = ControlOf(field);
-    if (c.pageName.english)
-        return texts::Tr(c.pageName);
+    if (const texts::UserText page = device::Describe(field).names.page; page.english)
+        return texts::Tr(page);
     // The page's words as screen readers get them: a field is named by its
     // label, a check box by its own text.
     QWidget *w = shell::runtime::detail::controlWidget(inputPage, c.control);

@@ -109,9 +109,11 @@ void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std
             std::visit([&](auto member) { showValue(c.control, s.*member); }, device::Describe(c.field).member);
     if (content.thermocouple) {
         SetCtrlVal(inputPage, INPUT_TC_TYPE, s.tcType);
-        if (s.inputClass == CLASS_THERMOCOUPLE && session.meter.panelMount) // only a panel mount has them
-            for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
-                SetCtrlAttribute(inputPage, c, ATTR_DIMMED, 0);
+        // The class's own panel-mount fields, where the meter has them.
+        for (const FieldControl &c : FieldControls())
+            if (device::Describe(c.field).panelMountOnly && device::Describe(c.field).classes != IN_EVERY_CLASS &&
+                device::MeterReports(c.field, s.inputClass, session.meter.panelMount != 0))
+                DimFieldControls(c, 0);
     }
     SetCtrlVal(portPage, PORT_TALK_INTERVAL, int(s.talkInterval));
 

@@ -55,7 +55,7 @@ std::string inWords(const device::FieldInfo *info, const std::string &stored, in
 int classOf(const ChangeRecord &r, std::string device::FieldValues::*side)
 {
     for (const auto &v : r.values)
-        if (v.field == device::Describe(device::Field::InputClass).label)
+        if (v.field == device::Describe(device::Field::InputClass).historyKey)
             return QString::fromStdString(v.*side).toInt();
     return -1;
 }
@@ -80,7 +80,7 @@ QString changeHtml(const ChangeRecord &r, const ReportContent &content)
         html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" + tr(texts::kReportField) +
                 "</th><th>" + tr(texts::kReportBefore) + "</th><th>" + tr(texts::kReportAfter) + "</th></tr>";
         for (const auto &v : r.values) {
-            const device::FieldInfo *info = device::FieldByLabel(v.field);
+            const device::FieldInfo *info = device::FieldByHistoryKey(v.field);
             html += "<tr><td>" + (info ? esc(device::FieldLabel(info->field)) : esc(v.field)) + "</td><td>" +
                     (v.meter.empty() ? tr(texts::kReportNotRead) : esc(inWords(info, v.meter, before, content))) +
                     "</td><td>" + esc(inWords(info, v.other, after, content)) + "</td></tr>";
