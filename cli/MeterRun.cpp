@@ -348,7 +348,7 @@ private:
         }
         std::vector<device::FieldValues> values;
         for (size_t i = 0; i < std::min(order.size(), sent.commands().size()); ++i)
-            values.push_back({Describe(order[i]).label, FieldText(order[i], FieldValue(order[i], before)),
+            values.push_back({Describe(order[i]).historyKey, FieldText(order[i], FieldValue(order[i], before)),
                               FieldText(order[i], FieldValue(order[i], wanted))});
         record(operation, sent, std::move(values));
         if (outcome != device::WriteOutcome::Complete) {

@@ -3363,18 +3363,6 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
         <translation>kein Zeilenende nach dem letzten Wert: die Datei ist vielleicht abgeschnitten</translation>
     </message>
     <message>
-        <source>%1 is %2, not a finite number</source>
-        <translation>%1 ist %2, keine endliche Zahl</translation>
-    </message>
-    <message>
-        <source>%1 is %2, beyond a 32-bit integer</source>
-        <translation>%1 ist %2, außerhalb einer 32-Bit-Ganzzahl</translation>
-    </message>
-    <message>
-        <source>%1 is %2, outside %3 to %4</source>
-        <translation>%1 ist %2, außerhalb von %3 bis %4</translation>
-    </message>
-    <message>
         <source>not a plain file</source>
         <translation>keine gewöhnliche Datei</translation>
     </message>
@@ -4535,6 +4523,22 @@ Beispiele:
     <message>
         <source>No sound output was found (no sound card or sound server): the intro plays without its sound.</source>
         <translation>Keine Tonausgabe gefunden (keine Soundkarte und kein Soundserver): das Intro läuft ohne Ton.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, %3</source>
+        <translation>%1 ist %2, %3</translation>
+    </message>
+    <message>
+        <source>not a finite number</source>
+        <translation>keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>beyond a 32-bit integer</source>
+        <translation>außerhalb einer 32-Bit-Ganzzahl</translation>
+    </message>
+    <message>
+        <source>outside %1 to %2</source>
+        <translation>außerhalb von %1 bis %2</translation>
     </message>
 </context>
 </TS>
