@@ -14,6 +14,12 @@
 
 namespace cli {
 
+namespace {
+
+constexpr uint kStackBytes = 512 * 1024;
+
+} // namespace
+
 void ServeRack(const std::vector<std::string> &ports, int jobs, const std::function<Report(const std::string &)> &serve,
                const std::function<void(const Report &)> &finished)
 {
@@ -36,6 +42,10 @@ void ServeRack(const std::vector<std::string> &ports, int jobs, const std::funct
                 arrived.notify_one();
             }
         }));
+        // A meter's exchange needs little stack; starting a thread with the
+        // default 8 MB one cost about twice the time on a virtual machine,
+        // and a fleet starts one per meter, one after another.
+        threads.back()->setStackSize(kStackBytes);
         threads.back()->start();
     }
     UnblockInterrupts();
