@@ -9,9 +9,12 @@
 #include <optional>
 #include <string_view>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -378,6 +381,7 @@ bool MeterSimulator::start(std::string *error)
             *error = std::move(why);
         closeFd(masterFd_);
         closeFd(slaveFd_);
+        closeFd(listenFd_);
         closeFd(wakeRead_);
         closeFd(wakeWrite_);
         return false;
@@ -430,6 +434,24 @@ bool MeterSimulator::start(std::string *error)
     if (!setNonBlockingCloexec(wakeRead_) || !setNonBlockingCloexec(wakeWrite_))
         return fail(errnoText("fcntl"));
 
+    int port = 0;
+    if (options_.listenPort >= 0) {
+        listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (listenFd_ < 0)
+            return fail(errnoText("socket"));
+        const int on = 1;
+        ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(options_.listenPort));
+        socklen_t size = sizeof address;
+        if (::bind(listenFd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(listenFd_, 4) != 0 || ::getsockname(listenFd_, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return fail(errnoText("listen"));
+        port = ntohs(address.sin_port);
+    }
+
     linkMade_ = false;
     if (!options_.linkPath.empty()) {
         // Made under a scratch name and renamed over the old link, so that
@@ -449,6 +471,7 @@ bool MeterSimulator::start(std::string *error)
     {
         std::lock_guard lock(mutex_);
         devicePath_ = path;
+        boundPort_ = port;
         running_ = true;
     }
     thread_ = std::thread(&MeterSimulator::serve, this);
@@ -476,6 +499,8 @@ void MeterSimulator::closeDevice()
 {
     closeFd(masterFd_);
     closeFd(slaveFd_);
+    closeFd(clientFd_);
+    closeFd(listenFd_);
     if (linkMade_) {
         std::string path;
         {
@@ -497,6 +522,12 @@ std::string MeterSimulator::devicePath() const
 {
     std::lock_guard lock(mutex_);
     return devicePath_;
+}
+
+std::string MeterSimulator::socketAddress() const
+{
+    std::lock_guard lock(mutex_);
+    return boundPort_ > 0 ? "socket://127.0.0.1:" + std::to_string(boundPort_) : std::string();
 }
 
 // ---------------------------------------------------------------------------
@@ -576,37 +607,33 @@ constexpr int hangUpArriveMs = 30;
 
 void MeterSimulator::serve()
 {
-    std::string line;
-    char buf[512];
+    std::string ptyLine, clientLine;
     for (;;) {
-        pollfd fds[2] = {{masterFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        pollfd fds[4] = {
+            {masterFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}, {listenFd_, POLLIN, 0}, {clientFd_, POLLIN, 0}};
+        if (::poll(fds, 4, -1) < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
         if (fds[1].revents)
             return; // stop()
-        if (fds[0].revents & POLLIN) {
-            const ssize_t n = ::read(masterFd_, buf, sizeof buf);
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
-                continue;
-            if (n > 0) {
-                for (ssize_t i = 0; i < n && masterFd_ >= 0; ++i) {
-                    const char ch = buf[i];
-                    if (ch == '\r') {
-                        handleCommand(line);
-                        line.clear();
-                    } else if (ch != '\n') {
-                        line += ch;
-                        if (line.size() > maxCommandLength)
-                            line.clear();
-                    }
-                }
-                if (masterFd_ < 0)
-                    return; // hung up
-                continue;
+        if (fds[2].revents & POLLIN) {
+            const int client = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (client >= 0) {
+                closeFd(clientFd_); // the line is the newcomer's now
+                clientFd_ = client;
+                clientLine.clear();
             }
+        }
+        if ((fds[3].revents & (POLLIN | POLLHUP | POLLERR)) && !takeBytes(clientFd_, clientLine))
+            closeFd(clientFd_); // the client went; the meter waits for the next
+        if (masterFd_ < 0)
+            return; // hung up
+        if (fds[0].revents & POLLIN) {
+            if (!takeBytes(masterFd_, ptyLine) || masterFd_ < 0)
+                return; // hung up
+            continue;
         }
         if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
             // Not expected while we hold the slave open; do not spin on it.
@@ -617,7 +644,29 @@ void MeterSimulator::serve()
     }
 }
 
-void MeterSimulator::handleCommand(const std::string &command)
+bool MeterSimulator::takeBytes(int &fd, std::string &line)
+{
+    char buf[512];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0)
+        return errno == EAGAIN || errno == EINTR;
+    if (n == 0)
+        return false;
+    for (ssize_t i = 0; i < n && fd >= 0; ++i) {
+        const char ch = buf[i];
+        if (ch == '\r') {
+            handleCommand(line, fd);
+            line.clear();
+        } else if (ch != '\n') {
+            line += ch;
+            if (line.size() > maxCommandLength)
+                line.clear();
+        }
+    }
+    return true;
+}
+
+void MeterSimulator::handleCommand(const std::string &command, int &replyFd)
 {
     std::string bytes;
     Fault fault = Fault::None;
@@ -653,9 +702,13 @@ void MeterSimulator::handleCommand(const std::string &command)
     commandArrived_.notify_all();
 
     if (!bytes.empty())
-        writeToMaster(bytes);
+        writeTo(replyFd, bytes);
 
-    if (fault == Fault::HangUp) {
+    if (fault == Fault::HangUp && replyFd == clientFd_) {
+        // The device server's connection drops, as when its line goes dead.
+        ::shutdown(clientFd_, SHUT_RDWR);
+        closeFd(clientFd_);
+    } else if (fault == Fault::HangUp) {
         // Give the reader a moment to take the partial frame, then the
         // device vanishes.  The bytes reach the slave's queue a little after
         // the write returns, so an empty queue counts only once they have
@@ -685,11 +738,13 @@ void MeterSimulator::handleCommand(const std::string &command)
 // Writes the reply.  When the program under test does not read and the
 // line's buffer is full, the rest is dropped, as bytes are lost on a serial
 // line whose receiver overruns.  False on stop() or a dead line.
-bool MeterSimulator::writeToMaster(const std::string &bytes)
+bool MeterSimulator::writeTo(int fd, const std::string &bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(masterFd_, bytes.data() + done, bytes.size() - done);
+        // A client that went must not end the process with SIGPIPE.
+        const ssize_t n = fd == clientFd_ ? ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL)
+                                          : ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
             continue;
@@ -698,7 +753,7 @@ bool MeterSimulator::writeToMaster(const std::string &bytes)
             continue;
         if (n < 0 && errno != EAGAIN)
             return false;
-        pollfd fds[2] = {{masterFd_, POLLOUT, 0}, {wakeRead_, POLLIN, 0}};
+        pollfd fds[2] = {{fd, POLLOUT, 0}, {wakeRead_, POLLIN, 0}};
         const int r = ::poll(fds, 2, 100);
         if (r == 0)
             return true; // overrun: the rest is lost

@@ -94,6 +94,11 @@ struct Options {
     // Called on the serving thread with every command received (without its
     // carriage return), after its reply has been written.
     std::function<void(const std::string &)> onCommand;
+    // If 0 or more, the meter also answers on a TCP port of 127.0.0.1 (0:
+    // any free one), as a meter behind a raw-TCP device server does, for a
+    // machine or a suite without pseudo-terminals.  One client at a time:
+    // a new connection takes the line from the one before.
+    int listenPort = -1;
 };
 
 class MeterSimulator {
@@ -115,6 +120,8 @@ public:
     // e.g. /dev/pts/7; empty before start(); after a hang-up or stop() the
     // path of the device that was (it no longer exists).
     std::string devicePath() const;
+    // socket://127.0.0.1:PORT when Options::listenPort was set; else empty.
+    std::string socketAddress() const;
 
     void setVersion(int versionTimes100);
     // Applies to the next `count` commands (-1: until cleared with None).
@@ -144,8 +151,11 @@ public:
 
 private:
     void serve();
-    void handleCommand(const std::string &command);
-    bool writeToMaster(const std::string &bytes);
+    // Takes the bytes read from `fd` (the pty's master or the TCP client)
+    // into that source's line; false once the source is gone.
+    bool takeBytes(int &fd, std::string &line);
+    void handleCommand(const std::string &command, int &replyFd);
+    bool writeTo(int fd, const std::string &bytes);
     void closeDevice();
 
     Options options_;
@@ -167,6 +177,9 @@ private:
     int slaveFd_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
+    int listenFd_ = -1;
+    int clientFd_ = -1;
+    int boundPort_ = 0;
     bool linkMade_ = false;
     std::thread thread_;
 };

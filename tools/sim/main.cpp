@@ -3,10 +3,11 @@
 // try the window and the command line without a meter (the tests and the
 // demo run it too; the build folder also calls it qx-sim).
 //
-//   quillspan-simulator [--version 650] [--link PATH] [--log FILE] [--fault NAME[:COUNT]]
+//   quillspan-simulator [--version 650] [--link PATH] [--log FILE] [--fault NAME[:COUNT]] [--listen PORT]
 //
-// Prints the port to use (its device) as the only line of its standard
-// output, where scripts read it, how to try it on stderr, then serves until SIGINT, SIGTERM
+// Prints the port to use (its device) as the first line of its standard
+// output, where scripts read it (with --listen its socket:// address as the
+// second), how to try it on stderr, then serves until SIGINT, SIGTERM
 // or SIGHUP (or until the meter hangs up under the hang-up fault).
 
 #include "MeterSimulator.h"
@@ -32,6 +33,7 @@ constexpr const char *kName = "quillspan-simulator";
 void usage(std::ostream &out)
 {
     out << "usage: " << kName << " [--version N] [--link PATH] [--log FILE] [--fault NAME[:COUNT]]\n"
+        << "       [--listen PORT]\n"
         << "A simulated QX-2700 meter on a pseudo-terminal, to try quillspan and\n"
            "quillspan-cli without a meter.  It prints the port to use, then answers\n"
            "like a meter until Ctrl-C.\n"
@@ -43,6 +45,9 @@ void usage(std::ostream &out)
            "  --fault NAME   answer wrongly: none, no-reply, noise, missing-tag,\n"
            "                 empty-body, no-cr, hang-up; with :COUNT only for the next\n"
            "                 COUNT commands\n"
+           "  --listen PORT  also answer on TCP port PORT of 127.0.0.1 (0: any free port),\n"
+           "                 as a meter behind a raw-TCP device server; the second line\n"
+           "                 printed is its socket://127.0.0.1:PORT address\n"
            "  -h, --help     show this help\n"
            "\n"
            "Example:\n"
@@ -127,6 +132,13 @@ int main(int argc, char **argv)
             options.versionTimes100 = *v;
         } else if (arg == "--link") {
             options.linkPath = value;
+        } else if (arg == "--listen") {
+            const auto port = parseInt(value);
+            if (!port || *port < 0 || *port > 65535) {
+                std::cerr << kName << ": --listen needs a TCP port number, 0 to 65535\n";
+                return 2;
+            }
+            options.listenPort = *port;
         } else if (arg == "--log") {
             logPath = value;
         } else if (arg == "--fault") {
@@ -184,6 +196,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::cout << meter.devicePath() << std::endl;
+    if (!meter.socketAddress().empty())
+        std::cout << meter.socketAddress() << std::endl;
     sayHowToTry(link.empty() ? meter.devicePath() : link, versionTimes100);
 
     const timespec tick = {0, 200'000'000};

@@ -10,12 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -59,6 +63,24 @@ public:
             ::tcsetattr(fd_, TCSANOW, &tio);
         }
     }
+    // A connection to the meter's TCP face, as a device server's user holds it.
+    static int connectTo(const std::string &address)
+    {
+        const std::string prefix = "socket://127.0.0.1:";
+        if (address.rfind(prefix, 0) != 0)
+            return -1;
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(static_cast<std::uint16_t>(std::atoi(address.c_str() + prefix.size())));
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    explicit Port(int fd) : fd_(fd) {}
     ~Port()
     {
         if (fd_ >= 0)
@@ -72,7 +94,10 @@ public:
     void send(const std::string &command)
     {
         const std::string bytes = command + "\r";
-        [[maybe_unused]] const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        // send() on a socket, so that a connection the meter dropped is an
+        // error here and not SIGPIPE.
+        if (::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0 && errno == ENOTSOCK) [[maybe_unused]]
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     }
 
     // Everything up to and including a carriage return, or what came before
@@ -320,12 +345,51 @@ void testHangUpAndStop()
 
 } // namespace
 
+// The TCP face answers as the pty does; a new client takes the line from
+// the one before, a client that goes leaves the meter serving, and the
+// hang-up fault drops the connection only.
+void testSocketFace()
+{
+    sim::Options options;
+    options.listenPort = 0;
+    sim::MeterSimulator meter(options);
+    check(meter.start(), "start with a TCP face");
+    const std::string address = meter.socketAddress();
+    check(address.rfind("socket://127.0.0.1:", 0) == 0, "socket address: " + address);
+    Port pty(meter.devicePath());
+    const std::string expected = pty.exchange("VR");
+    check(expected.size() > 2 && expected.front() == '%', "VR on the pty: " + shown(expected));
+
+    auto first = std::make_unique<Port>(Port::connectTo(address));
+    check(first->ok(), "connect");
+    check(first->exchange("VR") == expected, "VR on the socket answers as on the pty");
+    Port second(Port::connectTo(address));
+    check(second.exchange("VR") == expected, "VR from the client that took the line");
+    bool eof = false;
+    first->read(300, &eof);
+    check(eof, "the first client's connection ends when the second takes the line");
+    first.reset();
+
+    meter.setFault(sim::Fault::HangUp, 1);
+    eof = false;
+    second.send("VR");
+    const std::string cut = second.read(1000, &eof);
+    check(eof, "hang-up on the socket drops the connection: " + shown(cut));
+    check(meter.isRunning(), "the meter serves on after a client goes");
+    Port third(Port::connectTo(address));
+    check(third.exchange("VR") == expected, "a new client after the hang-up");
+    check(pty.exchange("VR") == expected, "the pty answers as before");
+    meter.stop();
+    check(Port::connectTo(address) < 0, "stopped: the port no longer listens");
+}
+
 int main()
 {
     testExchanges();
     testFaults();
     testReopen();
     testHangUpAndStop();
+    testSocketFace();
     if (failures == 0)
         std::puts("qx-sim smoke test: all checks passed");
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
