@@ -17,6 +17,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace shell::runtime;
@@ -124,8 +126,10 @@ private slots:
         showPlaced();
         // A place where the whole window fits, title bar and all.
         const QSize room = screenArea().size() - mainWindow()->frameGeometry().size() - QSize(0, 30);
-        const QPoint place =
-            screenArea().topLeft() + QPoint(qBound(0, 200, room.width()), qBound(0, 90, room.height()));
+        // A window as tall as the screen (scale 2) has no room to move down:
+        // then only its x coordinate shows the place came back.
+        const QPoint place = screenArea().topLeft() + QPoint(std::clamp(200, 0, std::max(0, room.width())),
+                                                             std::clamp(90, 0, std::max(0, room.height())));
         mainWindow()->move(place);
         QTRY_COMPARE(mainWindow()->pos(), place);
         SaveWindowPosition(mainPanel);
