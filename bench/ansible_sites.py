@@ -3,6 +3,8 @@
 # A check-mode run of the quillspan.meters collection over many sites at
 # once against one site alone: 16 sites of 4 simulated meters, each site
 # behind a ser2net of its own, with 16 forks.  Figures, never pass or fail.
+# Beside it, Ansible's own cost: ansible.builtin.ping over the same hosts,
+# which runs a module on each host and talks to no meter.
 #
 #   bench/ansible_sites.py [BIN_DIR]   (default: build/bin)
 import os
@@ -20,12 +22,12 @@ SITES, METERS, FORKS, RUNS = 16, 4, 16, 3
 VOLTAGE = [1, 35, 2, 10, 1.5, 20, 4, 12.345, 0, 0, 1, 2.5, 0, 0.75, 0, 0, 10]
 
 
-def timed(env, inventory, book, limit):
+def timed(env, inventory, book, limit, check=True):
     best = None
     for _ in range(RUNS):
         start = time.monotonic()
-        r = subprocess.run(['ansible-playbook', '-i', inventory, book, '--check', '--limit', limit], env=env,
-                           capture_output=True, text=True)
+        r = subprocess.run(['ansible-playbook', '-i', inventory, book, '--limit', limit] + (['--check'] if check else []),
+                           env=env, capture_output=True, text=True)
         took = time.monotonic() - start
         if r.returncode != 0:
             sys.exit('the run failed:\n' + r.stdout[-3000:])
@@ -50,11 +52,18 @@ def main():
             inventory = sites.inventory()
             one = timed(env, inventory, book, 'site_00')
             every = timed(env, inventory, book, 'all')
+            ping = os.path.join(root, 'ping.yml')
+            with open(ping, 'w') as f:
+                f.write('- hosts: all\n  gather_facts: false\n  tasks:\n    - ansible.builtin.ping:\n')
+            ping_one = timed(env, inventory, ping, 'site_00', check=False)
+            ping_every = timed(env, inventory, ping, 'all', check=False)
         finally:
             sites.stop()
     print('check mode, one site of %d meters:        %.2f s' % (METERS, one))
     print('check mode, %d sites x %d meters, %d forks: %.2f s (%.2fx one site; aim <= 2x)'
           % (SITES, METERS, FORKS, every, every / one))
+    print('Ansible alone (ansible.builtin.ping), one host: %.2f s; %d hosts: %.2f s (%.2fx one host, %.2fx one site)'
+          % (ping_one, SITES, ping_every, ping_every / ping_one, ping_every / one))
 
 
 if __name__ == '__main__':

@@ -4,6 +4,9 @@
 // meter of the fleet behind a ser2net of its own on loopback (raw TCP):
 // each time over the time of one meter.  The whole program is timed, from
 // its start to its exit, as a technician waits for it.
+// For the fleet it also says where the CPU time of a run went: the command
+// line, the device servers, and this program (the simulated meters), as
+// all of them share this machine's cores.
 // With --rfc2217 the rack's 8 meters are named by their rfc2217:// addresses
 // instead of their ptys.
 // Usage: bench_rack [runs per count] [--rfc2217] [--fleet N]
@@ -18,11 +21,51 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+namespace {
+
+double Milliseconds(const timeval &t)
+{
+    return t.tv_sec * 1e3 + t.tv_usec / 1e3;
+}
+
+// CPU time (user and system) of this program, of its collected children
+// (the command line runs) and of the given processes, in milliseconds.
+struct CpuTimes {
+    double self = 0, children = 0, others = 0;
+};
+
+CpuTimes CpuNow(const std::vector<qint64> &others)
+{
+    CpuTimes t;
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    t.self = Milliseconds(u.ru_utime) + Milliseconds(u.ru_stime);
+    getrusage(RUSAGE_CHILDREN, &u);
+    t.children = Milliseconds(u.ru_utime) + Milliseconds(u.ru_stime);
+    const double tick = 1e3 / double(sysconf(_SC_CLK_TCK));
+    for (const qint64 pid : others) {
+        QFile stat(QString("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // Fields 14 and 15, counted after the command's closing parenthesis.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (f.size() > 12)
+            t.others += (f[11].toDouble() + f[12].toDouble()) * tick;
+    }
+    return t;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -77,8 +120,13 @@ int main(int argc, char **argv)
 
     // The median and best time of `runs` runs, or a negative median when a run failed.
     const QString cli = QCoreApplication::applicationDirPath() + "/quillspan-cli";
+    std::vector<qint64> serverPids;
+    for (const auto &server : servers)
+        serverPids.push_back(server->processId());
+    CpuTimes used; // of the last call of timed, per run
     auto timed = [&](const QStringList &args, double *best) {
         std::vector<double> times;
+        const CpuTimes before = CpuNow(serverPids);
         for (int r = 0; r < runs; ++r) {
             for (const auto &server : servers)
                 server->waitUntilDeviceFree();
@@ -94,6 +142,9 @@ int main(int argc, char **argv)
             }
             times.push_back(clock.nsecsElapsed() / 1e6);
         }
+        const CpuTimes after = CpuNow(serverPids);
+        used = {(after.self - before.self) / runs, (after.children - before.children) / runs,
+                (after.others - before.others) / runs};
         std::sort(times.begin(), times.end());
         *best = times.front();
         return times[times.size() / 2];
@@ -138,6 +189,8 @@ int main(int argc, char **argv)
             std::printf("fleet %s, %3d meter%s: median %.0f ms, best %.0f ms over %d runs; %.2f x one meter's time "
                         "(aim: 1.20)\n",
                         action, path == one ? 1 : fleet, path == one ? " " : "s", median, best, runs, median / single);
+            std::printf("  CPU a run: command line %.0f ms, device servers %.0f ms, simulated meters %.0f ms\n",
+                        used.children, used.others, used.self);
         }
     }
     return 0;

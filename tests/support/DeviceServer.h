@@ -35,6 +35,9 @@ public:
     // another accepter away until then.
     bool waitUntilDeviceFree();
 
+    // ser2net's process, for a benchmark's account of its CPU time; 0 when not running.
+    qint64 processId() const { return process_ ? process_->processId() : 0; }
+
     QString rfc2217Address() const { return "rfc2217://127.0.0.1:" + QString::number(rfc2217Port_); }
     QString socketAddress() const { return "socket://127.0.0.1:" + QString::number(rawPort_); }
     // A plain Telnet accepter without the com port option.
