@@ -4,38 +4,26 @@
 
 #include "comms/ReplyBuffer.h"
 #include "editor/DeviceSettings.h"
+#include "editor/SettingsFields.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace device {
 
-// What a status reply says, in the program's units.  Fields of another
-// class, or of the panel-mount unit on a standard one, are left at 0 and
-// marked absent.
+// What a status reply says, in the program's units: the fields the meter
+// reports in its class (the field table's reply tags), the others left as
+// a fresh settings record holds them.
 struct StatusValues {
-    std::int32_t inputClass = 0;
-    std::int32_t decimalIndex = 0;
-    std::int32_t alarmHighOn = 0;
-    std::int32_t alarmLowOn = 0;
-    float alarmHigh = 0;
-    float alarmLow = 0;
-    std::uint8_t talkRaw = 0; // half seconds, low 8 bits
-    bool hasDeadband = false; // panel-mount units
-    float deadbandRaw = 0;    // hundredths
-    bool hasScaling = false;  // voltage and current
-    float scaleLow = 0;
-    float scaleHigh = 0;
-    bool hasRange = false; // voltage: volts, current: milliamperes
-    float rangeLow = 0;
-    float rangeHigh = 0;
-    bool hasThermocouple = false; // thermocouple on a panel-mount unit
-    std::int32_t tcOffset = 0;
-    std::int32_t tcType = 0;
+    editor::DeviceSettings settings;
+    unsigned reported = 0;      // bit (1u << field) of each field the reply gave
     std::int32_t unitsCode = 0; // as the reply gives it (not yet cut to 8 bits)
+    // What the Input page shows beside the fields every class has.
+    bool hasThermocouple = false; // thermocouple on a panel-mount unit
+    bool hasScaling = false;      // voltage and current
+    bool hasDeadband = false;     // panel-mount units
 
-    std::uint8_t talkInterval() const { return static_cast<std::uint8_t>(talkRaw / 2); }
-    float deadband() const;
+    bool reports(editor::Field f) const { return (reported >> unsigned(f) & 1u) != 0; }
 };
 
 // All or nothing: the values when every tag needed was found with a number

@@ -5,8 +5,9 @@
 // precision the meter keeps, how its code reads in words, the classes and
 // the kind of meter that carry it (and so report it in their status), its
 // member of the settings record, its slot in a .qsf file and the values the
-// file may hold there, how the summary shows it, and the conversation and
-// the command of each class that set it.  The window, the command line,
+// file may hold there, how the summary shows it, the conversation and the
+// command of each class that set it, and its tag in each class's status
+// reply.  The window, the command line,
 // the file codec and the write sequence all read it; a new setting is a new
 // Field and its row.
 #pragma once
@@ -80,6 +81,22 @@ enum class SummaryForm {
     Seconds,    // "5 seconds"
 };
 
+// How the meter's status reply ("CK") gives a field after its tag.
+enum class ReplyForm {
+    None,        // not in this class's reply
+    Unsigned,    // a whole number read unsigned ("EU:14")
+    Signed,      // a whole number with its sign ("TOF:-3")
+    Thousandths, // a signed whole part and signed thousandths under a second tag ("HALI:-5 HALD:250")
+    Hundredths,  // a signed number of hundredths ("R1H:1000" is 10.00)
+    HalfSeconds, // a signed number of half seconds, its low 8 bits kept ("TIS:20" is 10 s)
+};
+
+struct ReplyTag {
+    ReplyForm form = ReplyForm::None;
+    const char *tag = nullptr;
+    const char *thousandthsTag = nullptr; // ReplyForm::Thousandths
+};
+
 // Bits of the input classes that carry a field.
 enum ClassBits : unsigned {
     IN_THERMOCOUPLE = 1u << CLASS_THERMOCOUPLE,
@@ -138,6 +155,9 @@ struct FieldInfo {
     SetBy setBy;
     // SetBy::ConfigurationWrite: the command of each class that carries it.
     std::array<ClassCommand, kClassCount> commands;
+    // Where each class's status reply gives it: a tag wherever the meter
+    // reports the field (MeterReports), none elsewhere.
+    std::array<ReplyTag, kClassCount> reply;
 };
 
 inline constexpr int kWholeNumber = -1;

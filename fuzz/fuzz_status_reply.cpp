@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::memcpy(reply.data(), data, std::min(size, reply.size()));
     for (bool panelMount : {false, true}) {
         if (const auto v = device::ReadStatusValues(reply, panelMount)) {
-            if (v->inputClass < 0 || v->inputClass > 2)
+            if (v->settings.inputClass < 0 || v->settings.inputClass > 2)
                 __builtin_trap();
             editor::DeviceSettings s;
             device::ApplyStatusValues(*v, s);

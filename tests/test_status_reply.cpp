@@ -8,6 +8,7 @@
 
 using device::ReadStatusValues;
 using device::StatusValues;
+using editor::Field;
 
 namespace {
 
@@ -43,30 +44,43 @@ private slots:
     {
         const auto v = ReadStatusValues(reply(kVoltage), false);
         QVERIFY(v);
-        QCOMPARE(v->inputClass, 1);
-        QCOMPARE(v->decimalIndex, 2);
-        QCOMPARE(v->alarmHighOn, 1);
-        QCOMPARE(v->alarmHigh, 150.5f);
-        QCOMPARE(v->alarmLow, -4.75f); // -5 and 250 thousandths add as numbers
-        QCOMPARE(v->talkInterval(), std::uint8_t(10));
-        QCOMPARE(v->scaleHigh, 100.25f);
-        QCOMPARE(v->rangeHigh, 10.0f);
+        QCOMPARE(v->settings.inputClass, 1);
+        QCOMPARE(v->settings.decimalPoint, 2);
+        QCOMPARE(v->settings.alarmHighOn, 1);
+        QCOMPARE(v->settings.alarmHigh, 150.5f);
+        QCOMPARE(v->settings.alarmLow, -4.75f); // -5 and 250 thousandths add as numbers
+        QCOMPARE(v->settings.talkInterval, std::uint8_t(10));
+        QCOMPARE(v->settings.scaleHigh, 100.25f);
+        QCOMPARE(v->settings.voltRangeHigh, 10.0f);
         QCOMPARE(v->unitsCode, 14);
-        QVERIFY(v->hasRange && v->hasScaling && !v->hasDeadband && !v->hasThermocouple);
+        QVERIFY(v->reports(Field::VoltRangeHigh) && !v->reports(Field::CurrRangeHigh));
+        QVERIFY(v->hasScaling && !v->hasDeadband && !v->hasThermocouple);
     }
 
     void currentAndThermocoupleReplies()
     {
         const auto c = ReadStatusValues(reply(kCurrent + " AOD:125"), true);
         QVERIFY(c);
-        QCOMPARE(c->scaleLow, -1.5f);
-        QCOMPARE(c->rangeLow, 4.0f);
-        QCOMPARE(c->deadband(), 1.25f);
+        QCOMPARE(c->settings.scaleLow, -1.5f);
+        QCOMPARE(c->settings.currRangeLow, 4.0f);
+        QCOMPARE(c->settings.deadband, 1.25f);
         const auto t = ReadStatusValues(reply(kThermo + " AOD:50"), true);
         QVERIFY(t);
-        QCOMPARE(t->tcOffset, -3);
-        QCOMPARE(t->tcType, 1);
-        QVERIFY(!t->hasScaling && !t->hasRange);
+        QCOMPARE(t->settings.tcOffset, -3);
+        QCOMPARE(t->settings.tcType, 1);
+        QVERIFY(!t->hasScaling && !t->reports(Field::VoltRangeLow) && !t->reports(Field::CurrRangeLow));
+
+        // What the reply does not hold stays as it was: the other classes' fields.
+        editor::DeviceSettings kept;
+        kept.voltRangeHigh = 7;
+        kept.scaleLow = -2;
+        kept.tcType = 3;
+        device::ApplyStatusValues(*t, kept);
+        QCOMPARE(kept.voltRangeHigh, 7.0f);
+        QCOMPARE(kept.scaleLow, -2.0f);
+        QCOMPARE(kept.tcType, 1);
+        QCOMPARE(kept.deadband, 0.5f);
+        QCOMPARE(kept.alarmLow, -4.75f);
     }
 
     // What each kind of meter must send, and what makes a reply unusable.
@@ -133,8 +147,8 @@ private slots:
         QFETCH(int, talk);
         const auto v = ReadStatusValues(reply(QByteArray(kVoltage).replace(replace, with)), false);
         QVERIFY(v);
-        QCOMPARE(v->alarmHigh, alarmHigh);
-        QCOMPARE(int(v->talkInterval()), talk);
+        QCOMPARE(v->settings.alarmHigh, alarmHigh);
+        QCOMPARE(int(v->settings.talkInterval), talk);
     }
 
     void thermocoupleTypeStartsRightAfterTheColon_data()
@@ -152,7 +166,21 @@ private slots:
         QFETCH(int, type);
         const auto v = ReadStatusValues(reply(without(kThermo, "TC:") + " AOD:0 " + field), true);
         QVERIFY(v);
-        QCOMPARE(v->tcType, type);
+        QCOMPARE(v->settings.tcType, type);
+    }
+
+    // The field table names a tag in a class's reply exactly where a
+    // panel-mount meter reports the field, so the reader asks for no tag
+    // the meter does not send and misses none it does.
+    void everyReportedFieldHasItsTag()
+    {
+        for (const Field f : editor::AllFields())
+            for (int inputClass = 0; inputClass < editor::kClassCount; ++inputClass) {
+                const editor::ReplyTag &t = editor::Describe(f).reply[size_t(inputClass)];
+                QVERIFY2((t.form != editor::ReplyForm::None && t.tag) == editor::MeterReports(f, inputClass, true),
+                         editor::Describe(f).key);
+                QCOMPARE(t.form == editor::ReplyForm::Thousandths, t.thousandthsTag != nullptr);
+            }
     }
 
     void unsignedFieldsWrap()
@@ -160,6 +188,7 @@ private slots:
         const auto v = ReadStatusValues(reply(QByteArray(kVoltage).replace("EU:14", "EU:-2")), false);
         QVERIFY(v);
         QCOMPARE(v->unitsCode, -2); // 2^32 - 2, held signed
+        QCOMPARE(int(v->settings.unitsCode), 254);
     }
 };
 
