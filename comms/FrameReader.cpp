@@ -7,6 +7,16 @@
 
 namespace comms {
 
+namespace {
+
+// No frame: a time-out reads as no bytes, any other fault as its code.
+FrameResult failed(PortError code)
+{
+    return {code == kPortTimeout ? 0 : int(code), code};
+}
+
+} // namespace
+
 FrameResult ReadFrame(ByteSource &source, ReplyBuffer &buffer, int max)
 {
     buffer.fill(kReplyFiller);
@@ -14,18 +24,16 @@ FrameResult ReadFrame(ByteSource &source, ReplyBuffer &buffer, int max)
 
     bool started = false;
     for (int i = 0; i < kStartSearchBytes && !started; ++i) {
-        const int got = source.readByte(&buffer[0]);
-        if (got != 1)
-            return {got, source.lastError() != 0 ? static_cast<PortError>(source.lastError()) : kPortUnknownError};
+        if (const PortError got = source.readByte(&buffer[0]); got != kPortOk)
+            return failed(got);
         started = buffer[0] == kFrameStart;
     }
     if (!started)
         return {kPortNoFrame, kPortNoFrame};
 
     for (int n = 0; n < max; ++n) {
-        const int got = source.readByte(&buffer[n]);
-        if (got != 1)
-            return {got, source.lastError() != 0 ? static_cast<PortError>(source.lastError()) : kPortUnknownError};
+        if (const PortError got = source.readByte(&buffer[n]); got != kPortOk)
+            return failed(got);
         if (buffer[n] == kFrameEnd)
             return {n, kPortOk};
     }

@@ -35,13 +35,13 @@ QtSerialPort::QtSerialPort() : port_(std::make_unique<QSerialPort>()) {}
 
 QtSerialPort::~QtSerialPort() = default;
 
-int QtSerialPort::failure(int code)
+PortError QtSerialPort::failure(PortError code)
 {
     lastError_ = code;
     return code;
 }
 
-int QtSerialPort::mapPortError() const
+PortError QtSerialPort::mapPortError() const
 {
     switch (port_->error()) {
     case QSerialPort::NoError: return kPortOk;
@@ -63,7 +63,7 @@ int QtSerialPort::mapPortError() const
     }
 }
 
-int QtSerialPort::open(const std::string &device, int baud)
+PortError QtSerialPort::open(const std::string &device, int baud)
 {
     close();
     device_ = device;
@@ -100,7 +100,7 @@ int QtSerialPort::open(const std::string &device, int baud)
     port_->setFlowControl(QSerialPort::NoFlowControl);
     port_->setReadBufferSize(512);
     if (!port_->open(QIODevice::ReadWrite)) {
-        const int code = mapPortError();
+        const PortError code = mapPortError();
         // Qt has no word for a character device that is no terminal (/dev/null).
         return failure(code == kPortUnknownError && !isTerminal(device) ? kPortNotSerial : code);
     }
@@ -176,26 +176,22 @@ bool QtSerialPort::waitForBytes()
     return WaitForBytes(*port_, timeoutMs_, wait_, hooks);
 }
 
-int QtSerialPort::readByte(unsigned char *byte)
+PortError QtSerialPort::readByte(unsigned char *byte)
 {
     if (!port_->isOpen())
         return failure(kPortNotOpen);
     if (port_->bytesAvailable() == 0) {
         port_->clearError();
         if (!waitForBytes() || port_->bytesAvailable() == 0) {
-            const int code = mapPortError();
-            if (code == kPortTimeout || code == kPortOk) {
-                failure(kPortTimeout);
-                return 0;
-            }
-            return failure(code);
+            const PortError code = mapPortError();
+            return failure(code == kPortTimeout || code == kPortOk ? kPortTimeout : code);
         }
     }
     char c = 0;
     if (!port_->getChar(&c))
-        return failure(mapPortError() ? mapPortError() : kPortIoError);
+        return failure(mapPortError() != kPortOk ? mapPortError() : kPortIoError);
     *byte = static_cast<unsigned char>(c);
-    return 1;
+    return kPortOk;
 }
 
 } // namespace comms

@@ -17,26 +17,26 @@ public:
     QtSerialPort();
     ~QtSerialPort() override;
 
-    int open(const std::string &device, int baud) override;
+    PortError open(const std::string &device, int baud) override;
     void close() override;
     bool isOpen() const override;
     void setTimeout(double seconds) override;
     void flushInput() override;
     void flushOutput() override;
     int write(const char *data, int length) override;
-    int readByte(unsigned char *byte) override;
-    int lastError() const override { return lastError_; }
+    PortError readByte(unsigned char *byte) override;
+    PortError lastError() const override { return lastError_; }
     void setEventWait(EventWait *wait) override { wait_ = wait; }
 
 private:
-    int failure(int code);
-    int mapPortError() const;
+    PortError failure(PortError code);
+    PortError mapPortError() const;
     bool waitForBytes();
 
     std::unique_ptr<QSerialPort> port_;
     std::string device_;
     int timeoutMs_ = 5000;
-    int lastError_ = 0;
+    PortError lastError_ = kPortOk;
     EventWait *wait_ = nullptr;
 };
 

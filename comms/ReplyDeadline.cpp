@@ -18,7 +18,7 @@ double WholeReplyBound(int baud)
     return std::max(kBoundSeconds, 2.0 * kLongestFrameBytes * kBitsPerByte / baud);
 }
 
-int BoundedReply::readByte(unsigned char *byte)
+PortError BoundedReply::readByte(unsigned char *byte)
 {
     const double left = std::chrono::duration<double>(deadline_ - Clock::now()).count();
     port_.setTimeout(std::clamp(left, 0.0, byteTimeout_));

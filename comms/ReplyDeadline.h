@@ -28,8 +28,8 @@ public:
     BoundedReply(SerialPort &port, double byteTimeout, Clock::time_point deadline)
         : port_(port), byteTimeout_(byteTimeout), deadline_(deadline)
     {}
-    int readByte(unsigned char *byte) override;
-    int lastError() const override { return port_.lastError(); }
+    PortError readByte(unsigned char *byte) override;
+    PortError lastError() const override { return port_.lastError(); }
 
 private:
     SerialPort &port_;

@@ -5,11 +5,12 @@
 #include "PortErrors.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace comms {
 
 namespace rfc2217 {
-int LineStateError(unsigned char state)
+PortError LineStateError(unsigned char state)
 {
     if (state & kOverrun)
         return kPortLineOverrun;
@@ -19,7 +20,7 @@ int LineStateError(unsigned char state)
         return kPortLineFraming;
     if (state & kBreak)
         return kPortLineBreak;
-    return 0;
+    return kPortOk;
 }
 } // namespace rfc2217
 
@@ -55,13 +56,13 @@ std::string bigEndian32(unsigned int value)
 
 } // namespace
 
-int Rfc2217Port::failure(int code)
+PortError Rfc2217Port::failure(PortError code)
 {
     lastError_ = code;
     return code;
 }
 
-int Rfc2217Port::open(const std::string &address, int baud)
+PortError Rfc2217Port::open(const std::string &address, int baud)
 {
     close();
     lastError_ = kPortOk;
@@ -70,9 +71,9 @@ int Rfc2217Port::open(const std::string &address, int baud)
         return failure(kPortBadAddress);
     if (baud <= 0)
         return failure(kPortBadBaudRate);
-    if (const int code = connection_.connect(where, wait_); code != kPortOk)
+    if (const PortError code = connection_.connect(where, wait_); code != kPortOk)
         return failure(code);
-    int code = awaitTelnet();
+    PortError code = awaitTelnet();
     if (code == kPortOk)
         code = negotiate();
     if (code == kPortOk)
@@ -83,33 +84,33 @@ int Rfc2217Port::open(const std::string &address, int baud)
     }
     data_.clear();
     taken_ = 0;
-    lineError_ = 0;
+    lineError_ = kPortOk;
     purge_ = 0;
     ready_ = true;
     return kPortOk;
 }
 
 // Nothing goes out before the server has spoken Telnet.
-int Rfc2217Port::awaitTelnet()
+PortError Rfc2217Port::awaitTelnet()
 {
     const auto deadline = Clock::now() + kGreetingWait;
     while (!telnetSeen_) {
-        const int got = pump(deadline);
-        if (got < 0)
+        const PortError got = pump(deadline);
+        if (got != kPortOk && got != kPortTimeout)
             return got;
-        if (got == 0 || (!telnetSeen_ && Clock::now() >= deadline))
+        if (got == kPortTimeout || (!telnetSeen_ && Clock::now() >= deadline))
             return kPortNoComPortOption;
     }
     return kPortOk;
 }
 
 // Asks for everything at once, then waits for the server's side.
-int Rfc2217Port::negotiate()
+PortError Rfc2217Port::negotiate()
 {
     const std::string request = Negotiate(kWill, kBinary) + Negotiate(kDo, kBinary) +
                                 Negotiate(kWill, kSuppressGoAhead) + Negotiate(kDo, kSuppressGoAhead) +
                                 Negotiate(kWill, kComPortOption);
-    if (const int code = connection_.send(request, kConnectTimeoutMs); code != kPortOk)
+    if (const PortError code = connection_.send(request, kConnectTimeoutMs); code != kPortOk)
         return code;
     const auto deadline = Clock::now() + kNegotiationTime;
     for (;;) {
@@ -117,15 +118,15 @@ int Rfc2217Port::negotiate()
             return kPortNoComPortOption;
         if (serverDo_[kComPortOption] == kDo && serverWill_[kBinary] == kWill && serverDo_[kBinary] == kDo)
             return kPortOk;
-        const int got = pump(deadline);
-        if (got < 0)
+        const PortError got = pump(deadline);
+        if (got != kPortOk && got != kPortTimeout)
             return got;
-        if (got == 0 || Clock::now() >= deadline)
+        if (got == kPortTimeout || Clock::now() >= deadline)
             return kPortNoComPortOption; // a server that says nothing of the option does not speak it
     }
 }
 
-int Rfc2217Port::setLine(int baud)
+PortError Rfc2217Port::setLine(int baud)
 {
     const std::string request =
         comPortCommand(kSetBaudRate, bigEndian32(static_cast<unsigned int>(baud))) +
@@ -135,7 +136,7 @@ int Rfc2217Port::setLine(int baud)
         // these two; we do not wait for their answers.
         comPortCommand(kSetControl, oneByte(kControlNoFlow)) +
         comPortCommand(kSetLineStateMask, oneByte(kOverrun | kParityError | kFramingError | kBreak));
-    if (const int code = connection_.send(request, kConnectTimeoutMs); code != kPortOk)
+    if (const PortError code = connection_.send(request, kConnectTimeoutMs); code != kPortOk)
         return code;
     const std::map<unsigned char, std::string> wanted = {
         {kServerOffset + kSetBaudRate, bigEndian32(static_cast<unsigned int>(baud))},
@@ -155,27 +156,27 @@ int Rfc2217Port::setLine(int baud)
         }
         if (all)
             return kPortOk;
-        const int got = pump(deadline);
-        if (got < 0)
+        const PortError got = pump(deadline);
+        if (got != kPortOk && got != kPortTimeout)
             return got;
-        if (got == 0 || Clock::now() >= deadline)
+        if (got == kPortTimeout || Clock::now() >= deadline)
             return kPortNetSettings;
     }
 }
 
-int Rfc2217Port::pump(Clock::time_point deadline)
+PortError Rfc2217Port::pump(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     std::string raw;
-    const int got = connection_.receive(&raw, left > 0 ? static_cast<int>(left) : 0, wait_);
-    if (got <= 0)
+    const PortError got = connection_.receive(&raw, left > 0 ? static_cast<int>(left) : 0, wait_);
+    if (got != kPortOk)
         return got;
     std::vector<Event> events;
     decoder_.feed(raw.data(), static_cast<int>(raw.size()), &data_, &events);
     telnetSeen_ = telnetSeen_ || !events.empty();
     for (const Event &e : events)
         handle(e);
-    return 1;
+    return kPortOk;
 }
 
 void Rfc2217Port::answer(unsigned char verb, unsigned char option)
@@ -184,7 +185,8 @@ void Rfc2217Port::answer(unsigned char verb, unsigned char option)
     if (answered_[option] == verb)
         return;
     answered_[option] = verb;
-    connection_.send(Negotiate(verb, option), kConnectTimeoutMs);
+    // A failed send ends the connection, which the next read reports.
+    std::ignore = connection_.send(Negotiate(verb, option), kConnectTimeoutMs);
 }
 
 void Rfc2217Port::handle(const Event &event)
@@ -209,8 +211,8 @@ void Rfc2217Port::handle(const Event &event)
     const auto command = static_cast<unsigned char>(event.payload[0]);
     const std::string value = event.payload.substr(1);
     if (command == kNotifyLineState) {
-        if (const int code = LineStateError(value.empty() ? 0 : static_cast<unsigned char>(value[0]));
-            code && !lineError_)
+        if (const PortError code = LineStateError(value.empty() ? 0 : static_cast<unsigned char>(value[0]));
+            code != kPortOk && lineError_ == kPortOk)
             lineError_ = code;
     } else if (command > kServerOffset) {
         settings_[command] = value;
@@ -250,10 +252,10 @@ void Rfc2217Port::flushInput()
 {
     if (!ready_)
         return;
-    pump(Clock::now()); // what has come so far, without waiting
+    std::ignore = pump(Clock::now()); // what has come so far, without waiting; a fault shows at the next read
     data_.clear();
     taken_ = 0;
-    lineError_ = 0; // it spoiled bytes now thrown away
+    lineError_ = kPortOk; // it spoiled bytes now thrown away
     purge_ |= kPurgeReceive;
 }
 
@@ -266,7 +268,7 @@ void Rfc2217Port::flushOutput()
 void Rfc2217Port::sendPurge()
 {
     if (ready_ && purge_)
-        connection_.send(comPortCommand(kPurgeData, oneByte(purge_)), kConnectTimeoutMs);
+        std::ignore = connection_.send(comPortCommand(kPurgeData, oneByte(purge_)), kConnectTimeoutMs); // as answer()
     purge_ = 0;
 }
 
@@ -278,22 +280,22 @@ int Rfc2217Port::write(const char *data, int length)
     }
     sendPurge(); // a lone flushInput's
     // One write, so the command leaves in one segment (Nagle is off).
-    if (const int code = connection_.send(EscapeData(data, length), timeoutMs_); code != kPortOk) {
+    if (const PortError code = connection_.send(EscapeData(data, length), timeoutMs_); code != kPortOk) {
         failure(code);
         return 0;
     }
     return length;
 }
 
-int Rfc2217Port::readByte(unsigned char *byte)
+PortError Rfc2217Port::readByte(unsigned char *byte)
 {
     if (!ready_)
         return failure(kPortNotOpen);
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs_);
     for (;;) {
-        if (lineError_) {
-            const int code = lineError_;
-            lineError_ = 0;
+        if (lineError_ != kPortOk) {
+            const PortError code = lineError_;
+            lineError_ = kPortOk;
             return failure(code);
         }
         if (taken_ < data_.size()) {
@@ -302,16 +304,14 @@ int Rfc2217Port::readByte(unsigned char *byte)
                 data_.clear();
                 taken_ = 0;
             }
-            return 1;
+            return kPortOk;
         }
-        const int got = pump(deadline);
-        if (got < 0)
+        const PortError got = pump(deadline);
+        if (got != kPortOk && got != kPortTimeout)
             return failure(got);
         // Telnet commands alone do not keep the wait going past its end.
-        if (got == 0 || (Clock::now() >= deadline && taken_ >= data_.size() && !lineError_)) {
-            failure(kPortTimeout);
-            return 0;
-        }
+        if (got == kPortTimeout || (Clock::now() >= deadline && taken_ >= data_.size() && lineError_ == kPortOk))
+            return failure(kPortTimeout);
     }
 }
 

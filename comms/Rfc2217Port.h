@@ -31,32 +31,33 @@ constexpr unsigned char kPurgeReceive = 1, kPurgeTransmit = 2; // 3: both
 // Line-state bits that mean the line garbled bytes.
 constexpr unsigned char kOverrun = 0x02, kParityError = 0x04, kFramingError = 0x08, kBreak = 0x10;
 
-// The port error a line-state report stands for, or 0 when it reports none.
-int LineStateError(unsigned char state);
+// The port error a line-state report stands for, or kPortOk when it reports none.
+PortError LineStateError(unsigned char state);
 } // namespace rfc2217
 
 class Rfc2217Port final : public SerialPort {
 public:
-    int open(const std::string &address, int baud) override;
+    PortError open(const std::string &address, int baud) override;
     void close() override;
     bool isOpen() const override;
     void setTimeout(double seconds) override;
     void flushInput() override;
     void flushOutput() override;
     int write(const char *data, int length) override;
-    int readByte(unsigned char *byte) override;
-    int lastError() const override { return lastError_; }
+    PortError readByte(unsigned char *byte) override;
+    PortError lastError() const override { return lastError_; }
     void setEventWait(EventWait *wait) override { wait_ = wait; }
 
 private:
     using Clock = std::chrono::steady_clock;
-    int failure(int code);
-    int awaitTelnet();
-    int negotiate();
-    int setLine(int baud);
+    PortError failure(PortError code);
+    PortError awaitTelnet();
+    PortError negotiate();
+    PortError setLine(int baud);
     // Takes in what the server sent, waiting until `deadline` when nothing
-    // has come: 1, 0 (nothing in time) or a negative code.
-    int pump(Clock::time_point deadline);
+    // has come: kPortOk, kPortTimeout (nothing in time) or the code of a
+    // connection that ended.
+    PortError pump(Clock::time_point deadline);
     void handle(const telnet::Event &event);
     void answer(unsigned char verb, unsigned char option);
     void sendPurge();
@@ -68,9 +69,9 @@ private:
     bool ready_ = false;
     bool telnetSeen_ = false; // the server has sent a Telnet command
     int timeoutMs_ = 5000;
-    int lastError_ = 0;
-    int lineError_ = 0;       // a line-state error not yet reported
-    unsigned char purge_ = 0; // buffers to purge, asked for by the flushes
+    PortError lastError_ = kPortOk;
+    PortError lineError_ = kPortOk; // a line-state error not yet reported
+    unsigned char purge_ = 0;       // buffers to purge, asked for by the flushes
     EventWait *wait_ = nullptr;
 
     // What the server said of each option: WILL/WONT, DO/DONT.

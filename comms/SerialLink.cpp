@@ -42,7 +42,7 @@ PortError Link::OpenDevice(const std::string &device, int baud)
         port_ = owned_.get();
         port_->setEventWait(wait_);
     }
-    const auto code = static_cast<PortError>(port_->open(device, baud));
+    const PortError code = port_->open(device, baud);
     if (code != kPortOk) {
         const PortAddressScope naming(portName_);
         sink_->portError(code);
@@ -82,7 +82,7 @@ int Link::WritePort(const char *bytes, int length)
     if (written != length) {
         const PortAddressScope naming(portName_);
         sink_->restoreCursor();
-        sink_->portError(port_->lastError() != 0 ? static_cast<PortError>(port_->lastError()) : kPortIoError);
+        sink_->portError(port_->lastError() != kPortOk ? port_->lastError() : kPortIoError);
         writeFailureReported_ = true;
     }
     return written;

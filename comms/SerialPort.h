@@ -15,18 +15,18 @@ class EventWait;
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
-    // Reads one byte within the read time-out: 1 on success, 0 when none came
-    // in time, a negative PortError code when the port failed.
-    [[nodiscard]] virtual int readByte(unsigned char *byte) = 0;
+    // Reads one byte within the read time-out: kPortOk with the byte,
+    // kPortTimeout when none came in time, else the code of the failure.
+    [[nodiscard]] virtual PortError readByte(unsigned char *byte) = 0;
     // The code of the last failure (kPortTimeout after a time-out).
-    virtual int lastError() const = 0;
+    virtual PortError lastError() const = 0;
 };
 
 class SerialPort : public ByteSource {
 public:
     // Opens `device` at `baud`, no parity, 8 data bits, 1 stop bit, no
-    // handshaking, 512-byte queues.  0 or a negative PortError code.
-    [[nodiscard]] virtual int open(const std::string &device, int baud) = 0;
+    // handshaking, 512-byte queues.  kPortOk or the code of the failure.
+    [[nodiscard]] virtual PortError open(const std::string &device, int baud) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // The time-out of the next writes and single-byte reads, in seconds.

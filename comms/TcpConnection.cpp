@@ -15,7 +15,7 @@ namespace comms {
 
 namespace {
 
-int mapSocketError(QAbstractSocket::SocketError error)
+PortError mapSocketError(QAbstractSocket::SocketError error)
 {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError: return kPortNetRefused;
@@ -50,7 +50,7 @@ TcpConnection::TcpConnection() = default;
 
 TcpConnection::~TcpConnection() = default;
 
-int TcpConnection::connect(const NetworkAddress &address, EventWait *wait)
+PortError TcpConnection::connect(const NetworkAddress &address, EventWait *wait)
 {
     close();
     socket_ = std::make_unique<QTcpSocket>();
@@ -70,7 +70,7 @@ int TcpConnection::connect(const NetworkAddress &address, EventWait *wait)
     }
     const bool gaveUp = socket_->state() != QAbstractSocket::UnconnectedState ||
                         socket_->error() == QAbstractSocket::SocketTimeoutError;
-    const int code = gaveUp ? kPortNetConnectTimeout : mapSocketError(socket_->error());
+    const PortError code = gaveUp ? kPortNetConnectTimeout : mapSocketError(socket_->error());
     close();
     return code;
 }
@@ -87,7 +87,7 @@ bool TcpConnection::connected() const
     return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
-int TcpConnection::endedCode() const
+PortError TcpConnection::endedCode() const
 {
     if (!socket_)
         return kPortNotOpen;
@@ -95,7 +95,7 @@ int TcpConnection::endedCode() const
     return e == QAbstractSocket::UnknownSocketError ? kPortNetClosed : mapSocketError(e);
 }
 
-int TcpConnection::receive(std::string *into, int timeoutMs, EventWait *wait)
+PortError TcpConnection::receive(std::string *into, int timeoutMs, EventWait *wait)
 {
     if (!socket_)
         return kPortNotOpen;
@@ -106,14 +106,14 @@ int TcpConnection::receive(std::string *into, int timeoutMs, EventWait *wait)
         ByteWaitHooks hooks;
         hooks.broken = [this] { return socket_->state() != QAbstractSocket::ConnectedState; };
         if (!WaitForBytes(*socket_, timeoutMs, wait, hooks) && socket_->bytesAvailable() == 0)
-            return connected() ? 0 : endedCode();
+            return connected() ? kPortTimeout : endedCode();
     }
     into->append(socket_->readAll().toStdString());
     acknowledgeAtOnce(*socket_);
-    return 1;
+    return kPortOk;
 }
 
-int TcpConnection::send(const std::string &bytes, int timeoutMs)
+PortError TcpConnection::send(const std::string &bytes, int timeoutMs)
 {
     if (!connected())
         return socket_ ? endedCode() : kPortNotOpen;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "NetworkAddress.h"
+#include "PortErrors.h"
 
 #include <memory>
 #include <string>
@@ -25,23 +26,23 @@ public:
     TcpConnection(const TcpConnection &) = delete;
     TcpConnection &operator=(const TcpConnection &) = delete;
 
-    // 0, or kPortNetRefused, kPortNetNoRoute, kPortNetHostNotFound,
+    // kPortOk, or kPortNetRefused, kPortNetNoRoute, kPortNetHostNotFound,
     // kPortNetConnectTimeout ...
-    int connect(const NetworkAddress &address, EventWait *wait);
+    [[nodiscard]] PortError connect(const NetworkAddress &address, EventWait *wait);
     void close();
     bool connected() const;
 
     // Appends what has arrived to *into; when nothing has, waits up to
-    // `timeoutMs` for it.  1 when bytes came, 0 when none came in time, or
-    // the negative code of a connection that ended (bytes that came before
-    // the end are handed out first).
-    int receive(std::string *into, int timeoutMs, EventWait *wait);
+    // `timeoutMs` for it.  kPortOk when bytes came, kPortTimeout when none
+    // came in time, or the code of a connection that ended (bytes that came
+    // before the end are handed out first).
+    [[nodiscard]] PortError receive(std::string *into, int timeoutMs, EventWait *wait);
     // Writes all of `bytes` in one piece and waits until they have left.
-    // 0 or a negative code.
-    int send(const std::string &bytes, int timeoutMs);
+    // kPortOk or the code of the failure.
+    [[nodiscard]] PortError send(const std::string &bytes, int timeoutMs);
 
 private:
-    int endedCode() const;
+    PortError endedCode() const;
 
     // Made by connect(): a socket belongs to the thread that opens it.
     std::unique_ptr<QTcpSocket> socket_;

@@ -6,23 +6,24 @@
 #include "TelnetCodec.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace comms {
 
-int TcpPort::failure(int code)
+PortError TcpPort::failure(PortError code)
 {
     lastError_ = code;
     return code;
 }
 
-int TcpPort::open(const std::string &address, int /*baud: the server's*/)
+PortError TcpPort::open(const std::string &address, int /*baud: the server's*/)
 {
     close();
     lastError_ = kPortOk;
     NetworkAddress where;
     if (!ParseNetworkAddress(address, &where) || where.scheme != NetworkScheme::Socket)
         return failure(kPortBadAddress);
-    if (const int code = connection_.connect(where, wait_); code != kPortOk)
+    if (const PortError code = connection_.connect(where, wait_); code != kPortOk)
         return failure(code);
     ready_ = true;
     return kPortOk;
@@ -52,7 +53,7 @@ void TcpPort::flushInput()
     if (!ready_)
         return;
     std::string dropped;
-    connection_.receive(&dropped, 0, nullptr);
+    std::ignore = connection_.receive(&dropped, 0, nullptr); // an ended connection shows at the next read
     telnetSeen_ = telnetSeen_ || telnet::HoldsNegotiation(dropped);
     data_.clear();
     taken_ = 0;
@@ -64,7 +65,7 @@ int TcpPort::write(const char *data, int length)
         failure(kPortNotOpen);
         return 0;
     }
-    if (const int code = connection_.send(std::string(data, static_cast<size_t>(length)), timeoutMs_);
+    if (const PortError code = connection_.send(std::string(data, static_cast<size_t>(length)), timeoutMs_);
         code != kPortOk) {
         failure(code);
         return 0;
@@ -72,24 +73,22 @@ int TcpPort::write(const char *data, int length)
     return length;
 }
 
-int TcpPort::readByte(unsigned char *byte)
+PortError TcpPort::readByte(unsigned char *byte)
 {
     if (!ready_)
         return failure(kPortNotOpen);
     if (taken_ >= data_.size()) {
         data_.clear();
         taken_ = 0;
-        const int got = connection_.receive(&data_, timeoutMs_, wait_);
-        if (got < 0)
+        const PortError got = connection_.receive(&data_, timeoutMs_, wait_);
+        if (got != kPortOk && got != kPortTimeout)
             return failure(got);
-        if (got == 0 || data_.empty()) {
-            failure(kPortTimeout);
-            return 0;
-        }
+        if (got == kPortTimeout || data_.empty())
+            return failure(kPortTimeout);
         telnetSeen_ = telnetSeen_ || telnet::HoldsNegotiation(data_);
     }
     *byte = static_cast<unsigned char>(data_[taken_++]);
-    return 1;
+    return kPortOk;
 }
 
 PortError TcpPort::explainReplyFailure(PortError code) const

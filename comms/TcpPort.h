@@ -14,20 +14,20 @@ namespace comms {
 
 class TcpPort final : public SerialPort {
 public:
-    int open(const std::string &address, int baud) override;
+    PortError open(const std::string &address, int baud) override;
     void close() override;
     bool isOpen() const override;
     void setTimeout(double seconds) override;
     void flushInput() override;
     void flushOutput() override {} // a write leaves at once: nothing waits to go
     int write(const char *data, int length) override;
-    int readByte(unsigned char *byte) override;
-    int lastError() const override { return lastError_; }
+    PortError readByte(unsigned char *byte) override;
+    PortError lastError() const override { return lastError_; }
     PortError explainReplyFailure(PortError code) const override;
     void setEventWait(EventWait *wait) override { wait_ = wait; }
 
 private:
-    int failure(int code);
+    PortError failure(PortError code);
 
     TcpConnection connection_;
     std::string data_;
@@ -36,7 +36,7 @@ private:
     // The server sent Telnet commands: it wants rfc2217://, not socket://.
     bool telnetSeen_ = false;
     int timeoutMs_ = 5000;
-    int lastError_ = 0;
+    PortError lastError_ = kPortOk;
     EventWait *wait_ = nullptr;
 };
 

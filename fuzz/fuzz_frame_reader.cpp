@@ -11,14 +11,14 @@ namespace {
 class Bytes : public comms::ByteSource {
 public:
     Bytes(const uint8_t *data, size_t size) : data_(data), size_(size) {}
-    int readByte(unsigned char *byte) override
+    comms::PortError readByte(unsigned char *byte) override
     {
         if (at_ >= size_)
-            return 0;
+            return comms::kPortTimeout;
         *byte = data_[at_++];
-        return 1;
+        return comms::kPortOk;
     }
-    int lastError() const override { return comms::kPortTimeout; }
+    comms::PortError lastError() const override { return comms::kPortTimeout; }
 
 private:
     const uint8_t *data_;

@@ -29,21 +29,24 @@ namespace {
 // Bytes in memory, then a time-out (or a port failure) when they run out.
 class MemorySource : public ByteSource {
 public:
-    MemorySource(QByteArray bytes, int endCode = 0) : bytes_(std::move(bytes)), endCode_(endCode) {}
-    int readByte(unsigned char *byte) override
+    // endCode 0: the bytes end in a time-out.
+    MemorySource(QByteArray bytes, int endCode)
+        : bytes_(std::move(bytes)), end_(endCode == 0 ? kPortTimeout : PortError(endCode))
+    {}
+    PortError readByte(unsigned char *byte) override
     {
         if (at_ >= bytes_.size())
-            return endCode_;
+            return end_;
         *byte = static_cast<unsigned char>(bytes_[at_++]);
-        return 1;
+        return kPortOk;
     }
-    int lastError() const override { return endCode_ < 0 ? endCode_ : kPortTimeout; }
+    PortError lastError() const override { return end_; }
     qsizetype consumed() const { return at_; }
 
 private:
     QByteArray bytes_;
     qsizetype at_ = 0;
-    int endCode_;
+    PortError end_;
 };
 
 // A pty whose far end answers every command with "%" and then one byte
