@@ -150,6 +150,31 @@ private slots:
         QVERIFY(!lines.contains(german_ ? english : german));
     }
 
+    // What a screen reader says of a control is in the user's language too.
+    void accessibleWords_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("name"); // the name, else the description
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("tab name") << "MAIN_TAB" << true << "Pages"
+                                  << "Seiten";
+        QTest::newRow("button") << "INPUT_GET" << false << "Reads every setting from the meter"
+                                << "Liest alle Einstellungen aus dem Gerät";
+        QTest::newRow("check box") << "INPUT_HIGH_ALARM_ON" << false << "Switches the high alarm on"
+                                   << "Schaltet den oberen Alarm ein";
+    }
+    void accessibleWords()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, name);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const QWidget *w = testing::mainWindow()->findChild<QWidget *>(control);
+        QVERIFY(w);
+        QCOMPARE(name ? w->accessibleName() : w->accessibleDescription(), german_ ? german : english);
+    }
+
     // Qt's own buttons on the one popup seam's dialogs.
     void popupButtons()
     {

@@ -2,6 +2,505 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ControlWords</name>
+    <message>
+        <source>Sets up and calibrates a QX-2700 process meter</source>
+        <translation>Richtet ein QX-2700-Prozessanzeigegerät ein und kalibriert es</translation>
+    </message>
+    <message>
+        <source>What the program did last</source>
+        <translation>Was das Programm zuletzt getan hat</translation>
+    </message>
+    <message>
+        <source>Saves the program settings and quits</source>
+        <translation>Speichert die Programmeinstellungen und beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>The program&apos;s pages</source>
+        <translation>Die Seiten des Programms</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Calibrates the meter&apos;s input points and cold junction</source>
+        <translation>Kalibriert die Eingangspunkte und die Vergleichsstelle des Geräts</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s input settings</source>
+        <translation>Die Eingangseinstellungen des Geräts</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Settings summary and configuration files</source>
+        <translation>Übersicht der Einstellungen und Konfigurationsdateien</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Serial port and program options</source>
+        <translation>Serielle Schnittstelle und Programmoptionen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>How to use the program</source>
+        <translation>Wie das Programm bedient wird</translation>
+    </message>
+    <message>
+        <source>Thermocouple calibration points</source>
+        <translation>Kalibrierpunkte Thermoelement</translation>
+    </message>
+    <message>
+        <source>Pick the thermocouple point; the last one calibrated is shown in dark red</source>
+        <translation>Wählen Sie den Thermoelementpunkt; der zuletzt kalibrierte steht in Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Current calibration points</source>
+        <translation>Kalibrierpunkte Strom</translation>
+    </message>
+    <message>
+        <source>Pick the current point; the last one calibrated is shown in dark red</source>
+        <translation>Wählen Sie den Strompunkt; der zuletzt kalibrierte steht in Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Voltage calibration points</source>
+        <translation>Kalibrierpunkte Spannung</translation>
+    </message>
+    <message>
+        <source>Pick the voltage point; the last one calibrated is shown in dark red</source>
+        <translation>Wählen Sie den Spannungspunkt; der zuletzt kalibrierte steht in Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Calibrate thermocouple point</source>
+        <translation>Thermoelementpunkt kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrates the chosen thermocouple point with its signal applied</source>
+        <translation>Kalibriert den gewählten Thermoelementpunkt bei angelegtem Signal</translation>
+    </message>
+    <message>
+        <source>Calibrate current point</source>
+        <translation>Strompunkt kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrates the chosen current point with its signal applied</source>
+        <translation>Kalibriert den gewählten Strompunkt bei angelegtem Signal</translation>
+    </message>
+    <message>
+        <source>Calibrate voltage point</source>
+        <translation>Spannungspunkt kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrates the chosen voltage point with its signal applied</source>
+        <translation>Kalibriert den gewählten Spannungspunkt bei angelegtem Signal</translation>
+    </message>
+    <message>
+        <source>Calibrates the cold junction by the meter&apos;s own reading</source>
+        <translation>Kalibriert die Vergleichsstelle nach der eigenen Messung des Geräts</translation>
+    </message>
+    <message>
+        <source>Calibrates the cold junction at the reference temperature</source>
+        <translation>Kalibriert die Vergleichsstelle bei der Referenztemperatur</translation>
+    </message>
+    <message>
+        <source>The reference temperature in degrees Celsius</source>
+        <translation>Die Referenztemperatur in Grad Celsius</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s TCD value after a cold junction calibration</source>
+        <translation>Der TCD-Wert des Geräts nach einer Kalibrierung der Vergleichsstelle</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s TCJ value after a cold junction calibration</source>
+        <translation>Der TCJ-Wert des Geräts nach einer Kalibrierung der Vergleichsstelle</translation>
+    </message>
+    <message>
+        <source>Calibration record</source>
+        <translation>Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>The open record&apos;s references, readings and verdicts</source>
+        <translation>Referenzen, Anzeigen und Bewertungen des offenen Protokolls</translation>
+    </message>
+    <message>
+        <source>Reference standards</source>
+        <translation>Referenznormale</translation>
+    </message>
+    <message>
+        <source>The reference standards of the register, with their due dates</source>
+        <translation>Die Referenznormale des Verzeichnisses mit ihren Fälligkeitsdaten</translation>
+    </message>
+    <message>
+        <source>Starts a calibration record: references, decision rule and meter</source>
+        <translation>Beginnt ein Kalibrierprotokoll: Referenzen, Entscheidungsregel und Gerät</translation>
+    </message>
+    <message>
+        <source>The calibration record open now</source>
+        <translation>Das jetzt offene Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>The point whose readings are typed</source>
+        <translation>Der Punkt, dessen Anzeigen eingegeben werden</translation>
+    </message>
+    <message>
+        <source>The ID of the reference standard applied at this point</source>
+        <translation>Die ID des an diesem Punkt angelegten Referenznormals</translation>
+    </message>
+    <message>
+        <source>The input this point stands for</source>
+        <translation>Der Eingangswert, für den dieser Punkt steht</translation>
+    </message>
+    <message>
+        <source>The value the reference standard applies</source>
+        <translation>Der Wert, den das Referenznormal anlegt</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s reading before calibrating, from its display</source>
+        <translation>Die Anzeige des Geräts vor dem Kalibrieren, von seinem Display</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s reading after calibrating, from its display</source>
+        <translation>Die Anzeige des Geräts nach dem Kalibrieren, von seinem Display</translation>
+    </message>
+    <message>
+        <source>Keeps the point&apos;s readings in the record</source>
+        <translation>Übernimmt die Anzeigen des Punkts ins Protokoll</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Bewertungen</translation>
+    </message>
+    <message>
+        <source>Each point&apos;s errors and verdict, and the overall verdict</source>
+        <translation>Abweichungen und Bewertung jedes Punkts und die Gesamtbewertung</translation>
+    </message>
+    <message>
+        <source>Remarks for the certificate</source>
+        <translation>Bemerkungen für den Kalibrierschein</translation>
+    </message>
+    <message>
+        <source>Closes the record and saves its certificate as a PDF</source>
+        <translation>Schließt das Protokoll und speichert seinen Kalibrierschein als PDF</translation>
+    </message>
+    <message>
+        <source>Starts a calibration record</source>
+        <translation>Beginnt ein Kalibrierprotokoll</translation>
+    </message>
+    <message>
+        <source>The IDs of the reference standards used, from the register</source>
+        <translation>Die IDs der verwendeten Referenznormale aus dem Verzeichnis</translation>
+    </message>
+    <message>
+        <source>How a point&apos;s verdict is decided</source>
+        <translation>Wie die Bewertung eines Punkts entschieden wird</translation>
+    </message>
+    <message>
+        <source>Three numbers: percent of span, percent of reading, display units</source>
+        <translation>Drei Zahlen: Prozent der Spanne, Prozent der Anzeige, Anzeigeschritte</translation>
+    </message>
+    <message>
+        <source>The span of the input&apos;s range, in the units of the values</source>
+        <translation>Die Spanne des Eingangsbereichs in der Einheit der Werte</translation>
+    </message>
+    <message>
+        <source>One step of the meter&apos;s display</source>
+        <translation>Ein Schritt der Anzeige des Geräts</translation>
+    </message>
+    <message>
+        <source>The units of the readings, such as mV, mA or °C</source>
+        <translation>Die Einheit der Anzeigen, etwa mV, mA oder °C</translation>
+    </message>
+    <message>
+        <source>The record&apos;s certificate number; each number names one record</source>
+        <translation>Die Kalibrierscheinnummer des Protokolls; jede Nummer benennt ein Protokoll</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s tag in the plant</source>
+        <translation>Die Kennung des Geräts in der Anlage</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s serial number</source>
+        <translation>Die Seriennummer des Geräts</translation>
+    </message>
+    <message>
+        <source>The site of the meter</source>
+        <translation>Der Standort des Geräts</translation>
+    </message>
+    <message>
+        <source>Where the meter is installed</source>
+        <translation>Wo das Gerät eingebaut ist</translation>
+    </message>
+    <message>
+        <source>The ambient temperature in degrees Celsius</source>
+        <translation>Die Umgebungstemperatur in Grad Celsius</translation>
+    </message>
+    <message>
+        <source>The relative humidity in percent</source>
+        <translation>Die relative Luftfeuchte in Prozent</translation>
+    </message>
+    <message>
+        <source>Who calibrates</source>
+        <translation>Wer kalibriert</translation>
+    </message>
+    <message>
+        <source>Who approves the certificate</source>
+        <translation>Wer den Kalibrierschein freigibt</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Why the record could not be started</source>
+        <translation>Warum das Protokoll nicht begonnen werden konnte</translation>
+    </message>
+    <message>
+        <source>Starts the record</source>
+        <translation>Beginnt das Protokoll</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without a record</source>
+        <translation>Schließt den Dialog ohne Protokoll</translation>
+    </message>
+    <message>
+        <source>Thermocouple, DC voltage or DC current input; a change goes to the meter</source>
+        <translation>Eingang Thermoelement, Gleichspannung oder Gleichstrom; eine Änderung geht an das Gerät</translation>
+    </message>
+    <message>
+        <source>The thermocouple type; a change goes to the meter</source>
+        <translation>Der Thermoelementtyp; eine Änderung geht an das Gerät</translation>
+    </message>
+    <message>
+        <source>Decimal places the meter shows</source>
+        <translation>Nachkommastellen, die das Gerät anzeigt</translation>
+    </message>
+    <message>
+        <source>Thermocouple engineering units</source>
+        <translation>Anzeigeeinheit Thermoelement</translation>
+    </message>
+    <message>
+        <source>Units for thermocouple input; the unit in use is ticked on dark red</source>
+        <translation>Einheiten für den Thermoelementeingang; die verwendete ist auf Dunkelrot abgehakt</translation>
+    </message>
+    <message>
+        <source>Units for voltage and current input; the unit in use is ticked on dark red</source>
+        <translation>Einheiten für Spannungs- und Stromeingang; die verwendete ist auf Dunkelrot abgehakt</translation>
+    </message>
+    <message>
+        <source>Preset voltage input ranges</source>
+        <translation>Vorgaben für den Spannungseingangsbereich</translation>
+    </message>
+    <message>
+        <source>Preset current input ranges</source>
+        <translation>Vorgaben für den Stromeingangsbereich</translation>
+    </message>
+    <message>
+        <source>Top of the voltage input range in volts</source>
+        <translation>Ende des Spannungseingangsbereichs in Volt</translation>
+    </message>
+    <message>
+        <source>Bottom of the voltage input range in volts</source>
+        <translation>Anfang des Spannungseingangsbereichs in Volt</translation>
+    </message>
+    <message>
+        <source>Top of the current input range in milliamperes</source>
+        <translation>Ende des Stromeingangsbereichs in Milliampere</translation>
+    </message>
+    <message>
+        <source>Bottom of the current input range in milliamperes</source>
+        <translation>Anfang des Stromeingangsbereichs in Milliampere</translation>
+    </message>
+    <message>
+        <source>Reading shown at the top of the input range</source>
+        <translation>Anzeige am Ende des Eingangsbereichs</translation>
+    </message>
+    <message>
+        <source>Reading shown at the bottom of the input range</source>
+        <translation>Anzeige am Anfang des Eingangsbereichs</translation>
+    </message>
+    <message>
+        <source>High alarm set point</source>
+        <translation>Schaltpunkt oberer Alarm</translation>
+    </message>
+    <message>
+        <source>Low alarm set point</source>
+        <translation>Schaltpunkt unterer Alarm</translation>
+    </message>
+    <message>
+        <source>Switches the high alarm on</source>
+        <translation>Schaltet den oberen Alarm ein</translation>
+    </message>
+    <message>
+        <source>Switches the low alarm on</source>
+        <translation>Schaltet den unteren Alarm ein</translation>
+    </message>
+    <message>
+        <source>Alarm deadband, panel-mount meters only</source>
+        <translation>Alarmhysterese, nur Schalttafelgeräte</translation>
+    </message>
+    <message>
+        <source>Thermocouple offset in whole degrees, panel-mount meters only</source>
+        <translation>Thermoelement-Offset in ganzen Grad, nur Schalttafelgeräte</translation>
+    </message>
+    <message>
+        <source>Which thermocouple settings need a panel-mount meter</source>
+        <translation>Welche Thermoelement-Einstellungen ein Schalttafelgerät brauchen</translation>
+    </message>
+    <message>
+        <source>Reads every setting from the meter</source>
+        <translation>Liest alle Einstellungen aus dem Gerät</translation>
+    </message>
+    <message>
+        <source>Writes these settings to the meter, after a confirmation</source>
+        <translation>Schreibt diese Einstellungen nach einer Bestätigung in das Gerät</translation>
+    </message>
+    <message>
+        <source>Restores the meter&apos;s factory settings, after a confirmation</source>
+        <translation>Stellt nach einer Bestätigung die Werkseinstellungen des Geräts wieder her</translation>
+    </message>
+    <message>
+        <source>Says that the page does not show the meter&apos;s own settings yet</source>
+        <translation>Sagt, dass die Seite die Einstellungen des Geräts noch nicht zeigt</translation>
+    </message>
+    <message>
+        <source>The settings in words, as a file stores them</source>
+        <translation>Die Einstellungen in Worten, wie eine Datei sie speichert</translation>
+    </message>
+    <message>
+        <source>The configuration file loaded or saved last</source>
+        <translation>Die zuletzt geladene oder gespeicherte Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Loads settings from a configuration file</source>
+        <translation>Lädt Einstellungen aus einer Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Saves the settings shown to a configuration file</source>
+        <translation>Speichert die gezeigten Einstellungen in eine Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Compares the settings shown with the meter&apos;s</source>
+        <translation>Vergleicht die gezeigten Einstellungen mit denen des Geräts</translation>
+    </message>
+    <message>
+        <source>Prints the settings to a PDF report</source>
+        <translation>Druckt die Einstellungen in einen PDF-Bericht</translation>
+    </message>
+    <message>
+        <source>The serial port the meter is on</source>
+        <translation>Die serielle Schnittstelle, an der das Gerät hängt</translation>
+    </message>
+    <message>
+        <source>A device server&apos;s address, instead of a serial port</source>
+        <translation>Die Adresse eines Geräteservers statt einer seriellen Schnittstelle</translation>
+    </message>
+    <message>
+        <source>The line&apos;s speed</source>
+        <translation>Die Geschwindigkeit der Leitung</translation>
+    </message>
+    <message>
+        <source>Plays the intro without sound</source>
+        <translation>Spielt das Intro ohne Ton</translation>
+    </message>
+    <message>
+        <source>Keeps a log of the traffic with the meter</source>
+        <translation>Schreibt den Datenverkehr mit dem Gerät in eine Logdatei</translation>
+    </message>
+    <message>
+        <source>Seconds between the meter&apos;s own reports</source>
+        <translation>Sekunden zwischen den eigenen Meldungen des Geräts</translation>
+    </message>
+    <message>
+        <source>Sends the talk interval to the meter</source>
+        <translation>Sendet das Sendeintervall an das Gerät</translation>
+    </message>
+    <message>
+        <source>Opens the calibration page after the calibration password</source>
+        <translation>Öffnet die Kalibrierseite nach dem Kalibrierpasswort</translation>
+    </message>
+    <message>
+        <source>Opens a window that shows the traffic with the meter as it happens</source>
+        <translation>Öffnet ein Fenster, das den Datenverkehr mit dem Gerät laufend zeigt</translation>
+    </message>
+    <message>
+        <source>Asks for the calibration password</source>
+        <translation>Fragt nach dem Kalibrierpasswort</translation>
+    </message>
+    <message>
+        <source>The calibration password, at most six characters</source>
+        <translation>Das Kalibrierpasswort, höchstens sechs Zeichen</translation>
+    </message>
+    <message>
+        <source>Opens the calibration page if the password is right</source>
+        <translation>Öffnet die Kalibrierseite, wenn das Passwort stimmt</translation>
+    </message>
+    <message>
+        <source>Leaves the calibration page locked</source>
+        <translation>Lässt die Kalibrierseite gesperrt</translation>
+    </message>
+    <message>
+        <source>Whether the password was taken</source>
+        <translation>Ob das Passwort angenommen wurde</translation>
+    </message>
+    <message>
+        <source>The traffic with the meter as it happens</source>
+        <translation>Der Datenverkehr mit dem Gerät, laufend</translation>
+    </message>
+    <message>
+        <source>Each command sent and each reply or error, with its time; select to copy</source>
+        <translation>Jeder gesendete Befehl und jede Antwort oder jeder Fehler mit Uhrzeit; zum Kopieren markieren</translation>
+    </message>
+    <message>
+        <source>Empties the traffic shown</source>
+        <translation>Leert den gezeigten Datenverkehr</translation>
+    </message>
+    <message>
+        <source>Closes the traffic window</source>
+        <translation>Schließt das Fenster „Datenverkehr“</translation>
+    </message>
+    <message>
+        <source>The program&apos;s start</source>
+        <translation>Der Start des Programms</translation>
+    </message>
+    <message>
+        <source>Quillspan</source>
+        <translation>Quillspan</translation>
+    </message>
+    <message>
+        <source>The intro animation</source>
+        <translation>Die Introanimation</translation>
+    </message>
+    <message>
+        <source>The intro&apos;s clock</source>
+        <translation>Die Uhr des Intros</translation>
+    </message>
+    <message>
+        <source>The program&apos;s banner</source>
+        <translation>Das Banner des Programms</translation>
+    </message>
+    <message>
+        <source>Wrong password. Type it again.</source>
+        <translation>Falsches Passwort. Bitte erneut eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>PDF documents</source>
