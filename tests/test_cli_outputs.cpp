@@ -4,6 +4,7 @@
 // names a spreadsheet shows as text; a large audit's PDF complete; and a
 // manifest with a NUL byte refused with the whole reason.
 #include "support/CliProcess.h"
+#include "support/SmallDisk.h"
 
 #include "cli/CsvText.h"
 #include "cli/FleetAuditSheet.h"
@@ -12,7 +13,6 @@
 #include "files/SettingsFileIO.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,14 +21,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 using testing::CliResult;
 using testing::deviceOf;
 using testing::runCli;
@@ -36,8 +28,6 @@ using testing::startSimMeter;
 using Meter = std::unique_ptr<sim::MeterSimulator>;
 
 namespace {
-
-constexpr qint64 kPage = 4096;
 
 QString writeText(const QString &path, const QByteArray &text)
 {
@@ -52,54 +42,6 @@ QByteArray readText(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// A 64 KiB tmpfs mounted at `folder` and filled by one file, "filler", up
-// to `freePages` pages: a real full disk.  Unmounted when it goes.
-class FullDisk {
-public:
-    FullDisk(const QString &folder, int freePages) : folder_(folder)
-    {
-        QDir().mkpath(folder);
-        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
-            why_ = QString("mount tmpfs on %1: %2 (run as root)").arg(folder, std::strerror(errno));
-            return;
-        }
-        mounted_ = true;
-        const int fd = ::open(QFile::encodeName(filler()).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const QByteArray page(kPage, 'x');
-        qint64 size = 0;
-        while (::write(fd, page.constData(), page.size()) == page.size())
-            size += page.size();
-        if (fd < 0 || ::ftruncate(fd, size - freePages * kPage) != 0 || ::close(fd) != 0)
-            why_ = "cannot fill the tmpfs: " + QString(std::strerror(errno));
-        struct statvfs fs {};
-        if (why_.isEmpty() && (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0 ||
-                               qint64(fs.f_bavail) * qint64(fs.f_bsize) != freePages * kPage))
-            why_ = QString("the tmpfs has %1 bytes free, not %2").arg(fs.f_bavail * fs.f_bsize).arg(freePages * kPage);
-    }
-    ~FullDisk()
-    {
-        if (mounted_)
-            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-    }
-    QString why() const { return why_; } // empty when ready
-    QString filler() const { return QDir(folder_).filePath("filler"); }
-    // Every file on it but the filler, by its path under the disk.
-    QStringList files() const
-    {
-        QStringList found;
-        for (QDirIterator it(folder_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
-            found.append(QDir(folder_).relativeFilePath(it.next()));
-        found.removeAll("filler");
-        found.sort();
-        return found;
-    }
-
-private:
-    QString folder_;
-    bool mounted_ = false;
-    QString why_;
-};
 
 // An audit of `meters` meters: in turn not read, as the manifest says, and
 // drifted in two fields; tags "TT-<n>".
@@ -180,8 +122,8 @@ private slots:
                                                       .arg(deviceOf(a), deviceOf(b))
                                                       .toUtf8());
         const QString disk = dir_.filePath("disk");
-        const FullDisk full(disk, freePages);
-        QVERIFY2(full.why().isEmpty(), qPrintable(full.why()));
+        testing::SmallDisk full(disk);
+        QVERIFY2(full.fill(freePages), qPrintable(full.why()));
         args.replaceInStrings("DISK", disk).replaceInStrings("PLANT", plant).replaceInStrings("PORT", deviceOf(a));
 
         const CliResult r = runCli(args);

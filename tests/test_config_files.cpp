@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Configuration files: the codec, saving and loading through the Config page.
+#include "support/SmallDisk.h"
 #include "support/WindowFixture.h"
 
 #include "editor/DeviceSettings.h"
@@ -21,7 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mount.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -474,18 +475,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("kept.qsf");
-        bool mounted = false;
+        std::optional<testing::SmallDisk> disk;
         if (::geteuid() == 0) {
-            if (::mount("quillspan-test", dir.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-                QSKIP("cannot mount a small file system here");
-            mounted = true;
+            disk.emplace(dir.path());
+            QVERIFY2(disk->why().isEmpty(), qPrintable(disk->why()));
         }
         const QByteArray old = fileText(SettingsArray{});
         writeFile(path, old);
-        if (mounted)
-            QCOMPARE(::mount("quillspan-test", dir.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                             nullptr),
-                     0);
+        if (disk)
+            QVERIFY(disk->makeReadOnly());
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         testing::session().settingsArray.fill(7.0f);
@@ -498,8 +496,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), old);
         f.close();
-        if (mounted)
-            QCOMPARE(::umount(dir.path().toLocal8Bit().constData()), 0);
+        if (disk)
+            disk.reset();
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         for (int page : {inputPage, configPage, portPage})

@@ -9,6 +9,7 @@
 #include "files/window/Report.h"
 #include "shell/SettingsStore.h"
 #include "shell/window/WindowState.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include <dlfcn.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -111,9 +111,8 @@ private slots:
     void reportOnAFullDiskRefused()
     {
         const QString where = folder("full");
-        QVERIFY2(::mount("quillspan-test", QFile::encodeName(where).constData(), "tmpfs", 0, "size=64k") == 0,
-                 "a small tmpfs is needed");
-        const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(where).constData()); });
+        testing::SmallDisk disk(where);
+        QVERIFY2(disk.why().isEmpty(), qPrintable(disk.why()));
         const QString report = QDir(where).filePath("r.pdf");
         QVERIFY(files::window::WriteReportPdf(report.toStdString(), {}));
         QFile first(report);
@@ -121,12 +120,7 @@ private slots:
         const QByteArray before = first.readAll();
         first.close();
 
-        QFile filler(QDir(where).filePath("filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(1024, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
+        QVERIFY2(disk.fill(), qPrintable(disk.why()));
 
         QVERIFY(!files::window::WriteReportPdf(report.toStdString(), {}));
         QVERIFY(first.open(QIODevice::ReadOnly));

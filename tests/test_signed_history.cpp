@@ -5,6 +5,7 @@
 // on a full disk that leave the chain whole, and the data and config
 // folders that relative XDG variables do not move.
 #include "support/CliProcess.h"
+#include "support/SmallDisk.h"
 #include "support/WindowFixture.h"
 
 #include "device/window/ConfigWrite.h"
@@ -30,7 +31,6 @@
 #include <atomic>
 #include <csignal>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 using testing::CliResult;
@@ -272,10 +272,8 @@ private slots:
     void fullDiskLeavesNothing()
     {
         const QString where = dir_.filePath("small");
-        QVERIFY(QDir().mkpath(where));
-        QVERIFY2(::mount("quillspan-test", where.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") == 0,
-                 "a small tmpfs is needed");
-        const auto unmount = qScopeGuard([&] { ::umount(where.toLocal8Bit().constData()); });
+        testing::SmallDisk disk(where);
+        QVERIFY2(disk.why().isEmpty(), qPrintable(disk.why()));
         const QString history = where + "/Quillspan/history.jsonl";
         qputenv("QUILLSPAN_SIGNING_KEY", key_.toUtf8());
         qputenv("XDG_DATA_HOME", where.toUtf8());
@@ -286,12 +284,7 @@ private slots:
         const QByteArray before = readText(history);
 
         // Every page the file system has left, taken.
-        QFile filler(where + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(1024, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
+        QVERIFY2(disk.fill(), qPrintable(disk.why()));
 
         // A record longer than what is left of the history's last page.
         std::string why;
@@ -313,7 +306,7 @@ private slots:
         QCOMPARE(talk.err.count("not recorded in the history"), 1);
         QCOMPARE(runCli({"history", "verify", "--key", publicKey(), history}).status, 0);
 
-        QVERIFY(filler.remove());
+        QVERIFY(disk.empty());
         QVERIFY(files::AppendChangeRecord(
             files::RecordFor(files::kTalkIntervalSet, "/dev/ttyS0", 6.5f, {"TIS4"}, std::string(6000, 'x'))));
         const CliResult r = runCli({"history", "verify", "--key", publicKey(), history});
