@@ -100,6 +100,12 @@ def main():
         doc = subprocess.run(['ansible-doc', 'quillspan.meters.meter'], env=env, capture_output=True, text=True)
         check(doc.returncode == 0 and 'talkInterval' in doc.stdout and 'RETURN VALUES' in doc.stdout,
               'ansible-doc quillspan.meters.meter: ' + doc.stderr)
+        # The options the modules share come from the collection's doc fragments.
+        for module, options in (('meter', ('- baud', '- cli')), ('meter_info', ('- baud', '- cli', '= port')),
+                                ('meter_backup', ('- baud', '- cli', '= port', '= dest'))):
+            doc = subprocess.run(['ansible-doc', 'quillspan.meters.' + module], env=env, capture_output=True, text=True)
+            check(doc.returncode == 0 and all(o in doc.stdout for o in options),
+                  'ansible-doc quillspan.meters.%s names %s: %s' % (module, ', '.join(options), doc.stderr))
     if failures:
         sys.exit('%d checks failed' % len(failures))
     print('collection test: all checks passed')

@@ -25,6 +25,8 @@ description:
 version_added: "1.0.0"
 author:
   - Quillspan developers
+extends_documentation_fragment:
+  - quillspan.meters.connection
 options:
   port:
     description:
@@ -79,15 +81,6 @@ options:
       tag:
         description: As the module's C(tag); unique among C(meters). Defaults to C(port).
         type: str
-  baud:
-    description: The serial line's baud rate (of every meter the task names).
-    type: int
-    default: 9600
-  cli:
-    description:
-      - The C(quillspan-cli) program to run. Without it, the environment
-        variable C(QUILLSPAN_CLI), then the managed machine's C(PATH).
-    type: path
 notes:
   - Supports check mode and diff mode.
   - The history is the one C(quillspan-cli) keeps for the remote user

@@ -19,26 +19,14 @@ description:
 version_added: "1.0.0"
 author:
   - Quillspan developers
+extends_documentation_fragment:
+  - quillspan.meters.connection
+  - quillspan.meters.connection.one_meter
 options:
-  port:
-    description:
-      - The meter's serial device on the managed machine or its device server
-        (C(rfc2217://HOST:PORT), C(socket://HOST:PORT)).
-    type: str
-    required: true
   dest:
     description: Where the C(.qsf) file goes on the managed machine; its folder must exist.
     type: path
     required: true
-  baud:
-    description: The serial line's baud rate.
-    type: int
-    default: 9600
-  cli:
-    description:
-      - The C(quillspan-cli) program to run. Without it, the environment
-        variable C(QUILLSPAN_CLI), then the managed machine's C(PATH).
-    type: path
 notes:
   - Supports check mode (the meter is read, the file is not written).
 attributes:

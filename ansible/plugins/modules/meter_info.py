@@ -16,22 +16,9 @@ description:
 version_added: "1.0.0"
 author:
   - Quillspan developers
-options:
-  port:
-    description:
-      - The meter's serial device on the managed machine or its device server
-        (C(rfc2217://HOST:PORT), C(socket://HOST:PORT)).
-    type: str
-    required: true
-  baud:
-    description: The serial line's baud rate.
-    type: int
-    default: 9600
-  cli:
-    description:
-      - The C(quillspan-cli) program to run. Without it, the environment
-        variable C(QUILLSPAN_CLI), then the managed machine's C(PATH).
-    type: path
+extends_documentation_fragment:
+  - quillspan.meters.connection
+  - quillspan.meters.connection.one_meter
 notes:
   - Supports check mode; it changes nothing either way.
 attributes:
