@@ -6,6 +6,9 @@
 #include "comms/PortNames.h"
 #include "texts/DoctorTexts.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,26 +28,66 @@ std::string modemManagerRule(const DoctorNote &n)
     return "ATTRS{idVendor}==\"" + vendor + "\", ATTRS{idProduct}==\"" + product + "\", ENV{ID_MM_DEVICE_IGNORE}=\"1\"";
 }
 
-std::string words(const DoctorNote &n)
+std::string words(const DoctorNote &n, texts::Say say)
 {
     using namespace texts;
     const std::string port = comms::PortDisplayName(n.device);
     const auto &d = n.details;
     switch (n.finding) {
-    case DoctorFinding::NoSuchDevice: return Tr(kDoctorNoSuchDevice, {port});
-    case DoctorFinding::NotSerial: return Tr(kDoctorNotSerial, {port});
-    case DoctorFinding::NotInGroup: return Tr(kDoctorNotInGroup, {port, d[0], d[1]});
-    case DoctorFinding::GroupNotActive: return Tr(kDoctorGroupNotActive, {port, d[0], d[1]});
-    case DoctorFinding::NoAccess: return Tr(kDoctorNoAccess, {port, d[0], port.substr(port.rfind('/') + 1)});
-    case DoctorFinding::HeldBy: return Tr(kDoctorHeldBy, {port, d[0].empty() ? "?" : d[0], d[1]});
-    case DoctorFinding::StaleLock: return Tr(kDoctorStaleLock, {port, d[0]});
-    case DoctorFinding::Brltty: return d[1].empty() ? Tr(kDoctorBrlttyRuns, {d[0]}) : Tr(kDoctorBrltty, {d[0], d[1]});
-    case DoctorFinding::ModemManager: return Tr(kDoctorModemManager, {port, modemManagerRule(n)});
-    case DoctorFinding::LatencyTimer: return Tr(kDoctorLatency, {port, d[0], d[1]});
-    case DoctorFinding::UnstableName: return Tr(kDoctorUnstableName, {port, d[0]});
-    case DoctorFinding::NoPortFound: return Tr(kDoctorNoPort);
+    case DoctorFinding::NoSuchDevice: return say(kDoctorNoSuchDevice, {port});
+    case DoctorFinding::NotSerial: return say(kDoctorNotSerial, {port});
+    case DoctorFinding::NotInGroup: return say(kDoctorNotInGroup, {port, d[0], d[1]});
+    case DoctorFinding::GroupNotActive: return say(kDoctorGroupNotActive, {port, d[0], d[1]});
+    case DoctorFinding::NoAccess: return say(kDoctorNoAccess, {port, d[0], port.substr(port.rfind('/') + 1)});
+    case DoctorFinding::HeldBy: return say(kDoctorHeldBy, {port, d[0].empty() ? "?" : d[0], d[1]});
+    case DoctorFinding::StaleLock: return say(kDoctorStaleLock, {port, d[0]});
+    case DoctorFinding::Brltty: return d[1].empty() ? say(kDoctorBrlttyRuns, {d[0]}) : say(kDoctorBrltty, {d[0], d[1]});
+    case DoctorFinding::ModemManager: return say(kDoctorModemManager, {port, modemManagerRule(n)});
+    case DoctorFinding::LatencyTimer: return say(kDoctorLatency, {port, d[0], d[1]});
+    case DoctorFinding::UnstableName: return say(kDoctorUnstableName, {port, d[0]});
+    case DoctorFinding::NoPortFound: return say(kDoctorNoPort, {});
     }
     return {};
+}
+
+// A finding's name in JSON.
+const char *findingName(DoctorFinding f)
+{
+    switch (f) {
+    case DoctorFinding::NoSuchDevice: return "noSuchDevice";
+    case DoctorFinding::NotSerial: return "notSerial";
+    case DoctorFinding::NotInGroup: return "notInGroup";
+    case DoctorFinding::GroupNotActive: return "groupNotActive";
+    case DoctorFinding::NoAccess: return "noAccess";
+    case DoctorFinding::HeldBy: return "heldBy";
+    case DoctorFinding::StaleLock: return "staleLock";
+    case DoctorFinding::Brltty: return "brltty";
+    case DoctorFinding::ModemManager: return "modemManager";
+    case DoctorFinding::LatencyTimer: return "latencyTimer";
+    case DoctorFinding::UnstableName: return "unstableName";
+    case DoctorFinding::NoPortFound: return "noPortFound";
+    }
+    return "";
+}
+
+// One line of the report: in words, or with --json one object whose
+// "message" is the English text (the port empty for the whole machine).
+void report(const Options &o, const std::string &device, const char *finding, bool blocks, const std::string &shown,
+            const std::string &english)
+{
+    if (!o.json) {
+        std::printf("%s\n", shown.c_str());
+        return;
+    }
+    QJsonObject line{{"finding", finding}, {"blocks", blocks}, {"message", QString::fromStdString(english)}};
+    if (!device.empty())
+        line["port"] = QString::fromStdString(comms::PortDisplayName(device));
+    std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+}
+
+void report(const Options &o, const DoctorNote &n)
+{
+    report(o, n.device, findingName(n.finding), n.blocks, words(n, texts::Tr), words(n, texts::English));
 }
 
 } // namespace
@@ -67,22 +110,27 @@ int RunDoctor(const Options &o)
         notes.push_back({DoctorFinding::NoPortFound, {}, {}, true});
     bool blocked = false;
     for (const DoctorNote &n : notes) {
-        std::printf("%s\n", words(n).c_str());
+        report(o, n);
         blocked = blocked || n.blocks;
     }
     for (const std::string &port : ports) {
         if (comms::HasScheme(port)) {
-            std::printf("%s\n", texts::Tr(texts::kDoctorNetworkPort, {comms::PortDisplayName(port)}).c_str());
+            const std::string name = comms::PortDisplayName(port);
+            report(o, port, "networkPort", false, texts::Tr(texts::kDoctorNetworkPort, {name}),
+                   texts::English(texts::kDoctorNetworkPort, {name}));
             continue;
         }
         const std::vector<DoctorNote> found = comms::ExaminePort(port, tree);
         bool portBlocked = false;
         for (const DoctorNote &n : found) {
-            std::printf("%s\n", words(n).c_str());
+            report(o, n);
             portBlocked = portBlocked || n.blocks;
         }
-        if (!portBlocked)
-            std::printf("%s\n", texts::Tr(texts::kDoctorPortClear, {comms::PortDisplayName(port)}).c_str());
+        if (!portBlocked) {
+            const std::string name = comms::PortDisplayName(port);
+            report(o, port, "clear", false, texts::Tr(texts::kDoctorPortClear, {name}),
+                   texts::English(texts::kDoctorPortClear, {name}));
+        }
         blocked = blocked || portBlocked;
     }
     std::fflush(stdout);

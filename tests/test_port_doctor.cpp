@@ -259,6 +259,30 @@ private slots:
             << QStringList{"--port", kById, "doctor"} << 1
             << QStringList{QString(kById) + ": alice is not in the group dialout, which may use it: sudo usermod -aG "
                                             "dialout alice, then log out and in again"};
+        QTest::newRow("as JSON, one object a finding")
+            << Setup([](Machine &m) {
+                   m.file("/etc/group", "dialout:x:20:\n");
+                   m.identity(1000, 1000, "1000");
+                   m.file(std::string(kUsbDevice) + "/1-1:1.0/ttyUSB0/latency_timer", "16\n");
+               })
+            << QStringList{"--json", "doctor", "/dev/ttyUSB0"} << 1
+            << QStringList{
+                   "{\"blocks\":true,\"finding\":\"notInGroup\",\"message\":\"/dev/ttyUSB0: alice is not in the group "
+                   "dialout, which may use it: sudo usermod -aG dialout alice, then log out and in again\","
+                   "\"port\":\"/dev/ttyUSB0\"}",
+                   "{\"blocks\":false,\"finding\":\"latencyTimer\",\"message\":\"/dev/ttyUSB0: the FTDI adapter holds "
+                   "bytes back for 16 ms: add ACTION==\\\"add\\\", SUBSYSTEM==\\\"usb-serial\\\", "
+                   "DRIVER==\\\"ftdi_sio\\\", ATTR{latency_timer}=\\\"1\\\" to /etc/udev/rules.d/99-quillspan.rules "
+                   "(for now: echo 1 | sudo tee /sys/bus/usb-serial/devices/ttyUSB0/latency_timer)\","
+                   "\"port\":\"/dev/ttyUSB0\"}",
+                   "{\"blocks\":false,\"finding\":\"unstableName\",\"message\":\"/dev/ttyUSB0: this name can change "
+                   "when adapters are plugged in another order: use " +
+                       QString(kById) + "\",\"port\":\"/dev/ttyUSB0\"}"};
+        QTest::newRow("as JSON, a device server")
+            << Setup([](Machine &) {}) << QStringList{"--json", "--port", "socket://10.0.0.9:4001", "doctor"} << 0
+            << QStringList{"{\"blocks\":false,\"finding\":\"networkPort\",\"message\":\"socket://10.0.0.9:4001: a "
+                           "device server's port: the doctor looks at the serial ports of this machine only\","
+                           "\"port\":\"socket://10.0.0.9:4001\"}"};
         QTest::newRow("no adapter at all")
             << Setup([](Machine &m) { QVERIFY(QFile::remove(QString::fromStdString(m.root() + "/dev/ttyUSB0"))); })
             << QStringList{"doctor"} << 1
