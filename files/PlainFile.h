@@ -2,8 +2,10 @@
 // The system's file calls that Qt's classes do not give: an open that never
 // waits, the kind and owner of what was opened, reads at an offset, a lock
 // over the whole file, truncation, syncing a file and its folder, and files
-// only their owner may read.  Every other file of the program reaches the
-// system's files through these or through Qt.
+// only their owner may read.  The program's data files (the history, the
+// signing key, .qsf files, the calibration files, the settings key, the
+// traffic log) reach the system through these or through Qt; the serial
+// ports have their own calls in comms/.
 //
 // PlainFilePosix.cpp implements them for Linux (and any POSIX system); a
 // Windows port adds PlainFileWindows.cpp beside it and builds that instead.
