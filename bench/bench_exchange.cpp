@@ -25,8 +25,6 @@
 #include <tuple>
 #include <vector>
 
-#include <fcntl.h>
-
 namespace {
 
 double percentile(std::vector<double> v, double p)
@@ -70,10 +68,7 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     std::unique_ptr<comms::TrafficLog> log;
     if (logging) {
-        log =
-            std::make_unique<comms::TrafficLog>(folder.filePath("traffic.log").toStdString(), [](const std::string &p) {
-                return files::OpenDataFile(p, O_WRONLY | O_APPEND | O_CREAT);
-            });
+        log = std::make_unique<comms::TrafficLog>(folder.filePath("traffic.log").toStdString(), files::OpenLogFile);
         link.AddObserver(*log);
         std::printf("traffic log on: %s\n", log->path().c_str());
     }

@@ -3,6 +3,7 @@
 
 #include "files/DataFileOpen.h"
 #include "files/DurableSave.h"
+#include "files/PlainFile.h"
 #include "texts/CalibrationTexts.h"
 
 #include <QDir>
@@ -10,9 +11,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace calibration {
 
@@ -32,14 +30,14 @@ bool ReadJsonFile(const std::string &path, const char *format, QJsonObject *obje
         return true;
     }
     std::string reason;
-    const int fd = files::OpenDataFile(path, O_RDONLY, &reason);
+    const int fd = files::OpenDataFile(path, files::FileUse::Read, &reason);
     if (fd < 0) {
         *why = {texts::kCalFileUnreadable, {path, reason}};
         return false;
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+        files::CloseFile(fd);
         *why = {texts::kCalFileUnreadable, {path, file.errorString().toStdString()}};
         return false;
     }

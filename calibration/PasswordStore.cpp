@@ -3,6 +3,7 @@
 
 #include "PasswordHash.h"
 
+#include "files/PlainFile.h"
 #include "texts/CoreReasonTexts.h"
 
 #include <QDir>
@@ -14,10 +15,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace calibration {
 
 namespace {
@@ -27,7 +24,7 @@ const char *const kFactoryRecord = "pbkdf2-sha256$60000$be4d3c83211f6ea87a904a4d
 const char *const kSection = "Calibration";
 const char *const kKey = "Password";
 // A record is about 130 bytes; anything far larger is not ours.
-constexpr off_t kLargestFile = 64 * 1024;
+constexpr std::int64_t kLargestFile = 64 * 1024;
 
 PasswordFile locked(std::string why)
 {
@@ -53,7 +50,7 @@ struct Descriptor {
     ~Descriptor()
     {
         if (fd >= 0)
-            ::close(fd);
+            files::CloseFile(fd);
     }
 };
 } // namespace
@@ -108,32 +105,32 @@ std::optional<std::string> PasswordRecordFromText(std::string_view text, std::st
 
 PasswordFile ReadPasswordFile(const std::string &path)
 {
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0) {
+    files::FileFacts entry;
+    if (!files::FactsOfPath(path, false, &entry)) {
         if (errno == ENOENT)
             return {kFactoryRecord, {}};
         return locked(systemError(texts::kPwCannotExamine));
     }
     // Opened without waiting: a FIFO would otherwise block until a writer came.
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const Descriptor file{files::OpenWithoutWaiting(path, files::FileUse::Read)};
     if (file.fd < 0)
         return locked(systemError(texts::kCannotBeRead));
-    struct stat opened {};
-    if (::fstat(file.fd, &opened) != 0)
+    files::FileFacts opened;
+    if (!files::FactsOf(file.fd, &opened))
         return locked(systemError(texts::kPwCannotExamine));
-    if (!S_ISREG(opened.st_mode))
+    if (!opened.plain)
         return locked(texts::Tr(texts::kPwNotRegular));
-    if (opened.st_uid != 0 && opened.st_uid != ::geteuid())
-        return locked(texts::Tr(texts::kPwOtherOwner, {std::to_string(opened.st_uid)}));
-    if ((opened.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    if (!opened.ownerTrusted)
+        return locked(texts::Tr(texts::kPwOtherOwner, {std::to_string(opened.owner)}));
+    if (opened.othersMayWrite)
         return locked(texts::Tr(texts::kPwWritableByOthers));
-    if (opened.st_size > kLargestFile)
+    if (opened.size > kLargestFile)
         return locked(texts::Tr(texts::kPwTooLarge));
 
     std::string text(static_cast<size_t>(kLargestFile) + 1, '\0');
     size_t length = 0;
     while (length < text.size()) {
-        const ssize_t n = ::read(file.fd, text.data() + length, text.size() - length);
+        const std::ptrdiff_t n = files::ReadSome(file.fd, text.data() + length, text.size() - length);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -176,8 +173,8 @@ bool StorePasswordRecord(const std::string &path, const std::string &record, std
     const QString name = QString::fromStdString(path);
     // Only ever replace a plain file: a FIFO would block, and the rename
     // would put a file in place of a device.
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+    files::FileFacts target;
+    if (files::FactsOfPath(path, true, &target) && !target.plain)
         return fail(texts::Tr(texts::kPwNotRegular));
     if (!QDir().mkpath(QFileInfo(name).absolutePath()))
         return fail(texts::Tr(texts::kPwNoFolder));
@@ -193,7 +190,7 @@ bool StorePasswordRecord(const std::string &path, const std::string &record, std
         file.cancelWriting();
         return fail(texts::Tr(texts::kPwCannotWrite, {why}));
     }
-    if (::fchmod(file.handle(), 0644) != 0) {
+    if (!files::MakeFileReadableByAll(file.handle())) {
         const std::string why = std::strerror(errno);
         file.cancelWriting();
         return fail(texts::Tr(texts::kPwCannotWrite, {why}));

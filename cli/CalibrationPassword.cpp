@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CalibrationPassword.h"
 
+#include "Console.h"
+
 #include "calibration/PasswordHash.h"
 #include "calibration/PasswordStore.h"
 #include "texts/CalibrationTexts.h"
@@ -9,9 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
-
-#include <termios.h>
-#include <unistd.h>
 
 namespace cli {
 
@@ -26,7 +25,7 @@ bool readLine(int fd, std::string *line)
 {
     char c = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, &c, 1);
+        const std::ptrdiff_t n = ReadFromDescriptor(fd, &c, 1);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -46,16 +45,7 @@ bool readFromTerminal(std::string *typed)
 {
     std::fputs(texts::Tr(texts::kCliPasswordPrompt).c_str(), stderr);
     std::fflush(stderr);
-    termios old{};
-    const bool terminal = ::tcgetattr(STDIN_FILENO, &old) == 0;
-    if (terminal) {
-        termios quiet = old;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    const bool read = readLine(STDIN_FILENO, typed);
-    if (terminal)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+    const bool read = WithoutEcho([typed] { return readLine(kStandardInput, typed); });
     std::fputs("\n", stderr);
     return read;
 }
@@ -74,7 +64,7 @@ bool CheckCalibrationPassword(int fd, Message *why)
     bool read = false;
     if (fd >= 0) {
         read = readLine(fd, &typed);
-    } else if (::isatty(STDIN_FILENO)) {
+    } else if (StandardInputIsTerminal()) {
         read = readFromTerminal(&typed);
     } else {
         *why = Say(texts::kCliPasswordNeeded);

@@ -2,6 +2,10 @@
 // SIGINT and SIGTERM: the first asks every meter to stop after the exchange
 // in flight; the second ends the program at once, as the signal does by
 // default.
+//
+// InterruptPosix.cpp implements it with POSIX signals; a Windows port adds
+// InterruptWindows.cpp (SetConsoleCtrlHandler: Ctrl+C, then the console's
+// close) beside it.
 #pragma once
 
 namespace cli {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "StandardOutput.h"
 
+#include "Console.h"
 #include "ExitStatus.h"
 
 #include "texts/CommandLineTexts.h"
@@ -8,12 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace cli {
 
@@ -23,19 +20,8 @@ std::atomic<bool> lost{false};
 
 void PrepareStandardStreams()
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    // A closed stdout is held read-only, so each write to it fails as the
-    // closed descriptor would have; stdin and stderr are held as usual.
-    const int modes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        const int held = ::open("/dev/null", modes[fd]);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
+    IgnoreClosedPipes();
+    HoldClosedStandardStreams();
 }
 
 void CheckStandardOutput()

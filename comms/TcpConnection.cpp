@@ -7,9 +7,13 @@
 
 #include <QTcpSocket>
 
+// TCP_QUICKACK is Linux's; elsewhere the headers are missing or leave it
+// undefined, and acknowledgeAtOnce does nothing.
+#if __has_include(<netinet/tcp.h>)
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#endif
 
 namespace comms {
 

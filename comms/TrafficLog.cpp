@@ -6,9 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace comms {
 
 std::string PrintableText(const unsigned char *bytes, int length)
@@ -107,23 +104,20 @@ void TrafficLog::append(const std::vector<std::string> &lines)
     const fs::path file(path_);
     if (file.has_parent_path())
         fs::create_directories(file.parent_path(), ignored);
-    int out = open_(path_);
-    struct stat st {};
-    std::int64_t size = out >= 0 && ::fstat(out, &st) == 0 ? std::int64_t(st.st_size) : 0;
+    std::unique_ptr<LogFile> out = open_(path_);
+    std::int64_t size = out ? out->size() : 0;
     for (const std::string &line : lines) {
-        if (out >= 0 && size > 0 && size + std::int64_t(line.size()) > limit_) {
-            ::close(out);
+        if (out && size > 0 && size + std::int64_t(line.size()) > limit_) {
+            out.reset();
             fs::rename(file, fs::path(path_ + ".1"), ignored);
             out = open_(path_);
             size = 0;
         }
-        if (out < 0)
+        if (!out)
             return;
-        if (::write(out, line.data(), line.size()) == ssize_t(line.size()))
+        if (out->append(line))
             size += std::int64_t(line.size());
     }
-    if (out >= 0)
-        ::close(out);
 }
 
 } // namespace comms

@@ -15,10 +15,12 @@
 #pragma once
 
 #include "LinkObserver.h"
+#include "LogFile.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,8 +31,8 @@ namespace comms {
 class TrafficLog final : public LinkObserver {
 public:
     static constexpr std::int64_t kDefaultLimit = 4 * 1024 * 1024;
-    // Opens `path` for appending, made when missing: a descriptor, or < 0.
-    using Opener = std::function<int(const std::string &path)>;
+    // Opens `path` for appending, made when missing: the file, or null.
+    using Opener = std::function<std::unique_ptr<LogFile>(const std::string &path)>;
 
     // Missing folders are made when the first line is written.
     TrafficLog(std::string path, Opener open, std::int64_t limitBytes = kDefaultLimit);

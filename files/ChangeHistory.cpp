@@ -5,6 +5,7 @@
 #include "HistoryChain.h"
 #include "HistorySignature.h"
 #include "LinesFromEnd.h"
+#include "PlainFile.h"
 #include "SigningKey.h"
 #include "UserData.h"
 
@@ -24,14 +25,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <optional>
 #include <set>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace files {
 
@@ -240,16 +235,6 @@ std::vector<device::FieldValues> WrittenValues(const editor::DeviceSettings *bef
     return values;
 }
 
-namespace {
-
-void lockWhole(int fd)
-{
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-}
-
-} // namespace
-
 bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::string *why)
 {
     const std::string file = path.empty() ? HistoryPath() : path;
@@ -270,35 +255,34 @@ bool AppendChangeRecord(ChangeRecord record, const std::string &path, std::strin
     // program's threads (each opens the file for itself, and flock excludes
     // every other open) or by other programs, never interleave, and each is
     // chained to the line before it.
-    const int fd = OpenDataFile(file, O_WRONLY | O_APPEND | O_CREAT, why);
+    const int fd = OpenDataFile(file, FileUse::Append, why);
     if (fd < 0)
         return false;
-    lockWhole(fd);
-    struct stat before {};
-    const bool sized = ::fstat(fd, &before) == 0;
+    LockWholeFile(fd);
+    FileFacts before;
+    const bool sized = FactsOf(fd, &before);
     const QByteArray chained = ChainedLine(file, json, signing ? &key : nullptr);
-    const ssize_t written = ::write(fd, chained.constData(), size_t(chained.size()));
+    const std::ptrdiff_t written = WriteSome(fd, chained.constData(), size_t(chained.size()));
     bool done = written == chained.size();
     // A full disk takes part of a line: cut back to the last whole record,
     // or the chain would stay broken at this line for good.
-    if (!done && sized && written > 0 && ::ftruncate(fd, before.st_size) == 0)
-        ::fsync(fd);
+    if (!done && sized && written > 0 && TruncateFile(fd, before.size))
+        SyncFile(fd);
     // The record of a change the meter took must outlast a power cut that
     // follows the operation's report. The sync runs after the lock is let
     // go, so that meters served at once share the disk's flushes instead of
     // each waiting out the one before.
-    ::flock(fd, LOCK_UN);
-    if (done && ::fsync(fd) != 0) {
+    UnlockWholeFile(fd);
+    if (done && !SyncFile(fd)) {
         done = false;
         // Cut back only while this record is still the last line: a record
         // appended since is chained to it and keeps it.
-        lockWhole(fd);
-        struct stat now {};
-        if (sized && ::fstat(fd, &now) == 0 && now.st_size == before.st_size + written &&
-            ::ftruncate(fd, before.st_size) == 0)
-            ::fsync(fd);
+        LockWholeFile(fd);
+        FileFacts now;
+        if (sized && FactsOf(fd, &now) && now.size == before.size + written && TruncateFile(fd, before.size))
+            SyncFile(fd);
     }
-    done = ::close(fd) == 0 && done;
+    done = CloseFile(fd) && done;
     if (!done && why)
         *why = texts::Tr(texts::kRecordNotWritten, {file});
     return done;
@@ -332,7 +316,7 @@ std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path, 
     if (count <= 0)
         return {};
     const std::string file = path.empty() ? HistoryPath() : path;
-    const int fd = OpenDataFile(file, O_RDONLY, why);
+    const int fd = OpenDataFile(file, FileUse::Read, why);
     if (fd < 0) {
         if (why && fd == kCannotOpen && !QFileInfo::exists(q(file)))
             why->clear(); // nothing recorded yet
@@ -340,7 +324,7 @@ std::vector<ChangeRecord> LastChangeRecords(int count, const std::string &path, 
     }
     LatestRecords latest(count);
     ReadLinesFromEnd(fd, kLongestLine, kScanLimit, [&](std::string_view line) { return latest.take(line); });
-    ::close(fd);
+    CloseFile(fd);
     return latest.records();
 }
 

@@ -6,10 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace files {
 
 namespace {
@@ -19,31 +15,52 @@ int refuse(const std::string &path, std::string *why)
         *why = texts::Tr(texts::kDataNotPlainFile, {path});
     return kNotAPlainFile;
 }
+
+class PlainLogFile final : public comms::LogFile {
+public:
+    explicit PlainLogFile(int fd) : fd_(fd) {}
+    ~PlainLogFile() override { CloseFile(fd_); }
+
+    std::int64_t size() override
+    {
+        FileFacts facts;
+        return FactsOf(fd_, &facts) ? facts.size : 0;
+    }
+    bool append(const std::string &bytes) override
+    {
+        return WriteSome(fd_, bytes.data(), bytes.size()) == std::ptrdiff_t(bytes.size());
+    }
+
+private:
+    const int fd_;
+};
 } // namespace
 
-int OpenDataFile(const std::string &path, int flags, std::string *why)
+int OpenDataFile(const std::string &path, FileUse use, std::string *why)
 {
-    // O_NONBLOCK: a FIFO's open returns at once (ENXIO for a writer with no
-    // reader); O_NOCTTY: a terminal never becomes ours.
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    const int fd = OpenWithoutWaiting(path, use);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENXIO)
+        if (error == ENXIO) // a FIFO with no reader, opened to write
             return refuse(path, why);
         if (why)
             *why = path + ": " + std::strerror(error);
         return kCannotOpen;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    FileFacts facts;
+    if (!FactsOf(fd, &facts) || !facts.plain) {
+        CloseFile(fd);
         return refuse(path, why);
     }
     // A plain file never blocks; from here its descriptor is an ordinary one.
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status >= 0)
-        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    WaitFromNowOn(fd);
     return fd;
+}
+
+std::unique_ptr<comms::LogFile> OpenLogFile(const std::string &path)
+{
+    const int fd = OpenDataFile(path, FileUse::Append);
+    return fd < 0 ? nullptr : std::make_unique<PlainLogFile>(fd);
 }
 
 } // namespace files

@@ -5,6 +5,11 @@
 // Only a plain file is accepted.
 #pragma once
 
+#include "PlainFile.h"
+
+#include "comms/LogFile.h"
+
+#include <memory>
 #include <string>
 
 namespace files {
@@ -12,10 +17,13 @@ namespace files {
 constexpr int kCannotOpen = -1;    // missing, no permission, no folder ...
 constexpr int kNotAPlainFile = -2; // a FIFO, a device, a folder ...
 
-// open(2) `flags` (O_RDONLY, or O_WRONLY | O_APPEND | O_CREAT ...) on
-// `path`, mode 0644 when made: the descriptor (blocking, close-on-exec),
-// or one of the codes above with why in `why` ("PATH is not a plain
-// file", or the system's words).
-[[nodiscard]] int OpenDataFile(const std::string &path, int flags, std::string *why = nullptr);
+// `path` opened for `use` (mode 0644 when made): the descriptor (blocking,
+// close-on-exec; CloseFile closes it), or one of the codes above with why
+// in `why` ("PATH is not a plain file", or the system's words).
+[[nodiscard]] int OpenDataFile(const std::string &path, FileUse use, std::string *why = nullptr);
+
+// The traffic log's opener: `path` opened as OpenDataFile opens it to
+// append, or null.
+std::unique_ptr<comms::LogFile> OpenLogFile(const std::string &path);
 
 } // namespace files

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "DurableSave.h"
 
+#include "PlainFile.h"
+
 #include "texts/CoreReasonTexts.h"
 
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace files {
 
@@ -28,12 +27,7 @@ bool fail(const std::string &said, const std::string &english, std::string *why,
 
 bool SyncFolderOf(const std::string &path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QString::fromStdString(path)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    return SyncFolder(QFile::encodeName(QFileInfo(QString::fromStdString(path)).absolutePath()).toStdString());
 }
 
 bool CommitDurably(QSaveFile &file)
@@ -63,7 +57,7 @@ bool SaveWhole(const std::string &path, const std::function<bool(QIODevice &)> &
     // byte must be known written and synced before the rename.
     bool written = write(file) && file.flush() && file.error() == QFileDevice::NoError;
     std::string reason = file.errorString().toStdString();
-    if (written && ::fsync(file.handle()) != 0) {
+    if (written && !SyncFile(file.handle())) {
         written = false;
         reason = std::strerror(errno);
     }

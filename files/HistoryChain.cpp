@@ -2,6 +2,7 @@
 #include "HistoryChain.h"
 
 #include "HistorySignature.h"
+#include "PlainFile.h"
 
 #include "texts/CoreReasonTexts.h"
 
@@ -14,10 +15,6 @@
 #include <set>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace files {
 
 namespace {
@@ -29,20 +26,20 @@ constexpr qint64 kChunk = 4096;
 QByteArray lastLine(int fd, bool *cut)
 {
     *cut = false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size == 0)
+    FileFacts facts;
+    if (!FactsOf(fd, &facts) || facts.size == 0)
         return {};
     char last = 0;
-    if (::pread(fd, &last, 1, st.st_size - 1) != 1)
+    if (!ReadAt(fd, &last, 1, facts.size - 1))
         return {};
     *cut = last != '\n';
-    const qint64 end = *cut ? st.st_size : st.st_size - 1;
+    const qint64 end = *cut ? facts.size : facts.size - 1;
     qint64 start = end;
     QByteArray chunk;
     while (start > 0) {
         const qint64 from = std::max<qint64>(0, start - kChunk);
         chunk.resize(start - from);
-        if (::pread(fd, chunk.data(), size_t(chunk.size()), from) != chunk.size())
+        if (!ReadAt(fd, chunk.data(), size_t(chunk.size()), from))
             return {};
         const qsizetype newline = chunk.lastIndexOf('\n');
         if (newline >= 0) {
@@ -52,7 +49,7 @@ QByteArray lastLine(int fd, bool *cut)
         start = from;
     }
     QByteArray line(end - start, Qt::Uninitialized);
-    if (!line.isEmpty() && ::pread(fd, line.data(), size_t(line.size()), start) != line.size())
+    if (!line.isEmpty() && !ReadAt(fd, line.data(), size_t(line.size()), start))
         return {};
     return line;
 }
@@ -75,10 +72,10 @@ QByteArray LineHash(const QByteArray &line)
 QByteArray ChainedLine(const std::string &path, QJsonObject record, const SigningKey *key)
 {
     bool cut = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenWithoutWaiting(path, FileUse::Read);
     const QByteArray before = fd < 0 ? QByteArray() : lastLine(fd, &cut);
     if (fd >= 0)
-        ::close(fd);
+        CloseFile(fd);
     record[QLatin1String(kPreviousRecordHash)] = QString::fromLatin1(LineHash(before));
     const QByteArray json = QJsonDocument(record).toJson(QJsonDocument::Compact);
     return (cut ? "\n" : "") + (key ? SignedLine(json, *key) : json) + '\n';

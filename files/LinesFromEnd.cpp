@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "LinesFromEnd.h"
 
+#include "PlainFile.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace files {
 
@@ -66,19 +65,19 @@ bool splitBlock(std::string_view block, PartLine &line, const std::function<bool
 void ReadLinesFromEnd(int fd, size_t longestLine, size_t scanLimit,
                       const std::function<bool(std::string_view line)> &take)
 {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size <= 0)
+    FileFacts facts;
+    if (!FactsOf(fd, &facts) || facts.size <= 0)
         return;
     PartLine line(longestLine);
     std::vector<char> block(kBlock);
-    off_t at = st.st_size;
+    std::int64_t at = facts.size;
     size_t scanned = 0;
     while (at > 0) {
         if (scanned >= scanLimit)
             return; // the line in hand started before the part read
-        const size_t n = size_t(std::min<off_t>(at, off_t(kBlock)));
-        at -= off_t(n);
-        if (::pread(fd, block.data(), n, at) != ssize_t(n))
+        const size_t n = size_t(std::min<std::int64_t>(at, std::int64_t(kBlock)));
+        at -= std::int64_t(n);
+        if (!ReadAt(fd, block.data(), n, at))
             return;
         scanned += n;
         if (!splitBlock(std::string_view(block.data(), n), line, take))

@@ -2,6 +2,7 @@
 #include "SettingsFileIO.h"
 
 #include "DurableSave.h"
+#include "PlainFile.h"
 #include "SettingsFile.h"
 
 #include "texts/CoreReasonTexts.h"
@@ -11,10 +12,6 @@
 
 #include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace files {
 
@@ -43,14 +40,14 @@ bool fail(Problem problem, texts::UserText why, const QString &detail = {})
 // the system's why, or nothing for a file that is not plain) otherwise.
 int openPlainFile(const std::string &path, QString *why)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenWithoutWaiting(path, FileUse::Read);
     if (fd < 0) {
         *why = QString::fromLocal8Bit(std::strerror(errno));
         return -1;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    FileFacts facts;
+    if (!FactsOf(fd, &facts) || !facts.plain) {
+        CloseFile(fd);
         why->clear();
         return -1;
     }
@@ -76,7 +73,7 @@ bool ReadSettingsFile(const std::string &path, editor::SettingsArray *values, st
         return fail(p, texts::kCannotBeRead, why);
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+        CloseFile(fd);
         return fail(p, texts::kCannotBeRead, file.errorString());
     }
     const QByteArray text = file.read(kLargestFile);

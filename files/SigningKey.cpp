@@ -3,6 +3,7 @@
 
 #include "DataFileOpen.h"
 #include "DurableSave.h"
+#include "PlainFile.h"
 #include "UserData.h"
 
 #include "texts/CoreReasonTexts.h"
@@ -13,10 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace files {
 
@@ -85,15 +83,15 @@ bool LoadSigningKey(const std::string &path, SigningKey *key, std::string *why)
         return false;
     }
     std::string openWhy;
-    const int fd = OpenDataFile(path, O_RDONLY, &openWhy);
+    const int fd = OpenDataFile(path, FileUse::Read, &openWhy);
     if (fd < 0) {
         if (!(fd == kCannotOpen && !QFileInfo::exists(QString::fromStdString(path))))
             *why = texts::English(texts::kKeyNotUsable, {path, openWhy});
         return false; // no key: records say they were made without one
     }
     char text[kSecretHexDigits + 2] = {};
-    const ssize_t got = ::read(fd, text, sizeof text);
-    ::close(fd);
+    const std::ptrdiff_t got = ReadSome(fd, text, sizeof text);
+    CloseFile(fd);
     std::string_view hex(text, got > 0 ? size_t(got) : 0);
     if (!hex.empty() && hex.back() == '\n')
         hex.remove_suffix(1);
@@ -122,11 +120,11 @@ bool CreateSigningKey(const std::string &path, std::string *publicHex, std::stri
     if (!sodiumReady())
         return fail(texts::Tr(texts::kKeyNoCrypto));
     const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    if (!QDir(folder).exists() && (!QDir().mkpath(folder) || ::chmod(folder.toLocal8Bit().constData(), 0700) != 0))
+    if (!QDir(folder).exists() && (!QDir().mkpath(folder) || !MakeFolderPrivate(folder.toLocal8Bit().toStdString())))
         return fail(texts::Tr(texts::kKeyNoFolder, {folder.toStdString()}));
-    // O_EXCL: an existing key, a link or anything else at the path is never
+    // An existing key, a link or anything else at the path is never
     // written over; 0600 whatever the umask allows more of.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = CreatePrivateFile(path);
     if (fd < 0) {
         const int error = errno;
         return fail(error == EEXIST ? texts::Tr(texts::kKeyExists) : std::strerror(error));
@@ -136,11 +134,11 @@ bool CreateSigningKey(const std::string &path, std::string *publicHex, std::stri
     ::crypto_sign_keypair(pk.data(), key.secret_.data());
     std::string text = hexOf(key.secret_) + "\n";
     const bool written =
-        ::fchmod(fd, 0600) == 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size()) && ::fsync(fd) == 0;
+        MakeFilePrivate(fd) && WriteSome(fd, text.data(), text.size()) == std::ptrdiff_t(text.size()) && SyncFile(fd);
     ::sodium_memzero(text.data(), text.size());
     const int error = errno;
-    if (::close(fd) != 0 || !written || !SyncFolderOf(path)) {
-        ::unlink(path.c_str()); // half a key is no key
+    if (!CloseFile(fd) || !written || !SyncFolderOf(path)) {
+        RemoveFile(path); // half a key is no key
         return fail(std::strerror(error != 0 ? error : EIO));
     }
     *publicHex = hexOf(pk);

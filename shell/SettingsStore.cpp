@@ -2,6 +2,7 @@
 #include "SettingsStore.h"
 
 #include "files/DurableSave.h"
+#include "files/PlainFile.h"
 #include "files/UserData.h"
 #include "texts/CoreReasonTexts.h"
 
@@ -10,8 +11,6 @@
 
 #include <cerrno>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace shell {
 
@@ -30,12 +29,12 @@ std::unique_ptr<QSettings> openKey()
 // wait on a FIFO for good and read a huge file whole.
 StoreResult keyState()
 {
-    struct stat file {};
-    if (::stat(SettingsKeyPath().c_str(), &file) != 0)
+    files::FileFacts file;
+    if (!files::FactsOfPath(SettingsKeyPath(), true, &file))
         return errno == ENOENT ? StoreResult::KeyMissing : StoreResult::KeyUnreadable;
-    if (!S_ISREG(file.st_mode))
+    if (!file.plain)
         return StoreResult::KeyUnreadable;
-    if (file.st_size > kLargestKey)
+    if (file.size > kLargestKey)
         return StoreResult::KeyTooLarge;
     if (!QFileInfo(QString::fromStdString(SettingsKeyPath())).isReadable())
         return StoreResult::KeyUnreadable;

@@ -1,16 +1,16 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# The include check and the layout check fail on each change that could
-# slip past them, and pass on the clean tree.  Every case copies the tree's
+# The include check, the platform seams' check and the layout check fail on
+# each change that could slip past them, and pass on the clean tree.  Every case copies the tree's
 # C++ files and .clang-format to a folder of its own, makes one change, and
 # runs one check there: in a new git repository holding the copy (as CI's
 # clone has it) or with no git at all (as an unpacked source tarball has it).
 #
 # Usage: layer_check_holes.sh SOURCE_DIR [CHECKERS_DIR]
-# CHECKERS_DIR holds the check-layers.sh and check-format.sh to try
-# (SOURCE_DIR/tools when not given): point it at older ones to see what
-# they let through.  With HOLES_CHECK=layers or format only that check's
-# cases run, so the two halves can run side by side.
+# CHECKERS_DIR holds the check-layers.sh, check-seams.sh and check-format.sh
+# to try (SOURCE_DIR/tools when not given): point it at older ones to see
+# what they let through.  With HOLES_CHECK=layers, seams or format only that
+# check's cases run, so the three can run side by side.
 set -eu
 
 src=$(cd "$1" && pwd)
@@ -42,7 +42,7 @@ chmod +x "$work/other-version/clang-format"
 
 # try WHAT CHECK MODE EXPECT SHOWN EDIT
 #   WHAT    the case, in a few words
-#   CHECK   layers or format (tools/check-CHECK.sh)
+#   CHECK   layers, seams or format (tools/check-CHECK.sh)
 #   MODE    git: the copy is a git repository with every file added;
 #           plain: no git; other-version: git, and the clang-format found
 #           first on the path says it is version 15
@@ -105,6 +105,17 @@ try 'two core folders in a circle' layers git fail 'comms and device' 'echo "#in
 try 'two window folders in a circle through <...>' layers git fail 'device/window and editor/window' 'echo "#include <device/window/StatusRead.h>" >>editor/window/Summary.cpp'
 try 'clean tree and build folders' layers plain pass '' "$build_junk"
 try 'upward include from a new top-level folder' layers plain fail meter/Probe.cpp "$upward_new_folder"
+
+try 'clean tree' seams git pass '' ':'
+try 'unistd.h in a plain-file caller' seams git fail files/ChangeHistory.cpp 'echo "#include <unistd.h>" >>files/ChangeHistory.cpp'
+try 'sys/stat.h in the form "..."' seams git fail calibration/PasswordStore.cpp 'echo "#  include \"sys/stat.h\"" >>calibration/PasswordStore.cpp'
+try 'termios.h in the command line' seams git fail cli/CalibrationPassword.cpp 'echo "#include <termios.h>" >>cli/CalibrationPassword.cpp'
+try 'csignal in the command line' seams git fail cli/main.cpp 'echo "#include <csignal>" >>cli/main.cpp'
+try 'fcntl.h in a new top-level folder' seams git fail meter/Probe.cpp 'mkdir meter && echo "#include <fcntl.h>" >meter/Probe.cpp'
+try 'a seam renamed, its old name still listed' seams git fail files/PlainFilePosix.cpp 'mv files/PlainFilePosix.cpp files/PlainFileUnix.cpp'
+try 'unistd.h in a test, exempt' seams git pass '' 'echo "#include <unistd.h>" >>tests/test_frames.cpp'
+try 'clean tree and build folders' seams plain pass '' "$build_junk"' && echo "#include <unistd.h>" >>out/moc_Junk.cpp'
+try 'fcntl.h in a new top-level folder' seams plain fail meter/Probe.cpp 'mkdir meter && echo "#include <fcntl.h>" >meter/Probe.cpp'
 
 try 'clean tree' format git pass '' ':'
 try 'a .cc file laid out badly' format git fail device/Probe.cc "echo '$badly_laid_out' >device/Probe.cc"

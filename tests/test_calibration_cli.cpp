@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 using testing::CliResult;
 using testing::deviceOf;
 using testing::runCli;
@@ -189,6 +193,39 @@ private slots:
         QVERIFY2(right.status == 0, qPrintable(right.err));
         QCOMPARE(right.out.trimmed(), "TC point Calibrated at 1180!");
         QCOMPARE(QString::fromStdString(meter->received().back()), "TCL");
+    }
+
+    // On a terminal the password is typed without echo, and the echo is
+    // back once it has been read.
+    void passwordTypedOnATerminalIsNotEchoed()
+    {
+        auto meter = testing::startSimMeter(650);
+        QVERIFY(meter);
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        QProcess cli;
+        cli.setStandardInputFile(QString::fromLocal8Bit(name));
+        cli.start(QCoreApplication::applicationDirPath() + "/quillspan-cli",
+                  {"--port", deviceOf(meter), "calibrate", "tc-low"});
+        QVERIFY(cli.waitForStarted());
+        termios mode{};
+        QElapsedTimer t;
+        t.start();
+        do {
+            QTest::qWait(20);
+            QCOMPARE(::tcgetattr(slave, &mode), 0);
+        } while ((mode.c_lflag & ECHO) && t.elapsed() < 5000);
+        QVERIFY2(!(mode.c_lflag & ECHO), "echo was never switched off");
+        QCOMPARE(::write(master, "plinth\n", 7), 7);
+        QVERIFY(cli.waitForFinished(30000));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        QCOMPARE(::tcgetattr(slave, &mode), 0);
+        QVERIFY(mode.c_lflag & ECHO);
+        QCOMPARE(QString::fromStdString(meter->received().back()), "TCL");
+        ::close(slave);
+        ::close(master);
     }
 
     // Each point sends what the window's button sends, on either kind of meter.

@@ -137,9 +137,9 @@ private:
     std::thread thread_;
 };
 
-int appendingOpener(const std::string &path)
+std::unique_ptr<comms::LogFile> appendingOpener(const std::string &path)
 {
-    return files::OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT);
+    return files::OpenLogFile(path);
 }
 
 // A record's line as the history holds it.

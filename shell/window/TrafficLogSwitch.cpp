@@ -11,27 +11,19 @@
 
 #include <memory>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace shell::runtime;
 
 namespace shell::window {
 
 namespace {
-int openForAppending(const std::string &path)
-{
-    return files::OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT);
-}
-
 // The log's thread drops what it cannot write; a log file that is no plain
 // file would drop every line, so the user hears of it once, here.
 void tellWhenNotPlain(const std::string &path)
 {
     std::string why;
-    const int fd = files::OpenDataFile(path, O_RDONLY, &why);
+    const int fd = files::OpenDataFile(path, files::FileUse::Read, &why);
     if (fd >= 0)
-        ::close(fd);
+        files::CloseFile(fd);
     else if (fd == files::kNotAPlainFile)
         ShowStatus(texts::Tr(texts::kTrafficLogNotWritten, {why}), STATUS_PLAIN);
 }
@@ -43,7 +35,7 @@ void ApplyTrafficLogSetting(Session &s)
     if (s.options.logToFile != 0 && !log) {
         const std::string path = files::UserDataPath(files::kTrafficLogName);
         tellWhenNotPlain(path);
-        log = std::make_unique<comms::TrafficLog>(path, openForAppending);
+        log = std::make_unique<comms::TrafficLog>(path, files::OpenLogFile);
         s.link.AddObserver(*log);
     } else if (s.options.logToFile == 0 && log) {
         s.link.RemoveObserver(*log);

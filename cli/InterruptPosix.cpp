@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Interrupt.h on Linux and every POSIX system.
 #include "Interrupt.h"
 
 #include "texts/CommandLineTexts.h"
