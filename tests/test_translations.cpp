@@ -136,6 +136,9 @@ private slots:
         QTest::newRow("help heading") << "HELP_PAGE"
                                       << "Connecting the meter"
                                       << "Gerät anschließen";
+        QTest::newRow("help's keys") << "HELP_PAGE"
+                                     << "Keys"
+                                     << "Tasten";
     }
     void pageTexts()
     {

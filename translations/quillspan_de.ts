@@ -1838,199 +1838,6 @@
         <translation>HELP_TEXT</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Quillspan&lt;/h3&gt;
-&lt;p&gt;Quillspan reads, edits, writes and calibrates a QX-2700 universal-input
-process meter over an RS-232 line: input type (thermocouple, DC voltage, DC
-current), engineering units, decimal point, input ranges, scaling, alarms,
-talk interval, and the meter&apos;s calibration. Messages appear on the status line
-at the bottom of the window. &lt;b&gt;Done&lt;/b&gt; closes the program; the port, baud
-rate and intro-sound choice are remembered.&lt;/p&gt;
-
-&lt;h4&gt;Connecting the meter&lt;/h4&gt;
-&lt;ul&gt;
-&lt;li&gt;Connect the meter&apos;s RS-232 port to a serial port of the computer. The
-line runs at 8 data bits, no parity, 1 stop bit, no handshake. Pick the port
-and the meter&apos;s baud rate on the &lt;b&gt;Port&lt;/b&gt; page; a change reopens the port
-at once.&lt;/li&gt;
-&lt;li&gt;Port numbers: COM1&amp;ndash;COM16 are /dev/ttyS0&amp;ndash;/dev/ttyS15,
-COM17&amp;ndash;COM32 are /dev/ttyUSB0&amp;ndash;/dev/ttyUSB15 (USB adapters),
-COM33&amp;ndash;COM40 are /dev/ttyACM0&amp;ndash;/dev/ttyACM7. The port list shows the
-device of each number.&lt;/li&gt;
-&lt;li&gt;The environment variable &lt;tt&gt;QUILLSPAN_COM&amp;lt;n&amp;gt;&lt;/tt&gt; names the device
-of port &lt;i&gt;n&lt;/i&gt; and wins over this rule, e.g.
-&lt;tt&gt;QUILLSPAN_COM1=/dev/pts/3&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;Your user must be a member of the &lt;tt&gt;dialout&lt;/tt&gt; group to open serial
-ports (log in again after being added).&lt;/li&gt;
-&lt;li&gt;At start the program looks for the meter and reads its settings.
-&amp;quot;QX-2700 may not be connected!&amp;quot; means no answer came: check the
-cable, the port and the baud rate, then press &lt;b&gt;Read from meter&lt;/b&gt;.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h4&gt;Reading and writing settings&lt;/h4&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Read from meter&lt;/b&gt; (Input page) fills the page with the meter&apos;s
-settings.&lt;/li&gt;
-&lt;li&gt;Edit the page, then press &lt;b&gt;Write to meter&lt;/b&gt;. After you confirm, the
-settings are sent one by one; the status line ends with &amp;quot;Configuration
-OK!&amp;quot; or &amp;quot;Configuration incomplete or failed!&amp;quot;.&lt;/li&gt;
-&lt;li&gt;A change of input type or thermocouple type is sent to the meter at once,
-and the settings are read back.&lt;/li&gt;
-&lt;li&gt;Engineering units: pick a unit in the list (picking a group picks its
-first unit). The unit in use is shown white on dark red. Picking a range
-preset fills in the low and high values. Two- and three-decimal displays are
-offered after a read from a meter on voltage or current input.&lt;/li&gt;
-&lt;li&gt;Talk interval: set the seconds on the Port page and press &lt;b&gt;Set talk
-interval&lt;/b&gt;; it is sent at once.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Factory defaults&lt;/b&gt; restores the meter&apos;s factory settings after a
-confirmation, then reads them back.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h4&gt;Calibration&lt;/h4&gt;
-&lt;ol&gt;
-&lt;li&gt;Tick &lt;b&gt;Enable calibration&lt;/b&gt; on the Port page (a meter must answer),
-type the calibration password and press &lt;b&gt;OK&lt;/b&gt;. The Calibration page opens;
-clearing the box locks it again.&lt;/li&gt;
-&lt;li&gt;Apply the reference signal for the point to the meter&apos;s input.&lt;/li&gt;
-&lt;li&gt;Pick the point in the Thermocouple, Current or Voltage list and press that
-list&apos;s &lt;b&gt;Calibrate&lt;/b&gt;.&lt;/li&gt;
-&lt;li&gt;The status line shows the value the meter returned. The last point
-calibrated in each list is shown in dark red.&lt;/li&gt;
-&lt;/ol&gt;
-&lt;p&gt;Cold junction: &lt;b&gt;Calibrate cold junction&lt;/b&gt; uses the meter&apos;s own reading
-and shows the values it returns; &lt;b&gt;Calibrate at temperature&lt;/b&gt; sends the
-reference temperature typed in (&amp;deg;C, one decimal).&lt;/p&gt;
-
-&lt;h4&gt;Configuration files&lt;/h4&gt;
-&lt;p&gt;The &lt;b&gt;Config&lt;/b&gt; page shows a summary of the settings. &lt;b&gt;Save
-file...&lt;/b&gt; writes them to a &lt;tt&gt;.qsf&lt;/tt&gt; file: these are the settings last
-read from the meter, written to it or loaded from a file, not edits that have
-not been written yet. &lt;b&gt;Load file...&lt;/b&gt; puts a file&apos;s settings into the
-program and the Input page; nothing is sent until you press &lt;b&gt;Write to
-meter&lt;/b&gt;.&lt;/p&gt;
-
-&lt;h4&gt;Checking a change&lt;/h4&gt;
-&lt;ul&gt;
-&lt;li&gt;The question before a write lists what it will change on the meter,
-field by field: the value the meter holds and the one about to be sent.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Compare with meter...&lt;/b&gt; (Config page) reads the meter and lists
-where it differs from the file named on the page.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Log to file&lt;/b&gt; (Port page) writes every exchange with the meter to
-&lt;tt&gt;~/.local/share/Quillspan/traffic.log&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;Every write, talk-interval set, factory reset and calibration is
-recorded in &lt;tt&gt;~/.local/share/Quillspan/history.jsonl&lt;/tt&gt;;
-&lt;b&gt;Print report...&lt;/b&gt; (Config page) saves the summary, the meter and the
-latest records as a PDF.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h4&gt;Standard and panel-mount meters&lt;/h4&gt;
-&lt;p&gt;The program tells the two apart by the meter&apos;s firmware version. Only the
-panel-mount meter has the alarm deadband, the thermocouple offset and type
-selection, the middle thermocouple calibration point and the cold-junction
-calibration. With a standard meter these controls are dimmed and the middle
-point is removed from the list.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Quillspan&lt;/h3&gt;
-&lt;p&gt;Quillspan liest, bearbeitet, schreibt und kalibriert einen
-Universal-Prozessanzeiger QX-2700 über eine RS-232-Leitung: Eingangsart
-(Thermoelement, Gleichspannung, Gleichstrom), Anzeigeeinheit, Dezimalpunkt,
-Eingangsbereiche, Skalierung, Alarme, Sendeintervall und die Kalibrierung des
-Geräts. Meldungen erscheinen in der Statuszeile am unteren Fensterrand.
-&lt;b&gt;Fertig&lt;/b&gt; beendet das Programm; Schnittstelle, Baudrate und die Wahl des
-Intro-Tons bleiben gespeichert.&lt;/p&gt;
-
-&lt;h4&gt;Gerät anschließen&lt;/h4&gt;
-&lt;ul&gt;
-&lt;li&gt;Verbinden Sie die RS-232-Schnittstelle des Geräts mit einer seriellen
-Schnittstelle des Computers. Die Leitung arbeitet mit 8 Datenbits, ohne
-Parität, 1 Stoppbit, ohne Handshake. Wählen Sie Schnittstelle und Baudrate des
-Geräts auf der Seite &lt;b&gt;Schnittstelle&lt;/b&gt;; eine Änderung öffnet die
-Schnittstelle sofort neu.&lt;/li&gt;
-&lt;li&gt;Schnittstellennummern: COM1&amp;ndash;COM16 sind /dev/ttyS0&amp;ndash;/dev/ttyS15,
-COM17&amp;ndash;COM32 sind /dev/ttyUSB0&amp;ndash;/dev/ttyUSB15 (USB-Adapter),
-COM33&amp;ndash;COM40 sind /dev/ttyACM0&amp;ndash;/dev/ttyACM7. Die Liste der
-Schnittstellen zeigt das Gerät zu jeder Nummer.&lt;/li&gt;
-&lt;li&gt;Die Umgebungsvariable &lt;tt&gt;QUILLSPAN_COM&amp;lt;n&amp;gt;&lt;/tt&gt; nennt das Gerät der
-Schnittstelle &lt;i&gt;n&lt;/i&gt; und hat Vorrang vor dieser Regel, z.&amp;nbsp;B.
-&lt;tt&gt;QUILLSPAN_COM1=/dev/pts/3&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;Um serielle Schnittstellen zu öffnen, muss Ihr Benutzer Mitglied der Gruppe
-&lt;tt&gt;dialout&lt;/tt&gt; sein (nach der Aufnahme neu anmelden).&lt;/li&gt;
-&lt;li&gt;Beim Start sucht das Programm das Gerät und liest dessen Einstellungen.
-&amp;bdquo;QX-2700 ist möglicherweise nicht angeschlossen!&amp;ldquo; bedeutet, dass
-keine Antwort kam: Prüfen Sie Kabel, Schnittstelle und Baudrate und drücken
-Sie dann &lt;b&gt;Vom Gerät lesen&lt;/b&gt;.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h4&gt;Einstellungen lesen und schreiben&lt;/h4&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Vom Gerät lesen&lt;/b&gt; (Seite Eingang) füllt die Seite mit den
-Einstellungen des Geräts.&lt;/li&gt;
-&lt;li&gt;Bearbeiten Sie die Seite und drücken Sie dann &lt;b&gt;Ins Gerät schreiben&lt;/b&gt;.
-Nach Ihrer Bestätigung werden die Einstellungen einzeln gesendet; die
-Statuszeile endet mit &amp;bdquo;Konfiguration OK!&amp;ldquo; oder &amp;bdquo;Konfiguration
-unvollständig oder fehlgeschlagen!&amp;ldquo;.&lt;/li&gt;
-&lt;li&gt;Eine Änderung der Eingangsart oder des Thermoelementtyps wird sofort an
-das Gerät gesendet, danach werden die Einstellungen zurückgelesen.&lt;/li&gt;
-&lt;li&gt;Anzeigeeinheit: Wählen Sie eine Einheit in der Liste (die Wahl einer
-Gruppe wählt deren erste Einheit). Die verwendete Einheit erscheint weiß auf
-Dunkelrot. Die Wahl einer Bereichsvorgabe trägt Anfangs- und Endwert ein.
-Anzeigen mit zwei und drei Nachkommastellen werden angeboten, nachdem ein
-Gerät mit Spannungs- oder Stromeingang gelesen wurde.&lt;/li&gt;
-&lt;li&gt;Sendeintervall: Stellen Sie die Sekunden auf der Seite Schnittstelle ein
-und drücken Sie &lt;b&gt;Sendeintervall setzen&lt;/b&gt;; der Wert wird sofort
-gesendet.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Werkseinstellungen&lt;/b&gt; stellt nach einer Rückfrage die
-Werkseinstellungen des Geräts wieder her und liest sie zurück.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h4&gt;Kalibrierung&lt;/h4&gt;
-&lt;ol&gt;
-&lt;li&gt;Kreuzen Sie &lt;b&gt;Kalibrierung freigeben&lt;/b&gt; auf der Seite Schnittstelle an
-(ein Gerät muss antworten), geben Sie das Kalibrierpasswort ein und drücken
-Sie &lt;b&gt;OK&lt;/b&gt;. Die Seite Kalibrierung öffnet sich; wird das Kästchen geleert,
-ist sie wieder gesperrt.&lt;/li&gt;
-&lt;li&gt;Legen Sie das Referenzsignal des Punkts an den Eingang des Geräts an.&lt;/li&gt;
-&lt;li&gt;Wählen Sie den Punkt in der Liste Thermoelement, Strom oder Spannung und
-drücken Sie &lt;b&gt;Kalibrieren&lt;/b&gt; dieser Liste.&lt;/li&gt;
-&lt;li&gt;Die Statuszeile zeigt den Wert, den das Gerät zurückgab. Der zuletzt
-kalibrierte Punkt jeder Liste ist dunkelrot markiert.&lt;/li&gt;
-&lt;/ol&gt;
-&lt;p&gt;Vergleichsstelle: &lt;b&gt;Vergleichsstelle kalibrieren&lt;/b&gt; verwendet die eigene
-Messung des Geräts und zeigt die zurückgegebenen Werte; &lt;b&gt;Bei Temperatur
-kalibrieren&lt;/b&gt; sendet die eingegebene Referenztemperatur (&amp;deg;C, eine
-Nachkommastelle).&lt;/p&gt;
-
-&lt;h4&gt;Konfigurationsdateien&lt;/h4&gt;
-&lt;p&gt;Die Seite &lt;b&gt;Konfiguration&lt;/b&gt; zeigt eine Übersicht der Einstellungen.
-&lt;b&gt;Datei speichern...&lt;/b&gt; schreibt sie in eine &lt;tt&gt;.qsf&lt;/tt&gt;-Datei: Das sind die
-Einstellungen, die zuletzt aus dem Gerät gelesen, in das Gerät geschrieben oder
-aus einer Datei geladen wurden, keine noch nicht geschriebenen Änderungen.
-&lt;b&gt;Datei laden...&lt;/b&gt; übernimmt die Einstellungen einer Datei in das Programm
-und die Seite Eingang; gesendet wird erst, wenn Sie &lt;b&gt;Ins Gerät
-schreiben&lt;/b&gt; drücken.&lt;/p&gt;
-
-&lt;h4&gt;Eine Änderung prüfen&lt;/h4&gt;
-&lt;ul&gt;
-&lt;li&gt;Die Rückfrage vor dem Schreiben listet Feld für Feld auf, was sich im Gerät
-ändern wird: den Wert, den das Gerät hat, und den Wert, der gesendet wird.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Mit Gerät vergleichen...&lt;/b&gt; (Seite Konfiguration) liest das Gerät und
-listet auf, worin es von der auf der Seite genannten Datei abweicht.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;In Datei protokollieren&lt;/b&gt; (Seite Schnittstelle) schreibt jeden
-Austausch mit dem Gerät in
-&lt;tt&gt;~/.local/share/Quillspan/traffic.log&lt;/tt&gt;.&lt;/li&gt;
-&lt;li&gt;Jedes Schreiben, jedes Setzen des Sendeintervalls, jedes Zurücksetzen auf
-Werkseinstellungen und jede Kalibrierung wird in
-&lt;tt&gt;~/.local/share/Quillspan/history.jsonl&lt;/tt&gt; festgehalten;
-&lt;b&gt;Bericht drucken...&lt;/b&gt; (Seite Konfiguration) speichert die Übersicht, das
-Gerät und die letzten Einträge als PDF.&lt;/li&gt;
-&lt;/ul&gt;
-
-&lt;h4&gt;Standard- und Schalttafelgeräte&lt;/h4&gt;
-&lt;p&gt;Das Programm unterscheidet beide an der Firmware-Version des Geräts. Nur das
-Schalttafelgerät hat Alarmhysterese, Thermoelement-Offset und -Typwahl, den
-mittleren Kalibrierpunkt für Thermoelemente und die
-Vergleichsstellenkalibrierung. Bei einem Standardgerät sind diese Bedienelemente
-abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>MAIN_STATUS</source>
         <translation>MAIN_STATUS</translation>
     </message>
@@ -2697,6 +2504,223 @@ abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
     <message>
         <source>CAL_RECORD_AREA</source>
         <translation>CAL_RECORD_AREA</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Quillspan&lt;/h3&gt;
+&lt;p&gt;Quillspan reads, edits, writes and calibrates a QX-2700 universal-input
+process meter over an RS-232 line: input type (thermocouple, DC voltage, DC
+current), engineering units, decimal point, input ranges, scaling, alarms,
+talk interval, and the meter&apos;s calibration. Messages appear on the status line
+at the bottom of the window. &lt;b&gt;Done&lt;/b&gt; closes the program; the port, baud
+rate and intro-sound choice are remembered.&lt;/p&gt;
+
+&lt;h4&gt;Connecting the meter&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;Connect the meter&apos;s RS-232 port to a serial port of the computer. The
+line runs at 8 data bits, no parity, 1 stop bit, no handshake. Pick the port
+and the meter&apos;s baud rate on the &lt;b&gt;Port&lt;/b&gt; page; a change reopens the port
+at once.&lt;/li&gt;
+&lt;li&gt;Port numbers: COM1&amp;ndash;COM16 are /dev/ttyS0&amp;ndash;/dev/ttyS15,
+COM17&amp;ndash;COM32 are /dev/ttyUSB0&amp;ndash;/dev/ttyUSB15 (USB adapters),
+COM33&amp;ndash;COM40 are /dev/ttyACM0&amp;ndash;/dev/ttyACM7. The port list shows the
+device of each number.&lt;/li&gt;
+&lt;li&gt;The environment variable &lt;tt&gt;QUILLSPAN_COM&amp;lt;n&amp;gt;&lt;/tt&gt; names the device
+of port &lt;i&gt;n&lt;/i&gt; and wins over this rule, e.g.
+&lt;tt&gt;QUILLSPAN_COM1=/dev/pts/3&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Your user must be a member of the &lt;tt&gt;dialout&lt;/tt&gt; group to open serial
+ports (log in again after being added).&lt;/li&gt;
+&lt;li&gt;A meter behind a device server: type the server&apos;s address in &lt;b&gt;Or
+address&lt;/b&gt; on the Port page, &lt;tt&gt;rfc2217://HOST:PORT&lt;/tt&gt; for a server that
+sets the line by RFC 2217 (ser2net&apos;s telnet mode), &lt;tt&gt;socket://HOST:PORT&lt;/tt&gt;
+for one that passes the bytes as they are.&lt;/li&gt;
+&lt;li&gt;At start the program looks for the meter and reads its settings.
+&amp;quot;QX-2700 may not be connected!&amp;quot; means no answer came: check the
+cable, the port and the baud rate, then press &lt;b&gt;Read from meter&lt;/b&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Reading and writing settings&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Read from meter&lt;/b&gt; (Input page) fills the page with the meter&apos;s
+settings.&lt;/li&gt;
+&lt;li&gt;Edit the page, then press &lt;b&gt;Write to meter&lt;/b&gt;. After you confirm, the
+settings are sent one by one; the status line ends with &amp;quot;Configuration
+OK!&amp;quot; or &amp;quot;Configuration incomplete or failed!&amp;quot;.&lt;/li&gt;
+&lt;li&gt;A change of input type or thermocouple type is sent to the meter at once,
+and the settings are read back.&lt;/li&gt;
+&lt;li&gt;Engineering units: pick a unit in the list (picking a group picks its
+first unit). The unit in use is shown white on dark red. Picking a range
+preset fills in the low and high values. Two- and three-decimal displays are
+offered after a read from a meter on voltage or current input.&lt;/li&gt;
+&lt;li&gt;Talk interval: set the seconds on the Port page and press &lt;b&gt;Set talk
+interval&lt;/b&gt;; it is sent at once.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Factory defaults&lt;/b&gt; restores the meter&apos;s factory settings after a
+confirmation, then reads them back.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Calibration&lt;/h4&gt;
+&lt;ol&gt;
+&lt;li&gt;Tick &lt;b&gt;Enable calibration&lt;/b&gt; on the Port page (a meter must answer),
+type the calibration password and press &lt;b&gt;OK&lt;/b&gt;. The Calibration page opens;
+clearing the box locks it again.&lt;/li&gt;
+&lt;li&gt;Apply the reference signal for the point to the meter&apos;s input.&lt;/li&gt;
+&lt;li&gt;Pick the point in the Thermocouple, Current or Voltage list and press that
+list&apos;s &lt;b&gt;Calibrate&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;The status line shows the value the meter returned. The last point
+calibrated in each list is shown in dark red.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Cold junction: &lt;b&gt;Calibrate cold junction&lt;/b&gt; uses the meter&apos;s own reading
+and shows the values it returns; &lt;b&gt;Calibrate at temperature&lt;/b&gt; sends the
+reference temperature typed in (&amp;deg;C, one decimal).&lt;/p&gt;
+
+&lt;h4&gt;Configuration files&lt;/h4&gt;
+&lt;p&gt;The &lt;b&gt;Config&lt;/b&gt; page shows a summary of the settings. &lt;b&gt;Save
+file...&lt;/b&gt; writes them to a &lt;tt&gt;.qsf&lt;/tt&gt; file: these are the settings last
+read from the meter, written to it or loaded from a file, not edits that have
+not been written yet. &lt;b&gt;Load file...&lt;/b&gt; puts a file&apos;s settings into the
+program and the Input page; nothing is sent until you press &lt;b&gt;Write to
+meter&lt;/b&gt;.&lt;/p&gt;
+
+&lt;h4&gt;Checking a change&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;The question before a write lists what it will change on the meter,
+field by field: the value the meter holds and the one about to be sent.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Compare with meter...&lt;/b&gt; (Config page) reads the meter and lists
+where it differs from the file named on the page.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Log to file&lt;/b&gt; (Port page) writes every exchange with the meter to
+&lt;tt&gt;~/.local/share/Quillspan/traffic.log&lt;/tt&gt;; &lt;b&gt;Show traffic...&lt;/b&gt;
+shows each command and reply in a window of its own as it happens.&lt;/li&gt;
+&lt;li&gt;Every write, talk-interval set, factory reset and calibration is
+recorded in &lt;tt&gt;~/.local/share/Quillspan/history.jsonl&lt;/tt&gt;;
+&lt;b&gt;Print report...&lt;/b&gt; (Config page) saves the summary, the meter and the
+latest records as a PDF.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Keys&lt;/h4&gt;
+&lt;p&gt;F5 reads the meter, Ctrl+O loads a file, Ctrl+S saves one, F1 shows this
+page and Ctrl+Q quits. Alt+1 to Alt+5 open the pages, Ctrl+Tab and
+Ctrl+Shift+Tab turn them. Alt and a control&apos;s underlined letter reach
+it.&lt;/p&gt;
+
+&lt;h4&gt;Standard and panel-mount meters&lt;/h4&gt;
+&lt;p&gt;The program tells the two apart by the meter&apos;s firmware version. Only the
+panel-mount meter has the alarm deadband, the thermocouple offset and type
+selection, the middle thermocouple calibration point and the cold-junction
+calibration. With a standard meter these controls are dimmed and the middle
+point is removed from the list.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quillspan&lt;/h3&gt;
+&lt;p&gt;Quillspan liest, bearbeitet, schreibt und kalibriert einen
+Universal-Prozessanzeiger QX-2700 über eine RS-232-Leitung: Eingangsart
+(Thermoelement, Gleichspannung, Gleichstrom), Anzeigeeinheit, Dezimalpunkt,
+Eingangsbereiche, Skalierung, Alarme, Sendeintervall und die Kalibrierung des
+Geräts. Meldungen erscheinen in der Statuszeile am unteren Fensterrand.
+&lt;b&gt;Fertig&lt;/b&gt; beendet das Programm; Schnittstelle, Baudrate und die Wahl des
+Intro-Tons bleiben gespeichert.&lt;/p&gt;
+
+&lt;h4&gt;Gerät anschließen&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;Verbinden Sie die RS-232-Schnittstelle des Geräts mit einer seriellen
+Schnittstelle des Computers. Die Leitung arbeitet mit 8 Datenbits, ohne
+Parität, 1 Stoppbit, ohne Handshake. Wählen Sie Schnittstelle und Baudrate des
+Geräts auf der Seite &lt;b&gt;Schnittstelle&lt;/b&gt;; eine Änderung öffnet die
+Schnittstelle sofort neu.&lt;/li&gt;
+&lt;li&gt;Schnittstellennummern: COM1&amp;ndash;COM16 sind /dev/ttyS0&amp;ndash;/dev/ttyS15,
+COM17&amp;ndash;COM32 sind /dev/ttyUSB0&amp;ndash;/dev/ttyUSB15 (USB-Adapter),
+COM33&amp;ndash;COM40 sind /dev/ttyACM0&amp;ndash;/dev/ttyACM7. Die Liste der
+Schnittstellen zeigt das Gerät zu jeder Nummer.&lt;/li&gt;
+&lt;li&gt;Die Umgebungsvariable &lt;tt&gt;QUILLSPAN_COM&amp;lt;n&amp;gt;&lt;/tt&gt; nennt das Gerät der
+Schnittstelle &lt;i&gt;n&lt;/i&gt; und hat Vorrang vor dieser Regel, z.&amp;nbsp;B.
+&lt;tt&gt;QUILLSPAN_COM1=/dev/pts/3&lt;/tt&gt;.&lt;/li&gt;
+&lt;li&gt;Um serielle Schnittstellen zu öffnen, muss Ihr Benutzer Mitglied der Gruppe
+&lt;tt&gt;dialout&lt;/tt&gt; sein (nach der Aufnahme neu anmelden).&lt;/li&gt;
+&lt;li&gt;Ein Gerät hinter einem Geräteserver: Tragen Sie die Adresse des Servers
+unter &lt;b&gt;Oder Adresse&lt;/b&gt; auf der Seite &lt;b&gt;Schnittstelle&lt;/b&gt; ein,
+&lt;tt&gt;rfc2217://HOST:PORT&lt;/tt&gt; für einen Server, der die Leitung nach RFC 2217
+einstellt (ser2net im Telnet-Modus), &lt;tt&gt;socket://HOST:PORT&lt;/tt&gt; für einen, der
+die Bytes unverändert weiterreicht.&lt;/li&gt;
+&lt;li&gt;Beim Start sucht das Programm das Gerät und liest dessen Einstellungen.
+&amp;bdquo;QX-2700 ist möglicherweise nicht angeschlossen!&amp;ldquo; bedeutet, dass
+keine Antwort kam: Prüfen Sie Kabel, Schnittstelle und Baudrate und drücken
+Sie dann &lt;b&gt;Vom Gerät lesen&lt;/b&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Einstellungen lesen und schreiben&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Vom Gerät lesen&lt;/b&gt; (Seite Eingang) füllt die Seite mit den
+Einstellungen des Geräts.&lt;/li&gt;
+&lt;li&gt;Bearbeiten Sie die Seite und drücken Sie dann &lt;b&gt;Ins Gerät schreiben&lt;/b&gt;.
+Nach Ihrer Bestätigung werden die Einstellungen einzeln gesendet; die
+Statuszeile endet mit &amp;bdquo;Konfiguration OK!&amp;ldquo; oder &amp;bdquo;Konfiguration
+unvollständig oder fehlgeschlagen!&amp;ldquo;.&lt;/li&gt;
+&lt;li&gt;Eine Änderung der Eingangsart oder des Thermoelementtyps wird sofort an
+das Gerät gesendet, danach werden die Einstellungen zurückgelesen.&lt;/li&gt;
+&lt;li&gt;Anzeigeeinheit: Wählen Sie eine Einheit in der Liste (die Wahl einer
+Gruppe wählt deren erste Einheit). Die verwendete Einheit erscheint weiß auf
+Dunkelrot. Die Wahl einer Bereichsvorgabe trägt Anfangs- und Endwert ein.
+Anzeigen mit zwei und drei Nachkommastellen werden angeboten, nachdem ein
+Gerät mit Spannungs- oder Stromeingang gelesen wurde.&lt;/li&gt;
+&lt;li&gt;Sendeintervall: Stellen Sie die Sekunden auf der Seite Schnittstelle ein
+und drücken Sie &lt;b&gt;Sendeintervall setzen&lt;/b&gt;; der Wert wird sofort
+gesendet.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Werkseinstellungen&lt;/b&gt; stellt nach einer Rückfrage die
+Werkseinstellungen des Geräts wieder her und liest sie zurück.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Kalibrierung&lt;/h4&gt;
+&lt;ol&gt;
+&lt;li&gt;Kreuzen Sie &lt;b&gt;Kalibrierung freigeben&lt;/b&gt; auf der Seite Schnittstelle an
+(ein Gerät muss antworten), geben Sie das Kalibrierpasswort ein und drücken
+Sie &lt;b&gt;OK&lt;/b&gt;. Die Seite Kalibrierung öffnet sich; wird das Kästchen geleert,
+ist sie wieder gesperrt.&lt;/li&gt;
+&lt;li&gt;Legen Sie das Referenzsignal des Punkts an den Eingang des Geräts an.&lt;/li&gt;
+&lt;li&gt;Wählen Sie den Punkt in der Liste Thermoelement, Strom oder Spannung und
+drücken Sie &lt;b&gt;Kalibrieren&lt;/b&gt; dieser Liste.&lt;/li&gt;
+&lt;li&gt;Die Statuszeile zeigt den Wert, den das Gerät zurückgab. Der zuletzt
+kalibrierte Punkt jeder Liste ist dunkelrot markiert.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Vergleichsstelle: &lt;b&gt;Vergleichsstelle kalibrieren&lt;/b&gt; verwendet die eigene
+Messung des Geräts und zeigt die zurückgegebenen Werte; &lt;b&gt;Bei Temperatur
+kalibrieren&lt;/b&gt; sendet die eingegebene Referenztemperatur (&amp;deg;C, eine
+Nachkommastelle).&lt;/p&gt;
+
+&lt;h4&gt;Konfigurationsdateien&lt;/h4&gt;
+&lt;p&gt;Die Seite &lt;b&gt;Konfiguration&lt;/b&gt; zeigt eine Übersicht der Einstellungen.
+&lt;b&gt;Datei speichern...&lt;/b&gt; schreibt sie in eine &lt;tt&gt;.qsf&lt;/tt&gt;-Datei: Das sind die
+Einstellungen, die zuletzt aus dem Gerät gelesen, in das Gerät geschrieben oder
+aus einer Datei geladen wurden, keine noch nicht geschriebenen Änderungen.
+&lt;b&gt;Datei laden...&lt;/b&gt; übernimmt die Einstellungen einer Datei in das Programm
+und die Seite Eingang; gesendet wird erst, wenn Sie &lt;b&gt;Ins Gerät
+schreiben&lt;/b&gt; drücken.&lt;/p&gt;
+
+&lt;h4&gt;Eine Änderung prüfen&lt;/h4&gt;
+&lt;ul&gt;
+&lt;li&gt;Die Rückfrage vor dem Schreiben listet Feld für Feld auf, was sich im Gerät
+ändern wird: den Wert, den das Gerät hat, und den Wert, der gesendet wird.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Mit Gerät vergleichen...&lt;/b&gt; (Seite Konfiguration) liest das Gerät und
+listet auf, worin es von der auf der Seite genannten Datei abweicht.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;In Datei protokollieren&lt;/b&gt; (Seite Schnittstelle) schreibt jeden
+Austausch mit dem Gerät in
+&lt;tt&gt;~/.local/share/Quillspan/traffic.log&lt;/tt&gt;; &lt;b&gt;Datenverkehr
+anzeigen...&lt;/b&gt; zeigt jeden Befehl und jede Antwort laufend in einem eigenen
+Fenster.&lt;/li&gt;
+&lt;li&gt;Jedes Schreiben, jedes Setzen des Sendeintervalls, jedes Zurücksetzen auf
+Werkseinstellungen und jede Kalibrierung wird in
+&lt;tt&gt;~/.local/share/Quillspan/history.jsonl&lt;/tt&gt; festgehalten;
+&lt;b&gt;Bericht drucken...&lt;/b&gt; (Seite Konfiguration) speichert die Übersicht, das
+Gerät und die letzten Einträge als PDF.&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;h4&gt;Tasten&lt;/h4&gt;
+&lt;p&gt;F5 liest das Gerät, Strg+O lädt eine Datei, Strg+S speichert eine, F1 zeigt
+diese Seite und Strg+Q beendet das Programm. Alt+1 bis Alt+5 öffnen die Seiten,
+Strg+Tab und Strg+Umschalt+Tab blättern durch sie. Alt und der unterstrichene
+Buchstabe eines Bedienelements erreichen es.&lt;/p&gt;
+
+&lt;h4&gt;Standard- und Schalttafelgeräte&lt;/h4&gt;
+&lt;p&gt;Das Programm unterscheidet beide an der Firmware-Version des Geräts. Nur das
+Schalttafelgerät hat Alarmhysterese, Thermoelement-Offset und -Typwahl, den
+mittleren Kalibrierpunkt für Thermoelemente und die
+Vergleichsstellenkalibrierung. Bei einem Standardgerät sind diese Bedienelemente
+abgeblendet, und der mittlere Punkt fehlt in der Liste.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
