@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Calibration access (the password dialog) and the calibration procedures
 // against the simulated meter.
+#include "support/PseudoTerminal.h"
 #include "support/WindowFixture.h"
 
 #include "calibration/PasswordHash.h"
@@ -21,10 +22,8 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <pty.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace shell;
@@ -457,31 +456,19 @@ private slots:
     // Interrupted while echo is off, the tool gives the terminal its echo back.
     void theToolRestoresEchoWhenInterrupted()
     {
-        int master = -1;
-        int slave = -1;
-        char name[256] = {};
-        QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        const testing::PseudoTerminal terminal;
+        QVERIFY(!terminal.name().isEmpty());
         QTemporaryDir dir;
         QProcess tool;
-        tool.setStandardInputFile(QString::fromLocal8Bit(name));
+        tool.setStandardInputFile(terminal.name());
         tool.start(toolPath(), {"--file", dir.filePath("calibration.ini")});
         QVERIFY(tool.waitForStarted());
-        termios mode{};
-        QElapsedTimer t;
-        t.start();
-        do {
-            QTest::qWait(20);
-            QCOMPARE(::tcgetattr(slave, &mode), 0);
-        } while ((mode.c_lflag & ECHO) && t.elapsed() < 5000);
-        QVERIFY2(!(mode.c_lflag & ECHO), "the tool never switched echo off");
+        QVERIFY2(terminal.waitForEchoOff(), "the tool never switched echo off");
         ::kill(pid_t(tool.processId()), SIGINT);
         QVERIFY(tool.waitForFinished(5000));
         QCOMPARE(tool.exitStatus(), QProcess::CrashExit); // ended by the signal
-        QCOMPARE(::tcgetattr(slave, &mode), 0);
-        QVERIFY(mode.c_lflag & ECHO);
+        QVERIFY(terminal.echoOn());
         QVERIFY(!QFile::exists(dir.filePath("calibration.ini")));
-        ::close(slave);
-        ::close(master);
     }
 
     void pointCommands_data()

@@ -4,6 +4,7 @@
 // calibration password, a record kept through start, point, calibrate and
 // finish, and its certificate read back through pdftotext.
 #include "support/CliProcess.h"
+#include "support/PseudoTerminal.h"
 
 #include "calibration/RecordFile.h"
 
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 using testing::CliResult;
@@ -201,31 +200,19 @@ private slots:
     {
         auto meter = testing::startSimMeter(650);
         QVERIFY(meter);
-        int master = -1;
-        int slave = -1;
-        char name[256] = {};
-        QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        const testing::PseudoTerminal terminal;
+        QVERIFY(!terminal.name().isEmpty());
         QProcess cli;
-        cli.setStandardInputFile(QString::fromLocal8Bit(name));
+        cli.setStandardInputFile(terminal.name());
         cli.start(QCoreApplication::applicationDirPath() + "/quillspan-cli",
                   {"--port", deviceOf(meter), "calibrate", "tc-low"});
         QVERIFY(cli.waitForStarted());
-        termios mode{};
-        QElapsedTimer t;
-        t.start();
-        do {
-            QTest::qWait(20);
-            QCOMPARE(::tcgetattr(slave, &mode), 0);
-        } while ((mode.c_lflag & ECHO) && t.elapsed() < 5000);
-        QVERIFY2(!(mode.c_lflag & ECHO), "echo was never switched off");
-        QCOMPARE(::write(master, "plinth\n", 7), 7);
+        QVERIFY2(terminal.waitForEchoOff(), "echo was never switched off");
+        QVERIFY(terminal.type("plinth\n"));
         QVERIFY(cli.waitForFinished(30000));
         QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
-        QCOMPARE(::tcgetattr(slave, &mode), 0);
-        QVERIFY(mode.c_lflag & ECHO);
+        QVERIFY(terminal.echoOn());
         QCOMPARE(QString::fromStdString(meter->received().back()), "TCL");
-        ::close(slave);
-        ::close(master);
     }
 
     // Each point sends what the window's button sends, on either kind of meter.
