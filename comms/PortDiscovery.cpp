@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PortDiscovery.h"
 
+#include "DeviceNode.h"
 #include "NetworkAddress.h"
 #include "PortNames.h"
 #include "StableNames.h"
@@ -9,9 +10,6 @@
 
 #include <QFileInfo>
 #include <QSerialPortInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace comms {
 
@@ -31,7 +29,7 @@ PortPresence PortSurvey::describe(int portNumber) const
     }
     const QString device = QString::fromStdString(p.device);
     p.present = QFileInfo::exists(device);
-    p.accessible = p.present && ::faccessat(AT_FDCWD, p.device.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+    p.accessible = p.present && MayReadAndWrite(p.device);
     const QString canonical = QFileInfo(device).canonicalFilePath();
     for (const QSerialPortInfo &info : ports_) {
         if (info.systemLocation() == device || (!canonical.isEmpty() && info.systemLocation() == canonical)) {

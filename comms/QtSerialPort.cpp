@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "QtSerialPort.h"
 
+#include "DeviceNode.h"
 #include "IoDeviceWait.h"
 #include "NetworkAddress.h"
 #include "PortErrors.h"
@@ -9,27 +10,8 @@
 #include <QSerialPort>
 
 #include <cmath>
-#include <cstdlib>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace comms {
-
-namespace {
-
-bool isTerminal(const std::string &device)
-{
-    const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return true; // cannot tell: keep the error as it is
-    const bool terminal = ::isatty(fd) != 0;
-    ::close(fd);
-    return terminal;
-}
-
-} // namespace
 
 QtSerialPort::QtSerialPort() : port_(std::make_unique<QSerialPort>()) {}
 
@@ -48,7 +30,7 @@ PortError QtSerialPort::mapPortError() const
     case QSerialPort::DeviceNotFoundError: return kPortNoDevice;
     case QSerialPort::PermissionError:
         // Qt reports a lock held by another program as a permission error too.
-        if (!device_.empty() && ::faccessat(AT_FDCWD, device_.c_str(), R_OK | W_OK, AT_EACCESS) == 0)
+        if (!device_.empty() && MayReadAndWrite(device_))
             return kPortBusy;
         return kPortAccessDenied;
     case QSerialPort::OpenError: return kPortBusy;
@@ -58,7 +40,7 @@ PortError QtSerialPort::mapPortError() const
     case QSerialPort::WriteError:
     case QSerialPort::ReadError:
         // An adapter pulled out, or a far end that closed, takes its device with it.
-        return ::access(device_.c_str(), F_OK) == 0 ? kPortIoError : kPortHungUp;
+        return NodeExists(device_) ? kPortIoError : kPortHungUp;
     default: return kPortUnknownError;
     }
 }
@@ -78,20 +60,19 @@ PortError QtSerialPort::open(const std::string &device, int baud)
         return failure(kPortBadBaudRate);
     // The name is opened as the bytes it is: a link named with bytes that
     // are not UTF-8 still leads to its device.
-    struct stat info {};
-    if (::stat(device.c_str(), &info) != 0)
-        return failure(kPortNoDevice);
-    if (!S_ISCHR(info.st_mode))
-        return failure(kPortNotSerial);
-    if (::faccessat(AT_FDCWD, device.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
+    switch (KindOfNode(device)) {
+    case NodeKind::Missing: return failure(kPortNoDevice);
+    case NodeKind::SomethingElse: return failure(kPortNotSerial);
+    case NodeKind::Character: break;
+    }
+    if (!MayReadAndWrite(device))
         return failure(kPortAccessDenied);
     // The lock is named after the device itself, so a /dev/serial/by-id
     // link and the device it points at are one port, not two.
-    char *real = ::realpath(device.c_str(), nullptr);
+    const std::optional<std::string> real = RealNodePath(device);
     if (!real)
         return failure(kPortNoDevice);
-    const QString portName = QFile::decodeName(real);
-    std::free(real);
+    const QString portName = QFile::decodeName(QByteArray::fromStdString(*real));
     port_->setPortName(portName);
     port_->setBaudRate(baud);
     port_->setDataBits(QSerialPort::Data8);
@@ -102,7 +83,7 @@ PortError QtSerialPort::open(const std::string &device, int baud)
     if (!port_->open(QIODevice::ReadWrite)) {
         const PortError code = mapPortError();
         // Qt has no word for a character device that is no terminal (/dev/null).
-        return failure(code == kPortUnknownError && !isTerminal(device) ? kPortNotSerial : code);
+        return failure(code == kPortUnknownError && !IsTerminalOrUnknown(device) ? kPortNotSerial : code);
     }
     if (port_->baudRate() != baud) {
         port_->close();

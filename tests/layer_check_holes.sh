@@ -111,6 +111,7 @@ try 'unistd.h in a plain-file caller' seams git fail files/ChangeHistory.cpp 'ec
 try 'sys/stat.h in the form "..."' seams git fail calibration/PasswordStore.cpp 'echo "#  include \"sys/stat.h\"" >>calibration/PasswordStore.cpp'
 try 'termios.h in the command line' seams git fail cli/CalibrationPassword.cpp 'echo "#include <termios.h>" >>cli/CalibrationPassword.cpp'
 try 'csignal in the command line' seams git fail cli/main.cpp 'echo "#include <csignal>" >>cli/main.cpp'
+try 'sys/stat.h in the serial port' seams git fail comms/QtSerialPort.cpp 'echo "#include <sys/stat.h>" >>comms/QtSerialPort.cpp'
 try 'fcntl.h in a new top-level folder' seams git fail meter/Probe.cpp 'mkdir meter && echo "#include <fcntl.h>" >meter/Probe.cpp'
 try 'a seam renamed, its old name still listed' seams git fail files/PlainFilePosix.cpp 'mv files/PlainFilePosix.cpp files/PlainFileUnix.cpp'
 try 'unistd.h in a test, exempt' seams git pass '' 'echo "#include <unistd.h>" >>tests/test_frames.cpp'

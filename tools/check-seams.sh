@@ -20,16 +20,13 @@ seams='
 files/PlainFilePosix.cpp
 cli/ConsolePosix.cpp
 cli/InterruptPosix.cpp
+comms/DeviceNodePosix.cpp
 '
 # Not behind a seam, and why.
-#   the ports' names and presence (/dev paths, by-id, lock files): a
-#     Windows port replaces these two with COMn names from QSerialPortInfo
 #   the port doctor: Linux only by design (groups, udev, /proc)
 #   TCP_QUICKACK on a device server's socket: its headers inside
 #     __has_include, the call inside #ifdef TCP_QUICKACK
 linux_only='
-comms/PortDiscovery.cpp
-comms/QtSerialPort.cpp
 comms/PortDoctor.cpp
 comms/PortDoctorProcesses.cpp
 comms/TcpConnection.cpp
@@ -74,6 +71,6 @@ $listed
 EOF
 echo "$read file(s) read outside the seams and the Linux-only files: $found fault(s)"
 if [ "$found" -gt 0 ]; then
-    echo "put the call behind files/PlainFile.h, cli/Console.h or cli/Interrupt.h (CONTRIBUTING.md, \"Porting to another platform\")" >&2
+    echo "put the call behind files/PlainFile.h, comms/DeviceNode.h, cli/Console.h or cli/Interrupt.h (CONTRIBUTING.md, \"Porting to another platform\")" >&2
     exit 1
 fi
