@@ -99,8 +99,8 @@ void FinishStartup(Session &s)
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, 21);
     SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
 
-    ShowPortDevices();
-    SetListOpenCallback(portPage, PORT_COM, ShowPortDevices); // a device plugged in later shows up
+    ShowPortDevices(portPage);
+    SetListOpenCallback(portPage, PORT_COM, PortListOpening, &s);
     SetCtrlVal(portPage, PORT_COM, s.options.comPort);
     SetCtrlVal(portPage, PORT_BAUD, s.options.baudRate);
     SetCtrlVal(portPage, PORT_NO_SOUND, s.options.noIntroSound);

@@ -16,7 +16,7 @@ using namespace shell::runtime;
 
 namespace shell::window {
 
-void ShowPortDevices()
+void ShowPortDevices(int portPage)
 {
     int count = 0;
     GetNumListItems(portPage, PORT_COM, &count);
@@ -30,6 +30,11 @@ void ShowPortDevices()
         InsertListItem(portPage, PORT_COM, i, comms::PortLabel(number, survey.describe(number)), number);
     }
     SetCtrlIndex(portPage, PORT_COM, chosen);
+}
+
+void PortListOpening(int panel, int /*control*/, void * /*callbackData*/)
+{
+    ShowPortDevices(panel);
 }
 
 void SetPortAddress(Session &s, const std::string &address)
