@@ -5,6 +5,7 @@
 // so a test or a second window can hold a session of its own.
 #pragma once
 
+#include "Panels.h"
 #include "ProgramOptions.h"
 
 #include "calibration/CalPoints.h"
@@ -27,8 +28,14 @@
 namespace shell {
 
 struct Session {
+    // The main window's and its pages' handles, set when start-up loads it.
+    Panels panels;
+
     // Until the window gives the link a sink of its own, errors are printed.
     comms::StderrSink stderrSink;
+    // The window's sink, once start-up has loaded the window.  Made before
+    // the link and so gone after it.
+    std::unique_ptr<comms::LinkSink> windowSink;
     comms::Link link{stderrSink};
     std::unique_ptr<comms::TrafficLog> trafficLog;    // while "Log to file" is on
     std::unique_ptr<comms::LinkObserver> trafficView; // while the traffic window is open

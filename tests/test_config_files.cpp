@@ -53,17 +53,17 @@ struct FileDialogAnswer {
 
 void pressLoad()
 {
-    files::window::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
+    files::window::LoadConfig(testing::panels().configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 void pressSave()
 {
-    files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
+    files::window::SaveConfig(testing::panels().configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 std::string fileName()
 {
     std::string name;
-    GetCtrlVal(configPage, CONFIG_FILE_NAME, &name);
+    GetCtrlVal(testing::panels().configPage, CONFIG_FILE_NAME, &name);
     return name;
 }
 
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(testing::session().settingsArray, arrayBefore);
         QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), settingsBefore);
         QCOMPARE(fileName(), std::string());
-        for (int page : {inputPage, configPage, portPage})
+        for (int page : {testing::panels().inputPage, testing::panels().configPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
     }
 
@@ -359,32 +359,32 @@ private slots:
         pressLoad();
         QCOMPARE(testing::session().deviceSettings.inputClass, 1);
         int decimal = -1;
-        GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &decimal);
+        GetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, &decimal);
         QCOMPARE(decimal, 3);
         int visible = 0;
-        GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, &visible);
+        GetCtrlAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, &visible);
         QCOMPARE(visible, 1);
         std::string tag;
-        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
+        GetTreeItemTag(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
         QCOMPARE(tag, std::string("31"));
         int colour = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
-                             &colour);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                             ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_DK_RED);
         int marked = 0;
-        GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
-        GetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_SELECTED, &marked);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_IRANGE_TREE, 0, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
         QCOMPARE(testing::session().selection.voltRangeIndex, 2);
         double v = 0;
-        GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &v);
+        GetCtrlVal(testing::panels().inputPage, INPUT_VRANGE_HIGH, &v);
         QCOMPARE(v, 5.0);
-        GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &v);
+        GetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, &v);
         QCOMPARE(v, 12.5);
         QCOMPARE(int(testing::session().deviceSettings.talkInterval), 2); // 2.9 truncated
         int talk = 0;
-        GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
+        GetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, &talk);
         QCOMPARE(talk, 2);
     }
 
@@ -423,7 +423,7 @@ private slots:
 
     void cancellingChangesNothing()
     {
-        SetCtrlVal(configPage, CONFIG_FILE_NAME, "/earlier.qsf");
+        SetCtrlVal(testing::panels().configPage, CONFIG_FILE_NAME, "/earlier.qsf");
         ShowStatusForTest();
         FileDialogAnswer answer{QString()};
         pressLoad();
@@ -464,7 +464,7 @@ private slots:
         FileDialogAnswer answer(dir.filePath("no-such-folder/x.qsf"));
         pressSave();
         QCOMPARE(testing::statusText(), std::string("Error saving configuration file."));
-        for (int page : {inputPage, configPage, portPage})
+        for (int page : {testing::panels().inputPage, testing::panels().configPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
     }
 
@@ -502,12 +502,12 @@ private slots:
             QCOMPARE(::umount(dir.path().toLocal8Bit().constData()), 0);
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        for (int page : {inputPage, configPage, portPage})
+        for (int page : {testing::panels().inputPage, testing::panels().configPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
     }
 
 private:
-    static void ShowStatusForTest() { shell::runtime::SetCtrlVal(mainPanel, MAIN_STATUS, "before"); }
+    static void ShowStatusForTest() { shell::runtime::SetCtrlVal(testing::panels().mainPanel, MAIN_STATUS, "before"); }
 };
 
 QTEST_MAIN(ConfigFilesTest)

@@ -190,7 +190,7 @@ private slots:
             *call.path = path.toStdString();
             return VAL_NEW_FILE_SELECTED;
         });
-        files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &s, 0, 0);
+        files::window::SaveConfig(testing::panels().configPage, CONFIG_SAVE, EVENT_COMMIT, &s, 0, 0);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
@@ -200,7 +200,7 @@ private slots:
         QVERIFY2(values.contains("150.5") && values.contains("-0.25") && !bytes.contains(','), bytes.constData());
 
         s.options.baudRate = 19200;
-        shell::app::SaveProgramSettings(s.options);
+        shell::app::SaveProgramSettings(s.panels, s.options);
         QFile settings(QString::fromStdString(testing::settingsFile()));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray kept = settings.readAll();

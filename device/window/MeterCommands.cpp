@@ -39,9 +39,11 @@ template <typename Send> void changeInput(shell::Session &s, int command, float 
     switch (send()) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
-            ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
+            ShowStatus(s.panels, texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
         return;
-    case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN); return;
+    case ExchangeResult::MissingText:
+        ShowStatus(s.panels, texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
+        return;
     case ExchangeResult::Ok: ReadStatus(s); return;
     }
 }
@@ -53,7 +55,7 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
+    ShowStatus(s.panels, texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     int newClass = 0;
     GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
     editor::window::ApplyInputClass(s, newClass);
@@ -74,7 +76,7 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
+    ShowStatus(s.panels, texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
     changeInput(s, OwnCommand(Field::TcType, s.deviceSettings), OwnCommandValue(Field::TcType, s.deviceSettings),
                 [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
@@ -86,8 +88,8 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.deviceSettings.talkInterval);
-    ShowStatus(texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
+    GetCtrlVal(s.panels.portPage, PORT_TALK_INTERVAL, &s.deviceSettings.talkInterval);
+    ShowStatus(s.panels, texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         ChangeRecording recording(s, files::kTalkIntervalSet,
@@ -96,11 +98,11 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
         switch (SetTalkInterval(s.link, s.deviceSettings.talkInterval)) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
+                ShowStatus(s.panels, texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
             break;
-        case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN); break;
+        case ExchangeResult::MissingText: ShowStatus(s.panels, texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN); break;
         case ExchangeResult::Ok:
-            ShowStatus(texts::Tr(texts::kTalkTimeOk), STATUS_PLAIN);
+            ShowStatus(s.panels, texts::Tr(texts::kTalkTimeOk), STATUS_PLAIN);
             editor::window::BuildSummary(s);
             break;
         }
@@ -115,23 +117,25 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     CVI_Beep();
-    ShowStatus(texts::Tr(texts::kRestoringDefaults), STATUS_PLAIN);
+    ShowStatus(s.panels, texts::Tr(texts::kRestoringDefaults), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         if (!ConfirmPopup(texts::Tr(texts::kWarningTitle), texts::Tr(texts::kDefaultsQuestion))) {
-            ShowStatus(texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
+            ShowStatus(s.panels, texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
         } else {
             ChangeRecording recording(s, files::kFactoryReset, {files::CommandText(comms::CMD_DEF, 0)});
             s.known.forget(kSinceIncompleteChange); // until the read-back
             switch (Exchange(s.link, comms::CMD_DEF, 0)) {
             case ExchangeResult::NoReply:
                 if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                    ShowStatus(texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
+                    ShowStatus(s.panels, texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
                 break;
-            case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN); break;
+            case ExchangeResult::MissingText:
+                ShowStatus(s.panels, texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
+                break;
             case ExchangeResult::Ok:
                 if (ReadStatus(s))
-                    ShowStatus(texts::Tr(texts::kDefaultsOk), STATUS_PLAIN);
+                    ShowStatus(s.panels, texts::Tr(texts::kDefaultsOk), STATUS_PLAIN);
                 break;
             }
             recording.finish();

@@ -40,19 +40,19 @@ int ReadStatus(shell::Session &s)
 {
     if (s.meter.deviceModel == 0 && !DetectDevice(s))
         return 0;
-    ShowStatus(texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
-    const ActivePageLock lock;
+    ShowStatus(s.panels, texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
+    const ActivePageLock lock(s.panels);
 
     StatusValues values;
     switch (QueryStatus(s.link, s.meter.panelMount != 0, &values)) {
     case QueryResult::NoReply: return 0; // the link has said why
-    case QueryResult::BadReply: ShowStatus(texts::Tr(texts::kMisconfigured), STATUS_PLAIN); return 0;
+    case QueryResult::BadReply: ShowStatus(s.panels, texts::Tr(texts::kMisconfigured), STATUS_PLAIN); return 0;
     case QueryResult::Ok: break;
     }
     showStatusValues(s, values);
-    ShowStatus(texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
+    ShowStatus(s.panels, texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
     s.known.remember(s.deviceSettings);
-    shell::window::ShowPageRead();
+    ShowPageRead(s.panels);
     editor::window::BuildSummary(s);
     return 1;
 }

@@ -51,13 +51,13 @@ void LoadConfigFile(shell::Session &s, const std::string &path)
 {
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
-        ShowStatus(texts::Tr(texts::kLoadError), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kLoadError), STATUS_PLAIN);
         return;
     }
     s.settingsArray = values;
     ApplySettingsArray(s);
-    SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus(texts::Tr(texts::kLoaded), STATUS_PLAIN);
+    SetCtrlVal(s.panels.configPage, CONFIG_FILE_NAME, path);
+    ShowStatus(s.panels, texts::Tr(texts::kLoaded), STATUS_PLAIN);
 }
 
 void LoadDroppedConfig(shell::Session &s, const std::string &path)
@@ -65,8 +65,8 @@ void LoadDroppedConfig(shell::Session &s, const std::string &path)
     // A drop is a press of the Load button: not while an operation holds it.
     int mode = 1;
     int dimmed = 0;
-    GetInputMode(configPage, CONFIG_LOAD, &mode);
-    GetCtrlAttribute(configPage, CONFIG_LOAD, ATTR_DIMMED, &dimmed);
+    GetInputMode(s.panels.configPage, CONFIG_LOAD, &mode);
+    GetCtrlAttribute(s.panels.configPage, CONFIG_LOAD, ATTR_DIMMED, &dimmed);
     if (mode == 0 || dimmed != 0)
         return;
     LoadConfigFile(s, path);
@@ -83,11 +83,11 @@ int SaveConfig(int, int, int event, void *callbackData, int, int)
         return 0;
     RememberFolderOf(path);
     if (!WriteSettingsFile(path, s.settingsArray)) {
-        ShowStatus(texts::Tr(texts::kSaveError), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kSaveError), STATUS_PLAIN);
         return 0;
     }
-    SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus(texts::Tr(texts::kSaved), STATUS_PLAIN);
+    SetCtrlVal(s.panels.configPage, CONFIG_FILE_NAME, path);
+    ShowStatus(s.panels, texts::Tr(texts::kSaved), STATUS_PLAIN);
     return 0;
 }
 

@@ -40,7 +40,7 @@ void PortListOpening(int panel, int /*control*/, void * /*callbackData*/)
 void SetPortAddress(Session &s, const std::string &address)
 {
     s.portAddress = address;
-    SetCtrlVal(portPage, PORT_ADDRESS, address);
+    SetCtrlVal(s.panels.portPage, PORT_ADDRESS, address);
 }
 
 void OpenChosenPort(Session &s)
@@ -67,7 +67,7 @@ int ComSelect(int panel, int control, int event, void *callbackData, int, int)
     }
     OpenChosenPort(s);
     s.known.forget(device::kSincePortChanged);
-    ShowPageNotRead();
+    ShowPageNotRead(s.panels);
     return 0;
 }
 
@@ -87,7 +87,7 @@ int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
     OpenChosenPort(s);
     s.known.forget(device::kSincePortChanged);
-    ShowPageNotRead();
+    ShowPageNotRead(s.panels);
     return 0;
 }
 

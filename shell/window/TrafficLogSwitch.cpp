@@ -26,14 +26,14 @@ int openForAppending(const std::string &path)
 
 // The log's thread drops what it cannot write; a log file that is no plain
 // file would drop every line, so the user hears of it once, here.
-void tellWhenNotPlain(const std::string &path)
+void tellWhenNotPlain(const Panels &panels, const std::string &path)
 {
     std::string why;
     const int fd = files::OpenDataFile(path, O_RDONLY, &why);
     if (fd >= 0)
         ::close(fd);
     else if (fd == files::kNotAPlainFile)
-        ShowStatus(texts::Tr(texts::kTrafficLogNotWritten, {why}), STATUS_PLAIN);
+        ShowStatus(panels, texts::Tr(texts::kTrafficLogNotWritten, {why}), STATUS_PLAIN);
 }
 } // namespace
 
@@ -42,7 +42,7 @@ void ApplyTrafficLogSetting(Session &s)
     auto &log = s.trafficLog;
     if (s.options.logToFile != 0 && !log) {
         const std::string path = files::UserDataPath(files::kTrafficLogName);
-        tellWhenNotPlain(path);
+        tellWhenNotPlain(s.panels, path);
         log = std::make_unique<comms::TrafficLog>(path, openForAppending);
         s.link.AddObserver(*log);
     } else if (s.options.logToFile == 0 && log) {
