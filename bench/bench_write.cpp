@@ -129,8 +129,8 @@ bool windowAgainstPlainLoop(int runs)
         s.link.SetEventWait(nullptr);
         const auto start = Clock::now();
         for (const device::WriteStep &step : steps) {
-            if (!s.link.SendCommand(device::StepCommand(step, s.deviceSettings),
-                                    device::StepValue(step, s.deviceSettings)) ||
+            if (!s.link.SendCommand(device::StepCommand(step, s.model.Settings()),
+                                    device::StepValue(step, s.model.Settings())) ||
                 !s.link.ReadReply())
                 return false;
         }

@@ -15,10 +15,8 @@
 #include "comms/TrafficLog.h"
 #include "device/DetectionPauses.h"
 #include "device/DeviceState.h"
-#include "device/KnownMeterSettings.h"
-#include "editor/DeviceSettings.h"
+#include "device/MeterModel.h"
 #include "editor/PageSelection.h"
-#include "editor/SettingsArray.h"
 #include "gadget/BannerState.h"
 #include "gadget/IntroState.h"
 
@@ -43,9 +41,9 @@ struct Session {
     device::DeviceState meter;
     // The program keeps the real ones; tests that are not about them skip them.
     device::DetectionPauses detectionPauses;
-    device::KnownMeterSettings known;
-    editor::DeviceSettings deviceSettings;
-    editor::SettingsArray settingsArray{}; // rebuilt with the summary; what a save writes
+    // The settings the page stands for, what the meter is known to hold and
+    // the settled settings the summary shows and a save writes.
+    device::MeterModel model;
     editor::PageSelection selection;
     calibration::PointSelection calPoints;
     // The calibration record open on the Calibration page (its file's path

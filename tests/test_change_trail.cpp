@@ -182,7 +182,7 @@ class ChangeTrailTest : public QObject {
     // A configuration file holding the meter's settings but `alarmHigh`.
     std::string fileWithAlarmHigh(float alarmHigh)
     {
-        editor::DeviceSettings s = testing::session().deviceSettings;
+        editor::DeviceSettings s = testing::session().model.Settings();
         s.alarmHigh = alarmHigh;
         const std::string path = data_.filePath("bench.qsf").toStdString();
         if (!files::WriteSettingsFile(path, editor::SettingsToArray(s)))

@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const Commands fromWindow = windowMeter->received();
         const QString file = dir_.filePath("window.qsf");
-        QVERIFY(files::WriteSettingsFile(file.toStdString(), testing::session().settingsArray));
+        QVERIFY(files::WriteSettingsFile(file.toStdString(), testing::session().model.Array()));
         testing::closeWindow();
 
         auto cliMeter = meter(650);

@@ -257,14 +257,14 @@ private slots:
         const QString path = dir_.filePath("bad.qsf");
         writeFile(path, text);
         const auto summaryBefore = testing::summaryLines();
-        const auto arrayBefore = testing::session().settingsArray;
-        const auto settingsBefore = editor::SettingsToArray(testing::session().deviceSettings);
+        const auto arrayBefore = testing::session().model.Array();
+        const auto settingsBefore = editor::SettingsToArray(testing::session().model.Settings());
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Error loading configuration file"));
         QCOMPARE(testing::summaryLines(), summaryBefore);
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
-        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), settingsBefore);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
+        QCOMPARE(editor::SettingsToArray(testing::session().model.Settings()), settingsBefore);
         QCOMPARE(fileName(), std::string());
         for (int page : {testing::panels().inputPage, testing::panels().configPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
@@ -330,12 +330,12 @@ private slots:
         QVERIFY(testing::loadWindow());
         testing::session().meter.deviceModel = 6; // the same meter kind
         testing::session().meter.panelMount = 1;
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         QVERIFY(testing::summaryLines() != saved);
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Configuration file loaded successfully!"));
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         QCOMPARE(testing::summaryLines(), saved);
         QCOMPARE(fileName(), path.toStdString());
     }
@@ -357,7 +357,7 @@ private slots:
         writeFile(path, fileText(a));
         FileDialogAnswer answer(path);
         pressLoad();
-        QCOMPARE(testing::session().deviceSettings.inputClass, 1);
+        QCOMPARE(testing::session().model.Settings().inputClass, 1);
         int decimal = -1;
         GetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, &decimal);
         QCOMPARE(decimal, 3);
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(v, 5.0);
         GetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, &v);
         QCOMPARE(v, 12.5);
-        QCOMPARE(int(testing::session().deviceSettings.talkInterval), 2); // 2.9 truncated
+        QCOMPARE(int(testing::session().model.Settings().talkInterval), 2); // 2.9 truncated
         int talk = 0;
         GetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, &talk);
         QCOMPARE(talk, 2);
@@ -398,9 +398,11 @@ private slots:
     {
         QFETCH(int, panelMount);
         testing::session().meter.panelMount = panelMount;
-        testing::session().deviceSettings.deadband = 7.0f;
-        testing::session().deviceSettings.tcOffset = 8;
-        testing::session().deviceSettings.tcType = 1;
+        testing::session().model.EditSettings([](editor::DeviceSettings &d) {
+            d.deadband = 7.0f;
+            d.tcOffset = 8;
+            d.tcType = 1;
+        });
         SettingsArray a{};
         a[0] = 0;
         a[1] = 200; // no such units item
@@ -412,13 +414,13 @@ private slots:
         const int tcItemBefore = testing::session().selection.tcUnitsItem;
         FileDialogAnswer answer(path);
         pressLoad();
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 200);
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), 200);
         QCOMPARE(testing::session().selection.tcUnitsItem, tcItemBefore);
-        QCOMPARE(testing::session().deviceSettings.deadband, panelMount ? 2.5f : 7.0f);
-        QCOMPARE(testing::session().deviceSettings.tcOffset, panelMount ? -5 : 8);
-        QCOMPARE(testing::session().deviceSettings.tcType, panelMount ? 3 : 1);
+        QCOMPARE(testing::session().model.Settings().deadband, panelMount ? 2.5f : 7.0f);
+        QCOMPARE(testing::session().model.Settings().tcOffset, panelMount ? -5 : 8);
+        QCOMPARE(testing::session().model.Settings().tcType, panelMount ? 3 : 1);
         // The summary put the kept values back into the array.
-        QCOMPARE(testing::session().settingsArray[13], testing::session().deviceSettings.deadband);
+        QCOMPARE(testing::session().model.Array()[13], testing::session().model.Settings().deadband);
     }
 
     void cancellingChangesNothing()
@@ -439,7 +441,9 @@ private slots:
         const QString path = dir.filePath("kept.qsf");
         const QByteArray old = fileText(SettingsArray{}) + "# the old file, long enough to notice\n";
         writeFile(path, old);
-        testing::session().settingsArray.fill(123.25f);
+        editor::SettingsArray filled{};
+        filled.fill(123.25f);
+        testing::session().model.SetArray(filled);
 
         // Writing stops after 50 bytes, as on a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -488,7 +492,9 @@ private slots:
                      0);
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        testing::session().settingsArray.fill(7.0f);
+        editor::SettingsArray filled{};
+        filled.fill(7.0f);
+        testing::session().model.SetArray(filled);
         {
             FileDialogAnswer answer(path);
             pressSave();

@@ -113,7 +113,7 @@ class ConfigWriteTest : public QObject {
         SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, inputClass);
         editor::window::ApplyInputClass(testing::session(), inputClass);
         SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 1);
-        testing::session().deviceSettings.decimalPoint = 1;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 1; });
         SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
         SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_LOW, -5.5);
         SetCtrlVal(testing::panels().inputPage, INPUT_LOW_ALARM_ON, 0);
@@ -197,8 +197,8 @@ private slots:
         }
         QCOMPARE(m.unitsCode, inputClass == 0 ? 2 : 31);
         // The summary and the array follow the write.
-        QCOMPARE(testing::session().settingsArray[7], 150.5f);
-        QCOMPARE(testing::session().settingsArray[8], 1.0f);
+        QCOMPARE(testing::session().model.Array()[7], 150.5f);
+        QCOMPARE(testing::session().model.Array()[8], 1.0f);
         verifyUnlocked();
     }
 
@@ -343,18 +343,20 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        editor::window::BuildSummary(testing::session());
-        testing::session().settingsArray[0] = 1;
-        testing::session().settingsArray[7] = 5e11f; // alarm high
+        testing::session().model.Settle();
+        editor::SettingsArray changed = testing::session().model.Array();
+        changed[0] = 1;
+        changed[7] = 5e11f; // alarm high
+        testing::session().model.SetArray(changed);
         files::window::ApplySettingsArray(testing::session());
-        const auto arrayBefore = testing::session().settingsArray;
+        const auto arrayBefore = testing::session().model.Array();
         press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty());
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(),
                  std::string("Not written: Alarm High holds a value beyond what its field can show."));
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, 5e11f);
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, 5e11f);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
         verifyUnlocked();
 
         QDoubleSpinBox *alarmHigh = nullptr;
@@ -372,7 +374,7 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        const auto arrayBefore = testing::session().settingsArray;
+        const auto arrayBefore = testing::session().model.Array();
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("AVH", 0) == 0)
                 meter_->setNextReply("%NAK\r"); // for AVL
@@ -380,12 +382,12 @@ private slots:
         press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(meter_->received().size(), size_t(12));
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
         int colour = -1;
         GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
                              ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_TRANSPARENT);
-        QCOMPARE(testing::session().deviceSettings.scaleHigh, 99.999f); // every field took its control's value
+        QCOMPARE(testing::session().model.Settings().scaleHigh, 99.999f); // every field took its control's value
         verifyUnlocked();
     }
 
@@ -395,7 +397,7 @@ private slots:
         setUp(650, 1);
         testing::session().link.Timing().readTimeout = 0.3;
         testing::PopupRecorder popups;
-        testing::session().deviceSettings.alarmLow = 42.0f;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.alarmLow = 42.0f; });
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("DPV", 0) == 0)
                 meter_->setFault(sim::Fault::NoReply, 1); // for AVH
@@ -404,8 +406,8 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(meter_->received(), (Commands{"IP1", "EU31", "DPV1", "AVH150.500"}));
         QCOMPARE(testing::statusText(), std::string("Timeout: the meter did not answer in time."));
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, 150.5f);
-        QCOMPARE(testing::session().deviceSettings.alarmLow, 42.0f);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, 150.5f);
+        QCOMPARE(testing::session().model.Settings().alarmLow, 42.0f);
         verifyUnlocked();
     }
 
@@ -440,14 +442,14 @@ private slots:
                     meter_->setNextReply("%\r");
             };
         }
-        const auto arrayBefore = testing::session().settingsArray;
+        const auto arrayBefore = testing::session().model.Array();
         const CtrlCallback callback = button == INPUT_SET          ? device::window::InputSet
                                       : button == PORT_TALK_SET    ? device::window::TisSet
                                       : button == INPUT_CLASS_RING ? device::window::TypeRing
                                                                    : device::window::FactoryDefaults;
         press(callback, button == PORT_TALK_SET ? testing::panels().portPage : testing::panels().inputPage, button);
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
-        QCOMPARE(testing::session().settingsArray, arrayBefore); // nothing claims success
+        QCOMPARE(testing::session().model.Array(), arrayBefore); // nothing claims success
         for (const auto &c : popups.calls)
             QCOMPARE(int(c.kind), int(PopupCall::Confirm)); // no error popup either
         verifyUnlocked();
@@ -536,7 +538,7 @@ private slots:
         press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET);
         QCOMPARE(meter_->received(), Commands{sent.toStdString()});
         QCOMPARE(testing::statusText(), std::string("Talk time set OK!"));
-        QCOMPARE(testing::session().settingsArray[16], float(seconds));
+        QCOMPARE(testing::session().model.Array()[16], float(seconds));
         verifyUnlocked();
     }
 
@@ -567,7 +569,7 @@ private slots:
         press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS);
         QCOMPARE(meter_->received(), (Commands{"DEF", "CK"}));
         QCOMPARE(testing::statusText(), std::string("Factory defaults restored OK!"));
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
         verifyUnlocked();
     }
 
@@ -608,7 +610,7 @@ private slots:
         press(device::window::TypeRing, testing::panels().inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), (Commands{sent.toStdString(), "CK"}));
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        QCOMPARE(testing::session().deviceSettings.inputClass, ringClass);
+        QCOMPARE(testing::session().model.Settings().inputClass, ringClass);
     }
 
     void typeRingWithoutAcknowledgementStaysOnTheClass()
@@ -620,7 +622,7 @@ private slots:
         press(device::window::TypeRing, testing::panels().inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), Commands{"IP2"});
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
-        QCOMPARE(testing::session().deviceSettings.inputClass, 2);
+        QCOMPARE(testing::session().model.Settings().inputClass, 2);
         int dimmedIrange = 1;
         GetCtrlAttribute(testing::panels().inputPage, INPUT_IRANGE_TREE, ATTR_DIMMED, &dimmedIrange);
         QCOMPARE(dimmedIrange, 0);
@@ -657,7 +659,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(box->currentIndex(), before);
         QVERIFY(meter_->received().empty());
-        QCOMPARE(testing::session().deviceSettings.inputClass, inputClass);
+        QCOMPARE(testing::session().model.Settings().inputClass, inputClass);
     }
 
     void thermocoupleTypeRing()
@@ -787,7 +789,7 @@ private slots:
         QFETCH(int, unitsCode);
         QFETCH(Commands, named);
         setUp(650, inputClass);
-        testing::session().deviceSettings.decimalPoint = decimalPoint;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = decimalPoint; });
         (inputClass == 0 ? testing::session().selection.tcUnitsItem : testing::session().selection.unitsItem) =
             unitsItemOf(inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE, unitsCode);
         testing::PopupRecorder popups;
@@ -802,7 +804,7 @@ private slots:
         popups.confirmAnswer = 1;
         press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
-        testing::session().deviceSettings.decimalPoint = 1;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 1; });
         (inputClass == 0 ? testing::session().selection.tcUnitsItem : testing::session().selection.unitsItem) =
             unitsItemOf(inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE, 4);
         popups.confirmAnswer = 0;
@@ -840,7 +842,7 @@ private slots:
                                  "Scaling High = 99,999", "Alarm Deadband = 1,25"})
             QVERIFY2(std::find(summary.begin(), summary.end(), line) != summary.end(), line);
         // What a save writes does not depend on the locale.
-        QCOMPARE(testing::session().settingsArray[7], 150.5f);
+        QCOMPARE(testing::session().model.Array()[7], 150.5f);
     }
 
     void sequenceTableCounts()

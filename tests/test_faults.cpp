@@ -242,8 +242,8 @@ private slots:
         meter_->setState(shown);
         readButton();
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        const auto arrayBefore = testing::session().settingsArray;
-        const auto settingsBefore = editor::SettingsToArray(testing::session().deviceSettings);
+        const auto arrayBefore = testing::session().model.Array();
+        const auto settingsBefore = editor::SettingsToArray(testing::session().model.Settings());
         const auto summaryBefore = testing::summaryLines();
         const auto pageBefore = pageValues();
 
@@ -252,8 +252,8 @@ private slots:
         readButton();
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
         QCOMPARE(int(recorder.calls.size()), popups);
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
-        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), settingsBefore);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
+        QCOMPARE(editor::SettingsToArray(testing::session().model.Settings()), settingsBefore);
         QCOMPARE(testing::summaryLines(), summaryBefore);
         QCOMPARE(pageValues(), pageBefore);
         verifyUsable();

@@ -155,14 +155,14 @@ private slots:
 
     void startsFromTheControls()
     {
-        QCOMPARE(testing::session().deviceSettings.inputClass, 1);
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, 90.0f);
-        QCOMPARE(testing::session().deviceSettings.voltRangeHigh, 10.0f);
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 10); // "V"
+        QCOMPARE(testing::session().model.Settings().inputClass, 1);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, 90.0f);
+        QCOMPARE(testing::session().model.Settings().voltRangeHigh, 10.0f);
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), 10); // "V"
         QCOMPARE(testing::session().selection.voltRangeIndex, 2);
         QCOMPARE(testing::session().selection.currRangeIndex, 1);
-        QCOMPARE(testing::session().deviceSettings.tcType, 0);
-        QCOMPARE(testing::session().deviceSettings.alarmHighOn, 0);
+        QCOMPARE(testing::session().model.Settings().tcType, 0);
+        QCOMPARE(testing::session().model.Settings().alarmHighOn, 0);
     }
 
     void voltageToThermocouple_data()
@@ -177,9 +177,9 @@ private slots:
         testing::session().meter.panelMount = panelMount;
         fourDecimalItems();
         SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 3);
-        testing::session().deviceSettings.decimalPoint = 3;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 3; });
         editor::window::ApplyInputClass(testing::session(), 0);
-        QCOMPARE(testing::session().deviceSettings.inputClass, 0);
+        QCOMPARE(testing::session().model.Settings().inputClass, 0);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !visible(INPUT_UNITS_TREE));
         for (int c : {INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
                       INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW})
@@ -187,7 +187,7 @@ private slots:
         for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
             QCOMPARE(dimmed(c), !panelMount);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 1);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 1);
         QCOMPARE(index(INPUT_DECIMAL_RING), 1);
     }
 
@@ -204,9 +204,9 @@ private slots:
     void decimalZeroStaysZero()
     {
         SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 0);
-        testing::session().deviceSettings.decimalPoint = 0;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 0; });
         editor::window::ApplyInputClass(testing::session(), 0);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 0);
         QCOMPARE(index(INPUT_DECIMAL_RING), 0);
     }
 
@@ -215,7 +215,7 @@ private slots:
         fourDecimalItems();
         SetCtrlAttribute(testing::panels().inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1); // marks what must stay
         editor::window::ApplyInputClass(testing::session(), 2);
-        QCOMPARE(testing::session().deviceSettings.inputClass, 2);
+        QCOMPARE(testing::session().model.Settings().inputClass, 2);
         QVERIFY(dimmed(INPUT_VRANGE_TREE) && dimmed(INPUT_VRANGE_HIGH));
         QVERIFY(!dimmed(INPUT_IRANGE_TREE) && !dimmed(INPUT_IRANGE_LOW));
         QVERIFY(dimmed(INPUT_SCALE_LOW));
@@ -252,7 +252,7 @@ private slots:
         GetLabelFromIndex(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
                           &label);
         QCOMPARE(label, pressure->child(0)->text(0).toStdString());
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), std::stoi(tag));
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), std::stoi(tag));
         int marked = 0;
         GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
                              ATTR_SELECTED, &marked);
@@ -267,13 +267,13 @@ private slots:
 
     void rangePresetsWriteOnlyTheControls()
     {
-        const float before = testing::session().deviceSettings.voltRangeHigh;
+        const float before = testing::session().model.Settings().voltRangeHigh;
         SetActiveTreeItem(testing::panels().inputPage, INPUT_VRANGE_TREE, 1);
         commit(editor::window::VoltageRange, INPUT_VRANGE_TREE);
         QCOMPARE(testing::session().selection.voltRangeIndex, 1);
         QCOMPARE(value(INPUT_VRANGE_LOW), 0.0);
         QCOMPARE(value(INPUT_VRANGE_HIGH), 5.0);
-        QCOMPARE(testing::session().deviceSettings.voltRangeHigh, before);
+        QCOMPARE(testing::session().model.Settings().voltRangeHigh, before);
 
         SetCtrlVal(testing::panels().inputPage, INPUT_IRANGE_LOW, 1.5);
         SetActiveTreeItem(testing::panels().inputPage, INPUT_IRANGE_TREE, 0);
@@ -283,7 +283,7 @@ private slots:
         commit(editor::window::CurrentRange, INPUT_IRANGE_TREE);
         QCOMPARE(value(INPUT_IRANGE_LOW), 4.0);
         QCOMPARE(value(INPUT_IRANGE_HIGH), 20.0);
-        QCOMPARE(testing::session().deviceSettings.currRangeLow, 4.0f); // unchanged: it started at 4
+        QCOMPARE(testing::session().model.Settings().currRangeLow, 4.0f); // unchanged: it started at 4
 
         // Other events change nothing.
         SetActiveTreeItem(testing::panels().inputPage, INPUT_VRANGE_TREE, 0);
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(testing::session().selection.voltRangeIndex, 1);
         SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 0);
         commit(editor::window::DecimalSlide, INPUT_DECIMAL_RING);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 0);
     }
 
     void summaryLinesPerClassAndMeter_data()
@@ -360,13 +360,13 @@ private slots:
 
     void buildSummaryTwiceGivesTheSame()
     {
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         const auto first = testing::summaryLines();
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         QCOMPARE(testing::summaryLines(), first);
         QCOMPARE(first.front(), std::string("Input Type = DC Voltage"));
         QCOMPARE(first[1], std::string("Engineering Units = V"));
-        QCOMPARE(testing::session().settingsArray[7], 90.0f);
+        QCOMPARE(testing::session().model.Array()[7], 90.0f);
     }
 
     // The meter on voltage input: the page, the ring and the summary follow it.
@@ -435,8 +435,8 @@ private slots:
         for (std::string &line : expected)
             line = QString::fromStdString(line).replace('.', QLocale().decimalPoint()).toStdString();
         QCOMPARE(testing::summaryLines(), expected);
-        QCOMPARE(testing::session().settingsArray[0], 1.0f);
-        QCOMPARE(testing::session().settingsArray[1], 31.0f);
+        QCOMPARE(testing::session().model.Array()[0], 1.0f);
+        QCOMPARE(testing::session().model.Array()[1], 31.0f);
     }
 
     // Until a meter is read, and again once the port changes, a note on the
@@ -476,7 +476,7 @@ private slots:
         const double alarmBefore = value(INPUT_ALARM_HIGH);
         const int classBefore = index(INPUT_CLASS_RING);
         const int ringBefore = count(INPUT_DECIMAL_RING);
-        const editor::DeviceSettings settingsBefore = testing::session().deviceSettings;
+        const editor::DeviceSettings settingsBefore = testing::session().model.Settings();
 
         sim::MeterState m;
         m.inputClass = 2;
@@ -490,7 +490,7 @@ private slots:
         QCOMPARE(value(INPUT_ALARM_HIGH), alarmBefore);
         QCOMPARE(index(INPUT_CLASS_RING), classBefore);
         QCOMPARE(count(INPUT_DECIMAL_RING), ringBefore);
-        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), editor::SettingsToArray(settingsBefore));
+        QCOMPARE(editor::SettingsToArray(testing::session().model.Settings()), editor::SettingsToArray(settingsBefore));
         QVERIFY(!testing::inputLocked(testing::panels().inputPage) &&
                 !testing::inputLocked(testing::panels().mainPanel, MAIN_DONE));
     }
@@ -519,7 +519,7 @@ private slots:
         meter_->setState(m);
         QCOMPARE(device::window::ReadStatus(testing::session()), 1);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 1);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 1);
         QCOMPARE(index(INPUT_DECIMAL_RING), 1);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !dimmed(INPUT_TC_TYPE));
         QCOMPARE(value(INPUT_TC_OFFSET), -4.0);
@@ -557,7 +557,7 @@ private slots:
             GetTreeItemAttribute(testing::panels().inputPage, tree, item, ATTR_LABEL_BGCOLOR, &colour);
             QCOMPARE(colour, VAL_TRANSPARENT);
         }
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 200);
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), 200);
         QCOMPARE(testing::summaryLines()[1], std::string("Engineering Units = units code 200"));
     }
 };

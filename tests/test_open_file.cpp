@@ -42,8 +42,8 @@ struct Shown {
 Shown shown()
 {
     Shown s;
-    s.record = editor::SettingsToArray(testing::session().deviceSettings);
-    s.array = testing::session().settingsArray;
+    s.record = editor::SettingsToArray(testing::session().model.Settings());
+    s.array = testing::session().model.Array();
     s.summary = testing::summaryLines();
     for (int control : {INPUT_TC_TYPE, INPUT_TC_OFFSET, INPUT_DEADBAND, INPUT_VRANGE_HIGH, INPUT_VRANGE_LOW,
                         INPUT_IRANGE_HIGH, INPUT_IRANGE_LOW, INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_HIGH_ALARM_ON,

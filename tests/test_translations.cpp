@@ -178,9 +178,11 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         shell::Session &s = testing::session();
-        s.deviceSettings.alarmHigh = 150.5f;
-        s.deviceSettings.scaleLow = -0.25f;
-        editor::window::BuildSummary(s);
+        s.model.EditSettings([](editor::DeviceSettings &d) {
+            d.alarmHigh = 150.5f;
+            d.scaleLow = -0.25f;
+        });
+        s.model.Settle();
         const QString path = dir.filePath("kept.qsf");
         testing::PopupRecorder popups;
         SetPopupResponder([&popups, path](const PopupCall &call) {

@@ -9,13 +9,11 @@
 #include "editor/window/FieldControls.h"
 #include "editor/window/InputPage.h"
 #include "editor/window/PageNames.h"
-#include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
 #include "shell/Session.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
-#include "shell/window/PageReadNote.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 #include "texts/UserTexts.h"
@@ -82,7 +80,7 @@ void renewMarking(int inputPage, const editor::PageSelection &selection, const D
 // will read them.
 DeviceSettings valuesToSend(const shell::Session &s)
 {
-    DeviceSettings toSend = s.deviceSettings;
+    DeviceSettings toSend = s.model.Settings();
     for (const WriteStep &step : WriteSequence(toSend.inputClass, s.meter.panelMount != 0))
         editor::window::ReadFieldFromPage(s.panels.inputPage, s.selection, step.field, toSend);
     return toSend;
@@ -97,15 +95,15 @@ std::string confirmation(const shell::Session &s)
     const auto fieldName = [inputPage](device::Field field) {
         return editor::window::FieldNameOnPage(inputPage, field);
     };
-    for (const std::string &line :
-         WritePreview(s.known, toSend, s.meter.panelMount != 0, editor::window::PageNames(inputPage), fieldName))
+    for (const std::string &line : WritePreview(s.model.Known(), toSend, s.meter.panelMount != 0,
+                                                editor::window::PageNames(inputPage), fieldName))
         text += "\n" + line;
     return text;
 }
 
 void confirmAndWrite(shell::Session &s)
 {
-    DeviceSettings &settings = s.deviceSettings;
+    DeviceSettings settings = s.model.Settings();
     if (const auto field = clippedField(s, settings)) {
         ShowStatus(s.panels, Tr(texts::kClipped, {Tr(*field)}), STATUS_PLAIN);
         return;
@@ -115,13 +113,14 @@ void confirmAndWrite(shell::Session &s)
         ShowStatus(s.panels, Tr(texts::kSetCancelled), STATUS_PLAIN);
         return;
     }
-    const KnownMeterSettings before = s.known;
+    const KnownMeterSettings before = s.model.Known();
     ChangeRecording recording(s, files::kConfigurationWrite,
                               files::WriteCommands(valuesToSend(s), s.meter.panelMount != 0));
     const WriteOutcome outcome =
         RunWriteSequence(s.link, settings, s.meter.panelMount != 0, [&s](Field field, DeviceSettings &to) {
             editor::window::ReadFieldFromPage(s.panels.inputPage, s.selection, field, to);
         });
+    s.model.SetSettings(settings); // what was sent, as far as it went
     switch (outcome) {
     case WriteOutcome::NoReply:
         // The link has said why, except for an empty reply, which it does
@@ -134,15 +133,12 @@ void confirmAndWrite(shell::Session &s)
     case WriteOutcome::Incomplete: ShowStatus(s.panels, Tr(texts::kConfigurationFailed), STATUS_PLAIN); break;
     case WriteOutcome::Complete:
         renewMarking(s.panels.inputPage, s.selection, settings);
-        ShowPageRead(s.panels); // the page is what the meter now holds
-        editor::window::BuildSummary(s);
+        s.model.Remember(settings, true); // the page is what the meter now holds
         ShowStatus(s.panels, Tr(texts::kConfigurationOk), STATUS_PLAIN);
         break;
     }
-    if (outcome == WriteOutcome::Complete)
-        s.known.remember(settings);
-    else
-        s.known.forget(kSinceIncompleteChange);
+    if (outcome != WriteOutcome::Complete)
+        s.model.Forget(kSinceIncompleteChange);
     recording.finish(files::WrittenValues(before.known ? &before.settings : nullptr, settings, s.meter.panelMount != 0,
                                           recording.sent().size()));
 }

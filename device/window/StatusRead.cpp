@@ -7,9 +7,7 @@
 #include "device/StatusReply.h"
 
 #include "editor/window/SettingsOnPage.h"
-#include "editor/window/Summary.h"
 #include "shell/Session.h"
-#include "shell/window/PageReadNote.h"
 #include "shell/window/StatusLine.h"
 #include "texts/UserTexts.h"
 
@@ -24,7 +22,7 @@ namespace {
 // Puts a complete status reply into the settings and on the page.
 void showStatusValues(shell::Session &s, const StatusValues &v)
 {
-    editor::DeviceSettings next = s.deviceSettings;
+    editor::DeviceSettings next = s.model.Settings();
     ApplyStatusValues(v, next);
     editor::window::PageContent content;
     content.thermocouple = v.hasThermocouple;
@@ -51,9 +49,7 @@ int ReadStatus(shell::Session &s)
     }
     showStatusValues(s, values);
     ShowStatus(s.panels, texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
-    s.known.remember(s.deviceSettings);
-    ShowPageRead(s.panels);
-    editor::window::BuildSummary(s);
+    s.model.Remember(s.model.Settings(), true); // the page's "not read" note and the summary follow
     return 1;
 }
 

@@ -27,7 +27,7 @@ std::uint8_t unitsCodeOf(int inputPage, int tree, int item)
 
 void LoadSettingsFromPage(shell::Session &session)
 {
-    DeviceSettings &s = session.deviceSettings;
+    DeviceSettings s = session.model.Settings();
     PageSelection &selection = session.selection;
     GetCtrlIndex(session.panels.inputPage, INPUT_VRANGE_TREE, &selection.voltRangeIndex);
     GetCtrlIndex(session.panels.inputPage, INPUT_IRANGE_TREE, &selection.currRangeIndex);
@@ -41,6 +41,7 @@ void LoadSettingsFromPage(shell::Session &session)
     for (const FieldControl &c : FieldControls())
         if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Units)
             ReadFieldFromPage(session.panels.inputPage, selection, c.field, s);
+    session.model.SetSettings(s);
 }
 
 void ReadFieldFromPage(int inputPage, const PageSelection &selection, device::Field field, DeviceSettings &s)
@@ -67,18 +68,18 @@ void ReadFieldFromPage(int inputPage, const PageSelection &selection, device::Fi
 void ApplyInputClass(shell::Session &s, int newClass)
 {
     if (newClass > CLASS_THERMOCOUPLE) {
-        if (s.deviceSettings.inputClass == CLASS_THERMOCOUPLE)
+        if (s.model.Settings().inputClass == CLASS_THERMOCOUPLE)
             SwitchInputFamily(s, newClass);
         DimForClass(s.panels.inputPage, newClass, s.meter.panelMount != 0, false);
-        s.deviceSettings.inputClass = newClass;
-    } else if (s.deviceSettings.inputClass != CLASS_THERMOCOUPLE) {
+        s.model.EditSettings([newClass](DeviceSettings &d) { d.inputClass = newClass; });
+    } else if (s.model.Settings().inputClass != CLASS_THERMOCOUPLE) {
         SwitchInputFamily(s, newClass);
     }
 }
 
 void SwitchInputFamily(shell::Session &session, int newClass)
 {
-    DeviceSettings &s = session.deviceSettings;
+    DeviceSettings s = session.model.Settings();
     if (newClass == CLASS_THERMOCOUPLE) {
         SetCtrlAttribute(session.panels.inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
         SetCtrlAttribute(session.panels.inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
@@ -97,6 +98,7 @@ void SwitchInputFamily(shell::Session &session, int newClass)
         SetCtrlIndex(session.panels.inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
     }
     s.inputClass = newClass;
+    session.model.SetSettings(s);
 }
 
 void MarkUnitsItem(int inputPage, int tree, int item)
@@ -116,7 +118,7 @@ int DecimalSlide(int panel, int control, int event, void *callbackData, int, int
 {
     shell::Session &s = shell::SessionOf(callbackData);
     if (event == EVENT_COMMIT)
-        GetCtrlIndex(panel, control, &s.deviceSettings.decimalPoint);
+        s.model.EditSettings([panel, control](DeviceSettings &d) { GetCtrlIndex(panel, control, &d.decimalPoint); });
     return 0;
 }
 
@@ -131,7 +133,8 @@ int InputTree(int panel, int control, int event, void *callbackData, int, int)
     if (parent < 0)
         s.selection.unitsItem += 1; // a group heading stands for its first unit
     SetTreeItemAttribute(panel, control, s.selection.unitsItem, ATTR_SELECTED, 1);
-    s.deviceSettings.unitsCode = unitsCodeOf(s.panels.inputPage, control, s.selection.unitsItem);
+    const std::uint8_t code = unitsCodeOf(s.panels.inputPage, control, s.selection.unitsItem);
+    s.model.EditSettings([code](DeviceSettings &d) { d.unitsCode = code; });
     s.selection.unitsCodeWithoutItem = false;
     return 0;
 }
@@ -143,7 +146,8 @@ int InputTree2(int panel, int control, int event, void *callbackData, int, int)
         return 0;
     GetCtrlIndex(panel, control, &s.selection.tcUnitsItem);
     SetTreeItemAttribute(panel, control, s.selection.tcUnitsItem, ATTR_SELECTED, 1);
-    s.deviceSettings.unitsCode = unitsCodeOf(s.panels.inputPage, control, s.selection.tcUnitsItem);
+    const std::uint8_t code = unitsCodeOf(s.panels.inputPage, control, s.selection.tcUnitsItem);
+    s.model.EditSettings([code](DeviceSettings &d) { d.unitsCode = code; });
     s.selection.unitsCodeWithoutItem = false;
     return 0;
 }

@@ -93,16 +93,16 @@ void showValue(int inputPage, int control, std::uint8_t value)
 void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std::int32_t unitsCode,
                         const PageContent &content)
 {
-    DeviceSettings &s = session.deviceSettings;
     const int inputPage = session.panels.inputPage;
-    const int shownClass = s.inputClass;
-    s = next;
-    s.inputClass = shownClass; // ApplyInputClass switches from the class shown
+    DeviceSettings taken = next;
+    taken.inputClass = session.model.Settings().inputClass; // ApplyInputClass switches from the class shown
+    session.model.SetSettings(taken);
 
     SetCtrlIndex(inputPage, INPUT_CLASS_RING, next.inputClass);
     showDecimalRing(inputPage, next.inputClass, next.decimalPoint);
     ApplyInputClass(session, next.inputClass);
-    s.inputClass = next.inputClass;
+    session.model.EditSettings([&next](DeviceSettings &d) { d.inputClass = next.inputClass; });
+    const DeviceSettings &s = session.model.Settings();
     markUnits(inputPage, session.selection, next.inputClass, unitsCode);
 
     for (const FieldControl &c : FieldControls())

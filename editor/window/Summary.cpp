@@ -33,9 +33,9 @@ std::string unitsLabel(int inputPage, const PageSelection &selection, const Devi
 
 } // namespace
 
-void BuildSummary(shell::Session &session)
+void ShowSummary(const shell::Session &session)
 {
-    const DeviceSettings &s = session.deviceSettings;
+    const DeviceSettings &s = session.model.Settings();
     std::string classLabel;
     GetLabelFromIndex(session.panels.inputPage, INPUT_CLASS_RING, s.inputClass, &classLabel);
     const auto lines = SummaryLines(s, session.meter.panelMount != 0, classLabel,
@@ -43,7 +43,6 @@ void BuildSummary(shell::Session &session)
     ResetTextBox(session.panels.configPage, CONFIG_SUMMARY, lines.front());
     for (size_t i = 1; i < lines.size(); ++i)
         InsertTextBoxLine(session.panels.configPage, CONFIG_SUMMARY, -1, lines[i]);
-    session.settingsArray = SettingsToArray(s);
 }
 
 } // namespace editor::window

@@ -5,7 +5,6 @@
 
 #include "editor/DeviceSettings.h"
 #include "editor/window/SettingsOnPage.h"
-#include "editor/window/Summary.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -24,13 +23,13 @@ using namespace shell::window;
 
 void ApplySettingsArray(shell::Session &s)
 {
-    const editor::SettingsArray a = s.settingsArray;
-    editor::DeviceSettings next = s.deviceSettings;
+    const editor::SettingsArray a = s.model.Array();
+    editor::DeviceSettings next = s.model.Settings();
     editor::ArrayToSettings(a, s.meter.panelMount == 1, next);
     // The units item is looked up by the file's code before its 8-bit cut.
     editor::window::ShowSettingsOnPage(s, next, static_cast<std::int32_t>(std::trunc(a[1])),
                                        editor::window::PageContent{});
-    editor::window::BuildSummary(s);
+    s.model.Settle(); // the summary follows
 }
 
 int LoadConfig(int, int, int event, void *callbackData, int, int)
@@ -54,7 +53,7 @@ void LoadConfigFile(shell::Session &s, const std::string &path)
         ShowStatus(s.panels, texts::Tr(texts::kLoadError), STATUS_PLAIN);
         return;
     }
-    s.settingsArray = values;
+    s.model.SetArray(values);
     ApplySettingsArray(s);
     SetCtrlVal(s.panels.configPage, CONFIG_FILE_NAME, path);
     ShowStatus(s.panels, texts::Tr(texts::kLoaded), STATUS_PLAIN);
@@ -82,7 +81,7 @@ int SaveConfig(int, int, int event, void *callbackData, int, int)
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);
-    if (!WriteSettingsFile(path, s.settingsArray)) {
+    if (!WriteSettingsFile(path, s.model.Array())) {
         ShowStatus(s.panels, texts::Tr(texts::kSaveError), STATUS_PLAIN);
         return 0;
     }

@@ -7,6 +7,7 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/KeyShortcuts.h"
+#include "shell/window/PageReadNote.h"
 #include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
@@ -75,7 +76,16 @@ int LoadMainWindow(Session &s)
     editor::window::LoadSettingsFromPage(s);
     calibration::window::LoadCalibrationPoints(s.panels.calPage, s.calPoints);
     LoadProgramSettings(s.panels, s.options);
-    s.known.forget(device::kSinceStartUp);
+    // The page's "not read" note and the summary follow the meter model.
+    s.model.AddObserver([&s](device::MeterModel::Change change) {
+        if (change == device::MeterModel::Change::Settled)
+            editor::window::ShowSummary(s);
+        else if (s.model.PageIsMeters())
+            ShowPageRead(s.panels);
+        else
+            ShowPageNotRead(s.panels);
+    });
+    s.model.Forget(device::kSinceStartUp);
     return 0;
 }
 
@@ -101,7 +111,7 @@ void FinishStartup(Session &s)
     SetCtrlVal(s.panels.portPage, PORT_LOG, s.options.logToFile);
     ApplyTrafficLogSetting(s);
 
-    editor::window::BuildSummary(s);
+    s.model.Settle();
     PlaceMainWindow(s.panels.mainPanel);
     DisplayPanel(s.panels.mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);

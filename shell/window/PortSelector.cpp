@@ -2,7 +2,6 @@
 #include "PortSelector.h"
 
 #include "ControlNames.h"
-#include "PageReadNote.h"
 #include "ProgramState.h"
 #include "WindowState.h"
 #include "shell/runtime/Runtime.h"
@@ -66,8 +65,7 @@ int ComSelect(int panel, int control, int event, void *callbackData, int, int)
         RememberPortAddress({});
     }
     OpenChosenPort(s);
-    s.known.forget(device::kSincePortChanged);
-    ShowPageNotRead(s.panels);
+    s.model.Forget(device::kSincePortChanged); // the page's "not read" note follows
     return 0;
 }
 
@@ -86,8 +84,7 @@ int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int
     RememberPortAddress(address);
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
     OpenChosenPort(s);
-    s.known.forget(device::kSincePortChanged);
-    ShowPageNotRead(s.panels);
+    s.model.Forget(device::kSincePortChanged); // the page's "not read" note follows
     return 0;
 }
 
