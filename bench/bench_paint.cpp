@@ -121,8 +121,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the window definition could not be loaded\n");
         return 1;
     }
-    shell::runtime::SetActiveTabPage(shell::window::mainPanel, shell::window::MAIN_TAB, 1);
-    shell::runtime::DisplayPanel(shell::window::mainPanel);
+    shell::runtime::SetActiveTabPage(session.panels.mainPanel, shell::window::MAIN_TAB, 1);
+    shell::runtime::DisplayPanel(session.panels.mainPanel);
     QWidget *window = topLevelNamed("MAIN_PANEL");
     auto *status = window ? window->findChild<QLabel *>("MAIN_STATUS") : nullptr;
     if (!status)
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
         watch.awaitedText = QString("Status text %1").arg(i);
         watch.statusPaintedAt = -1;
         const qint64 setAt = clock.nsecsElapsed();
-        shell::window::ShowStatus(watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
+        shell::window::ShowStatus(session.panels, watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
         shell::runtime::Delay(0.1);
         const qint64 pauseEnded = clock.nsecsElapsed();
         QApplication::processEvents(); // back in the event loop
@@ -162,7 +162,7 @@ int main(int argc, char **argv)
     watch.awaitedText = "Detecting QX-2700...";
     watch.statusPaintedAt = -1;
     const qint64 setAt = clock.nsecsElapsed();
-    shell::window::ShowStatus(watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
+    shell::window::ShowStatus(session.panels, watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
     watch.frameTimes.clear();
     std::ignore = session.link.SendCommand(comms::CMD_VR, 0); // a failed write fails the read below
     const bool replied = session.link.ReadReply();
@@ -187,6 +187,6 @@ int main(int argc, char **argv)
                 "%d painted before the Delay ended\n",
                 texts, median(statusDelays),
                 statusDelays.empty() ? 0.0 : *std::max_element(statusDelays.begin(), statusDelays.end()), inThePause);
-    shell::runtime::DiscardPanel(shell::window::mainPanel);
+    shell::runtime::DiscardPanel(session.panels.mainPanel);
     return 0;
 }

@@ -74,6 +74,7 @@ public:
     void received(const std::string &, const unsigned char *, int) override { end_ = Clock::now(); }
     void failed(const std::string &, comms::PortError) override { end_ = Clock::now(); }
 
+    explicit TimedSink(const shell::Panels &panels) : window_(panels) {}
     void reset() { begin_ = end_ = {}; }
     double took() const { return Ms(end_ - begin_); }
 
@@ -94,16 +95,16 @@ bool windowAgainstPlainLoop(int runs)
         return false;
     s.meter.deviceModel = 6;
     s.meter.panelMount = 1;
-    SetCtrlIndex(inputPage, INPUT_CLASS_RING, editor::CLASS_VOLTAGE);
+    SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, editor::CLASS_VOLTAGE);
     editor::window::ApplyInputClass(s, editor::CLASS_VOLTAGE);
-    SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
-    SetCtrlVal(inputPage, INPUT_ALARM_LOW, -5.5);
-    SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, 1);
-    SetCtrlVal(inputPage, INPUT_VRANGE_HIGH, 10.0);
-    SetCtrlVal(inputPage, INPUT_SCALE_HIGH, 100.0);
-    SetCtrlVal(inputPage, INPUT_DEADBAND, 1.25);
+    SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
+    SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_LOW, -5.5);
+    SetCtrlVal(testing::panels().inputPage, INPUT_HIGH_ALARM_ON, 1);
+    SetCtrlVal(testing::panels().inputPage, INPUT_VRANGE_HIGH, 10.0);
+    SetCtrlVal(testing::panels().inputPage, INPUT_SCALE_HIGH, 100.0);
+    SetCtrlVal(testing::panels().inputPage, INPUT_DEADBAND, 1.25);
 
-    TimedSink timed;
+    TimedSink timed(s.panels);
     comms::StderrSink plainSink;
     const auto steps = device::WriteSequence(editor::CLASS_VOLTAGE, true);
     const double floorMs = steps.size() * s.link.Timing().preWritePause * 1000.0;
@@ -116,7 +117,7 @@ bool windowAgainstPlainLoop(int runs)
         timed.reset();
         {
             const detail::InCallback running; // as when the button runs it
-            device::window::InputSet(inputPage, INPUT_SET, EVENT_COMMIT, &s, 0, 0);
+            device::window::InputSet(testing::panels().inputPage, INPUT_SET, EVENT_COMMIT, &s, 0, 0);
         }
         s.link.RemoveObserver(timed);
         if (testing::statusText() != "Configuration OK!")
@@ -128,8 +129,8 @@ bool windowAgainstPlainLoop(int runs)
         s.link.SetEventWait(nullptr);
         const auto start = Clock::now();
         for (const device::WriteStep &step : steps) {
-            if (!s.link.SendCommand(device::StepCommand(step, s.deviceSettings),
-                                    device::StepValue(step, s.deviceSettings)) ||
+            if (!s.link.SendCommand(device::StepCommand(step, s.model.Settings()),
+                                    device::StepValue(step, s.model.Settings())) ||
                 !s.link.ReadReply())
                 return false;
         }

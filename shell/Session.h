@@ -5,6 +5,7 @@
 // so a test or a second window can hold a session of its own.
 #pragma once
 
+#include "Panels.h"
 #include "ProgramOptions.h"
 
 #include "calibration/CalPoints.h"
@@ -14,10 +15,8 @@
 #include "comms/TrafficLog.h"
 #include "device/DetectionPauses.h"
 #include "device/DeviceState.h"
-#include "device/KnownMeterSettings.h"
-#include "editor/DeviceSettings.h"
+#include "device/MeterModel.h"
 #include "editor/PageSelection.h"
-#include "editor/SettingsArray.h"
 #include "gadget/BannerState.h"
 #include "gadget/IntroState.h"
 
@@ -27,8 +26,14 @@
 namespace shell {
 
 struct Session {
+    // The main window's and its pages' handles, set when start-up loads it.
+    Panels panels;
+
     // Until the window gives the link a sink of its own, errors are printed.
     comms::StderrSink stderrSink;
+    // The window's sink, once start-up has loaded the window.  Made before
+    // the link and so gone after it.
+    std::unique_ptr<comms::LinkSink> windowSink;
     comms::Link link{stderrSink};
     std::unique_ptr<comms::TrafficLog> trafficLog;    // while "Log to file" is on
     std::unique_ptr<comms::LinkObserver> trafficView; // while the traffic window is open
@@ -36,9 +41,9 @@ struct Session {
     device::DeviceState meter;
     // The program keeps the real ones; tests that are not about them skip them.
     device::DetectionPauses detectionPauses;
-    device::KnownMeterSettings known;
-    editor::DeviceSettings deviceSettings;
-    editor::SettingsArray settingsArray{}; // rebuilt with the summary; what a save writes
+    // The settings the page stands for, what the meter is known to hold and
+    // the settled settings the summary shows and a save writes.
+    device::MeterModel model;
     editor::PageSelection selection;
     calibration::PointSelection calPoints;
     // The calibration record open on the Calibration page (its file's path

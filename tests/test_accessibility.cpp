@@ -139,10 +139,10 @@ private slots:
         QVERIFY(testing::loadWindow());
         std::vector<std::string> spoken;
         SetAnnouncementWatcher([&spoken](const std::string &text) { spoken.push_back(text); });
-        ShowStatus("Reading status...", STATUS_PLAIN);
-        ShowStatus("Reading status...", STATUS_PLAIN);
-        SetCtrlVal(inputPage, INPUT_TC_EXTRA, "Only on panel-mount meters");
-        ShowStatus("Status read OK!", STATUS_BLUE);
+        ShowStatus(testing::panels(), "Reading status...", STATUS_PLAIN);
+        ShowStatus(testing::panels(), "Reading status...", STATUS_PLAIN);
+        SetCtrlVal(testing::panels().inputPage, INPUT_TC_EXTRA, "Only on panel-mount meters");
+        ShowStatus(testing::panels(), "Status read OK!", STATUS_BLUE);
         SetAnnouncementWatcher({});
         QCOMPARE(spoken, (std::vector<std::string>{"Reading status...", "Reading status...", "Status read OK!"}));
     }

@@ -43,21 +43,21 @@ QWidget *passwordDialog()
 bool calPageDimmed()
 {
     int d = 0;
-    GetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, &d);
+    GetTabPageAttribute(testing::panels().mainPanel, MAIN_TAB, 0, ATTR_DIMMED, &d);
     return d == 1;
 }
 
 int ticked()
 {
     int v = 0;
-    GetCtrlVal(portPage, PORT_CAL_ENABLE, &v);
+    GetCtrlVal(testing::panels().portPage, PORT_CAL_ENABLE, &v);
     return v;
 }
 
 void tick(int value)
 {
-    SetCtrlVal(portPage, PORT_CAL_ENABLE, value);
-    calibration::window::CalCheck(portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0, 0);
+    SetCtrlVal(testing::panels().portPage, PORT_CAL_ENABLE, value);
+    calibration::window::CalCheck(testing::panels().portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 // Types into the dialog as the user would and presses OK.
@@ -80,13 +80,13 @@ void typeAndOk(const QString &text)
 int labelColour(int list, int item)
 {
     int c = -1;
-    GetTreeItemAttribute(calPage, list, item, ATTR_LABEL_COLOR, &c);
+    GetTreeItemAttribute(testing::panels().calPage, list, item, ATTR_LABEL_COLOR, &c);
     return c;
 }
 
 void calibrate(int button)
 {
-    calibration::window::CalRecord(calPage, button, EVENT_COMMIT, &testing::session(), 0, 0);
+    calibration::window::CalRecord(testing::panels().calPage, button, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes, mode_t mode = 0644)
@@ -509,16 +509,16 @@ private slots:
         m.cal.tcLow = 1234;
         meter_->setState(m);
         testing::PopupRecorder popups;
-        SetActiveTreeItem(calPage, list, index);
-        calibration::window::CalSliders(calPage, list, EVENT_COMMIT, &testing::session(), 0, 0);
+        SetActiveTreeItem(testing::panels().calPage, list, index);
+        calibration::window::CalSliders(testing::panels().calPage, list, EVENT_COMMIT, &testing::session(), 0, 0);
         calibrate(button);
         QCOMPARE(meter_->received(), std::vector<std::string>{sent.toStdString()});
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
         int n = 0;
-        GetNumListItems(calPage, list, &n);
+        GetNumListItems(testing::panels().calPage, list, &n);
         for (int i = 0; i < n; ++i)
             QCOMPARE(labelColour(list, i), i == index ? VAL_DK_RED : VAL_BLACK);
-        QVERIFY(!testing::inputLocked(calPage));
+        QVERIFY(!testing::inputLocked(testing::panels().calPage));
     }
 
     // The user clicks a point: the tick moves to it, and Calibrate
@@ -542,9 +542,9 @@ private slots:
         QFETCH(QString, sent);
         setUp(650);
         testing::PopupRecorder popups;
-        SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 0);
-        SetActiveTabPage(mainPanel, MAIN_TAB, 0);
-        DisplayPanel(mainPanel);
+        SetTabPageAttribute(testing::panels().mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 0);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 0);
+        DisplayPanel(testing::panels().mainPanel);
         QTreeWidget *tree = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (!tree)
@@ -555,10 +555,10 @@ private slots:
             ++it;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
         int n = 0;
-        GetNumListItems(calPage, list, &n);
+        GetNumListItems(testing::panels().calPage, list, &n);
         for (int i = 0; i < n; ++i) {
             int mark = -1;
-            GetTreeItemAttribute(calPage, list, i, ATTR_SELECTED, &mark);
+            GetTreeItemAttribute(testing::panels().calPage, list, i, ATTR_SELECTED, &mark);
             QCOMPARE(mark, i == index ? 1 : 0);
         }
         calibrate(button);
@@ -574,7 +574,7 @@ private slots:
 
         for (const char *reply : {"%CCH 5\r", "%CCL:\r", "%CCL:x5\r"}) { // no "CCL:" tag, or no digits after it
             meter_->setNextReply(reply);
-            SetCtrlVal(mainPanel, MAIN_STATUS, "");
+            SetCtrlVal(testing::panels().mainPanel, MAIN_STATUS, "");
             calibrate(CAL_CURR_CALIBRATE);
             QCOMPARE(testing::statusText(), std::string("Current point Calibration incomplete or failed!"));
             QCOMPARE(labelColour(CAL_CURR_POINTS, 0), VAL_DK_RED);
@@ -594,7 +594,7 @@ private slots:
         calibrate(CAL_TC_CALIBRATE);
         QCOMPARE(popups.calls.size(), size_t(1));
         QCOMPARE(labelColour(CAL_TC_POINTS, 0), VAL_BLACK);
-        QVERIFY(!testing::inputLocked(calPage));
+        QVERIFY(!testing::inputLocked(testing::panels().calPage));
     }
 
     void coldJunction()
@@ -603,20 +603,20 @@ private slots:
         testing::PopupRecorder popups;
         calibrate(CAL_CJ_CALIBRATE);
         double v = 0;
-        GetCtrlVal(calPage, CAL_TCJ_VALUE, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_TCJ_VALUE, &v);
         QCOMPARE(v, 23.5);
-        GetCtrlVal(calPage, CAL_TCD_VALUE, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_TCD_VALUE, &v);
         QCOMPARE(v, -1.2);
-        GetCtrlVal(calPage, CAL_CJ_TEMP, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_CJ_TEMP, &v);
         QCOMPARE(v, 25.0);
         QCOMPARE(testing::statusText(), std::string("Cold junction point calibrated Ok."));
 
-        SetCtrlVal(calPage, CAL_CJ_TEMP, 30.0);
+        SetCtrlVal(testing::panels().calPage, CAL_CJ_TEMP, 30.0);
         meter_->setNextReply("%TCJ:241 TCD:-13\r");
         calibrate(CAL_CJ_CALIBRATE);
-        GetCtrlVal(calPage, CAL_TCJ_VALUE, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_TCJ_VALUE, &v);
         QCOMPARE(v, 24.1);
-        GetCtrlVal(calPage, CAL_CJ_TEMP, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_CJ_TEMP, &v);
         QCOMPARE(v, 30.0);
         QCOMPARE(testing::statusText(), std::string("Cold junction point calibration incomplete or failed!"));
     }
@@ -631,11 +631,11 @@ private slots:
         calibrate(CAL_CJ_CALIBRATE);
         QCOMPARE(testing::statusText(), std::string("Cold junction point calibrated Ok."));
         double v = 0;
-        GetCtrlVal(calPage, CAL_TCJ_VALUE, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_TCJ_VALUE, &v);
         QCOMPARE(v, 12345.6);
-        GetCtrlVal(calPage, CAL_TCD_VALUE, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_TCD_VALUE, &v);
         QCOMPARE(v, -2000.0);
-        GetCtrlVal(calPage, CAL_CJ_TEMP, &v);
+        GetCtrlVal(testing::panels().calPage, CAL_CJ_TEMP, &v);
         QCOMPARE(v, 200.0);
         meter_->clearReceived();
         calibrate(CAL_CJ_TEMP_CALIBRATE);
@@ -646,7 +646,7 @@ private slots:
     {
         setUp(650);
         testing::PopupRecorder popups;
-        SetCtrlVal(calPage, CAL_CJ_TEMP, 23.5);
+        SetCtrlVal(testing::panels().calPage, CAL_CJ_TEMP, 23.5);
         calibrate(CAL_CJ_TEMP_CALIBRATE);
         QCOMPARE(meter_->received(), std::vector<std::string>{"TCC23.5"});
         QCOMPARE(testing::statusText(), std::string("Cold junction Temp_Accue calibrated at 23.5"));

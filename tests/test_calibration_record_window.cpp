@@ -51,11 +51,11 @@ std::string text(int panel, int control)
 std::string lines(int control)
 {
     int n = 0;
-    GetNumTextBoxLines(calPage, control, &n);
+    GetNumTextBoxLines(testing::panels().calPage, control, &n);
     std::string all;
     for (int i = 0; i < n; ++i) {
         std::string line;
-        GetTextBoxLine(calPage, control, i, &line);
+        GetTextBoxLine(testing::panels().calPage, control, i, &line);
         all += line + "\n";
     }
     return all;
@@ -86,7 +86,7 @@ class CalibrationRecordWindowTest : public QObject {
     // The start dialog filled in and its OK pressed.
     void startWith(const std::string &references, const std::string &tolerance)
     {
-        press(calPage, CAL_RECORD_START, calibration::window::CalRecordStart);
+        press(testing::panels().calPage, CAL_RECORD_START, calibration::window::CalRecordStart);
         const int dialog = dialogNamed("CALREC_PANEL");
         QVERIFY(dialog > 0);
         SetCtrlVal(dialog, CALREC_REFERENCES, references);
@@ -105,12 +105,12 @@ class CalibrationRecordWindowTest : public QObject {
     void typeReadings(int point, const std::string &nominal, const std::string &applied, const std::string &found,
                       const std::string &left)
     {
-        SetCtrlVal(calPage, CAL_RECORD_POINT, point);
-        SetCtrlVal(calPage, CAL_RECORD_NOMINAL, nominal);
-        SetCtrlVal(calPage, CAL_RECORD_APPLIED, applied);
-        SetCtrlVal(calPage, CAL_RECORD_AS_FOUND, found);
-        SetCtrlVal(calPage, CAL_RECORD_AS_LEFT, left);
-        press(calPage, CAL_RECORD_ENTER, calibration::window::CalRecordEnter);
+        SetCtrlVal(testing::panels().calPage, CAL_RECORD_POINT, point);
+        SetCtrlVal(testing::panels().calPage, CAL_RECORD_NOMINAL, nominal);
+        SetCtrlVal(testing::panels().calPage, CAL_RECORD_APPLIED, applied);
+        SetCtrlVal(testing::panels().calPage, CAL_RECORD_AS_FOUND, found);
+        SetCtrlVal(testing::panels().calPage, CAL_RECORD_AS_LEFT, left);
+        press(testing::panels().calPage, CAL_RECORD_ENTER, calibration::window::CalRecordEnter);
     }
 
 private slots:
@@ -143,8 +143,8 @@ private slots:
         s.meter.meterVersion = 6.5f;
 
         // Access granted: the register is listed, the overdue one marked.
-        SetCtrlVal(portPage, PORT_CAL_ENABLE, 1);
-        press(portPage, PORT_CAL_ENABLE, calibration::window::CalCheck);
+        SetCtrlVal(testing::panels().portPage, PORT_CAL_ENABLE, 1);
+        press(testing::panels().portPage, PORT_CAL_ENABLE, calibration::window::CalCheck);
         const int password = dialogNamed("PASSWORD_PANEL");
         QVERIFY(password > 0);
         SetCtrlVal(password, PASSWORD_TEXT, "plinth");
@@ -152,7 +152,7 @@ private slots:
         // The record's fields wait out of sight until a record is begun,
         // so that they do not make the window larger for everyone.
         int areaShown = -1;
-        GetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, &areaShown);
+        GetCtrlAttribute(testing::panels().calPage, CAL_RECORD_AREA, ATTR_VISIBLE, &areaShown);
         QCOMPARE(areaShown, 0);
         const std::string listed = lines(CAL_RECORD_REGISTER);
         QVERIFY2(listed.find("CAL-1  process calibrator") != std::string::npos, listed.c_str());
@@ -183,10 +183,11 @@ private slots:
 
         startWith("CAL-1", "0.05; 0.1; 2");
         QVERIFY(!dialogNamed("CALREC_PANEL"));
-        QVERIFY2(!s.calRecordPath.empty(), text(calPage, CAL_RECORD_STATE).c_str());
-        GetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, &areaShown);
+        QVERIFY2(!s.calRecordPath.empty(), text(testing::panels().calPage, CAL_RECORD_STATE).c_str());
+        GetCtrlAttribute(testing::panels().calPage, CAL_RECORD_AREA, ATTR_VISIBLE, &areaShown);
         QCOMPARE(areaShown, 1);
-        QCOMPARE(QString::fromStdString(text(calPage, CAL_RECORD_STATE)).left(21), "Record WIN-1 open (ke");
+        QCOMPARE(QString::fromStdString(text(testing::panels().calPage, CAL_RECORD_STATE)).left(21),
+                 "Record WIN-1 open (ke");
 
         // A second record with the same number is refused.
         const std::string open = s.calRecordPath;
@@ -199,7 +200,7 @@ private slots:
         // As found: a reading that is no number changes nothing.
         const int voltageHigh = int(calibration::CalPoint::VoltageHigh);
         typeReadings(voltageHigh, "100", "100.000", "100.9x", "");
-        QCOMPARE(text(calPage, CAL_RECORD_STATE), std::string("\"100.9x\" is not a number"));
+        QCOMPARE(text(testing::panels().calPage, CAL_RECORD_STATE), std::string("\"100.9x\" is not a number"));
         QVERIFY(s.calRecord.points.empty());
         typeReadings(voltageHigh, "100", "100.000", "100.31", "");
         QVERIFY2(lines(CAL_RECORD_VERDICTS).find("as found 100.31 (error 0.310)") != std::string::npos,
@@ -208,20 +209,20 @@ private slots:
 
         // The button sends what it always sends; the record keeps the press.
         meter_->clearReceived();
-        SetActiveTreeItem(calPage, CAL_VOLT_POINTS, 1);
-        calibration::window::CalSliders(calPage, CAL_VOLT_POINTS, EVENT_COMMIT, &s, 0, 0);
-        press(calPage, CAL_VOLT_CALIBRATE, calibration::window::CalRecord);
+        SetActiveTreeItem(testing::panels().calPage, CAL_VOLT_POINTS, 1);
+        calibration::window::CalSliders(testing::panels().calPage, CAL_VOLT_POINTS, EVENT_COMMIT, &s, 0, 0);
+        press(testing::panels().calPage, CAL_VOLT_CALIBRATE, calibration::window::CalRecord);
         QCOMPARE(meter_->received(), std::vector<std::string>{"CVH"});
         QCOMPARE(testing::statusText(), std::string("Voltage point Calibrated at 30990!"));
         QCOMPARE(QString::fromStdString(s.calRecord.points[0].command), "CVH");
         QCOMPARE(s.calRecord.points[0].returned, std::vector<std::int32_t>{30990});
         // A press for a point the record lacks is not kept, and says so.
         meter_->clearReceived();
-        SetActiveTreeItem(calPage, CAL_VOLT_POINTS, 0);
-        calibration::window::CalSliders(calPage, CAL_VOLT_POINTS, EVENT_COMMIT, &s, 0, 0);
-        press(calPage, CAL_VOLT_CALIBRATE, calibration::window::CalRecord);
+        SetActiveTreeItem(testing::panels().calPage, CAL_VOLT_POINTS, 0);
+        calibration::window::CalSliders(testing::panels().calPage, CAL_VOLT_POINTS, EVENT_COMMIT, &s, 0, 0);
+        press(testing::panels().calPage, CAL_VOLT_CALIBRATE, calibration::window::CalRecord);
         QCOMPARE(meter_->received(), std::vector<std::string>{"CVL"});
-        QVERIFY(text(calPage, CAL_RECORD_STATE).find("not kept in the record") != std::string::npos);
+        QVERIFY(text(testing::panels().calPage, CAL_RECORD_STATE).find("not kept in the record") != std::string::npos);
         QCOMPARE(s.calRecord.points.size(), size_t(1));
 
         typeReadings(voltageHigh, "", "", "", "100.02");
@@ -235,12 +236,13 @@ private slots:
             *call.path = pdf.toStdString();
             return VAL_NEW_FILE_SELECTED;
         });
-        SetCtrlVal(calPage, CAL_RECORD_REMARKS, "Adjusted at the high point.");
+        SetCtrlVal(testing::panels().calPage, CAL_RECORD_REMARKS, "Adjusted at the high point.");
         const std::string recordPath = s.calRecordPath;
-        press(calPage, CAL_RECORD_FINISH, calibration::window::CalRecordFinish);
+        press(testing::panels().calPage, CAL_RECORD_FINISH, calibration::window::CalRecordFinish);
         SetPopupResponder({});
-        QVERIFY2(text(calPage, CAL_RECORD_STATE).find("Record WIN-1 finished; certificate saved to") == 0,
-                 text(calPage, CAL_RECORD_STATE).c_str());
+        QVERIFY2(
+            text(testing::panels().calPage, CAL_RECORD_STATE).find("Record WIN-1 finished; certificate saved to") == 0,
+            text(testing::panels().calPage, CAL_RECORD_STATE).c_str());
         QVERIFY(s.calRecordPath.empty());
         calibration::CalibrationRecord kept;
         calibration::Refusal why;

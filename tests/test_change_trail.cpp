@@ -182,7 +182,7 @@ class ChangeTrailTest : public QObject {
     // A configuration file holding the meter's settings but `alarmHigh`.
     std::string fileWithAlarmHigh(float alarmHigh)
     {
-        editor::DeviceSettings s = testing::session().deviceSettings;
+        editor::DeviceSettings s = testing::session().model.Settings();
         s.alarmHigh = alarmHigh;
         const std::string path = data_.filePath("bench.qsf").toStdString();
         if (!files::WriteSettingsFile(path, editor::SettingsToArray(s)))
@@ -212,10 +212,10 @@ private slots:
     {
         startRead();
         const std::string file = fileWithAlarmHigh(150.5f);
-        SetCtrlVal(configPage, CONFIG_FILE_NAME, file);
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 222.0); // an edit not yet written
+        SetCtrlVal(testing::panels().configPage, CONFIG_FILE_NAME, file);
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 222.0); // an edit not yet written
         testing::PopupRecorder popups;
-        press(files::window::ConfigCompare, configPage, CONFIG_COMPARE);
+        press(files::window::ConfigCompare, testing::panels().configPage, CONFIG_COMPARE);
         QCOMPARE(meter_->received(), Commands{"CK"});
         QCOMPARE(popups.calls.size(), size_t(1));
         const QStringList lines = QString::fromStdString(popups.calls[0].message).split('\n');
@@ -226,9 +226,9 @@ private slots:
                                             "only for another input class)"}));
         QCOMPARE(testing::statusText(), std::string("The meter differs from the file in 1 field."));
         double shown = 0;
-        GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &shown);
+        GetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, &shown);
         QCOMPARE(shown, 222.0); // the page keeps what it showed
-        QVERIFY(!testing::inputLocked(configPage));
+        QVERIFY(!testing::inputLocked(testing::panels().configPage));
 
         // The command line says the same, from the same comparison.
         testing::session().link.CloseCom();
@@ -241,7 +241,7 @@ private slots:
         m.alarmHigh = 150500;
         meter_->setState(m);
         QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
-        press(files::window::ConfigCompare, configPage, CONFIG_COMPARE);
+        press(files::window::ConfigCompare, testing::panels().configPage, CONFIG_COMPARE);
         QCOMPARE(QString::fromStdString(popups.calls.back().message).split('\n').mid(2, 1),
                  QStringList{"no differences"});
         QCOMPARE(testing::statusText(), std::string("The meter holds the file's settings."));
@@ -251,7 +251,7 @@ private slots:
     {
         startRead();
         testing::PopupRecorder popups;
-        press(files::window::ConfigCompare, configPage, CONFIG_COMPARE);
+        press(files::window::ConfigCompare, testing::panels().configPage, CONFIG_COMPARE);
         QVERIFY(meter_->received().empty());
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(), std::string("Load or save a configuration file first."));
@@ -263,8 +263,8 @@ private slots:
     {
         startRead();
         testing::PopupRecorder popups;
-        SetCtrlVal(portPage, PORT_LOG, 1);
-        press(LogCheck, portPage, PORT_LOG);
+        SetCtrlVal(testing::panels().portPage, PORT_LOG, 1);
+        press(LogCheck, testing::panels().portPage, PORT_LOG);
         QCOMPARE(testing::session().options.logToFile, 1);
         QVERIFY(testing::session().trafficLog);
 
@@ -294,11 +294,11 @@ private slots:
         QCOMPARE(texts[3], QString("Timeout: the meter did not answer in time."));
 
         // Switched off, nothing more is written; the switch is kept as LOGTF.
-        shell::app::SaveProgramSettings(testing::session().options);
+        shell::app::SaveProgramSettings(testing::panels(), testing::session().options);
         QCOMPARE(
             QSettings(QString::fromStdString(testing::settingsFile()), QSettings::IniFormat).value("LOGTF").toInt(), 1);
-        SetCtrlVal(portPage, PORT_LOG, 0);
-        press(LogCheck, portPage, PORT_LOG);
+        SetCtrlVal(testing::panels().portPage, PORT_LOG, 0);
+        press(LogCheck, testing::panels().portPage, PORT_LOG);
         QVERIFY(!testing::session().trafficLog);
         testing::session().link.Timing().readTimeout = 5.0;
         QVERIFY(device::window::ReadStatus(testing::session()));
@@ -320,7 +320,7 @@ private slots:
         testing::PopupRecorder quiet;
         shell::app::FinishStartup(testing::session());
         int shown = 0;
-        GetCtrlVal(portPage, PORT_LOG, &shown);
+        GetCtrlVal(testing::panels().portPage, PORT_LOG, &shown);
         QCOMPARE(shown, 1);
         QVERIFY(testing::session().trafficLog);
         testing::session().trafficLog->flush();
@@ -383,16 +383,16 @@ private slots:
         startRead();
         testing::PopupRecorder popups;
         popups.confirmAnswer = answer;
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
-        SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
+        SetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, 5);
         switch (operation) {
-        case 0: press(device::window::InputSet, inputPage, INPUT_SET); break;
-        case 1: press(device::window::TisSet, portPage, PORT_TALK_SET); break;
-        case 2: press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
-        case 3: press(calibration::window::CalRecord, calPage, CAL_TC_CALIBRATE); break;
+        case 0: press(device::window::InputSet, testing::panels().inputPage, INPUT_SET); break;
+        case 1: press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET); break;
+        case 2: press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS); break;
+        case 3: press(calibration::window::CalRecord, testing::panels().calPage, CAL_TC_CALIBRATE); break;
         case 4:
             testing::session().calPoints.tcPointIndex = 7; // sends nothing
-            press(calibration::window::CalRecord, calPage, CAL_TC_CALIBRATE);
+            press(calibration::window::CalRecord, testing::panels().calPage, CAL_TC_CALIBRATE);
             break;
         }
         const auto records = files::LastChangeRecords(100);
@@ -434,7 +434,7 @@ private slots:
         testing::PopupRecorder popups;
         testing::session().link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1); // for the first command
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         const auto records = files::LastChangeRecords(100);
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].sent, Commands{"IP0"});
@@ -566,10 +566,10 @@ private slots:
         qputenv("XDG_DATA_HOME", blocker.fileName().toUtf8());
         startRead();
         testing::PopupRecorder popups;
-        SetCtrlVal(portPage, PORT_LOG, 1);
-        press(LogCheck, portPage, PORT_LOG);
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        SetCtrlVal(testing::panels().portPage, PORT_LOG, 1);
+        press(LogCheck, testing::panels().portPage, PORT_LOG);
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         testing::session().trafficLog->flush();
         // The outcome, then that the history lacks it.
         QCOMPARE(testing::statusText(),
@@ -594,12 +594,12 @@ private slots:
         const FifoRescue rescue({history, log});
         testing::PopupRecorder popups;
 
-        SetCtrlVal(portPage, PORT_LOG, 1);
-        press(LogCheck, portPage, PORT_LOG);
+        SetCtrlVal(testing::panels().portPage, PORT_LOG, 1);
+        press(LogCheck, testing::panels().portPage, PORT_LOG);
         QCOMPARE(testing::statusText(), "The traffic log is not written: " + log + " is not a plain file.");
 
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(),
                  "Configuration OK! Not recorded in the history: " + history + " is not a plain file.");
         QCOMPARE(meter_->received().size(), size_t(9));
@@ -607,13 +607,13 @@ private slots:
         const std::string pdf = data_.filePath("fifo report.pdf").toStdString();
         {
             const SaveAs answer(pdf);
-            press(files::window::ConfigReport, configPage, CONFIG_REPORT);
+            press(files::window::ConfigReport, testing::panels().configPage, CONFIG_REPORT);
         }
         QCOMPARE(testing::statusText(),
                  "Report saved to " + pdf + " without the history: " + history + " is not a plain file.");
 
-        SetCtrlVal(portPage, PORT_LOG, 0);
-        press(LogCheck, portPage, PORT_LOG); // waits for the log's thread
+        SetCtrlVal(testing::panels().portPage, PORT_LOG, 0);
+        press(LogCheck, testing::panels().portPage, PORT_LOG); // waits for the log's thread
         QVERIFY(!testing::session().trafficLog);
         QVERIFY2(!rescue.wasNeeded(), "waited on a named pipe");
     }
@@ -655,13 +655,13 @@ private slots:
         startRead();
         {
             testing::PopupRecorder popups;
-            SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
-            press(device::window::TisSet, portPage, PORT_TALK_SET);
+            SetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, 5);
+            press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET);
         }
         const std::string path = data_.filePath("work order 17.pdf").toStdString();
         {
             const SaveAs answer(path);
-            press(files::window::ConfigReport, configPage, CONFIG_REPORT);
+            press(files::window::ConfigReport, testing::panels().configPage, CONFIG_REPORT);
         }
         QCOMPARE(testing::statusText(), "Report saved to " + path);
         QFile pdf(QString::fromStdString(path));
@@ -690,7 +690,7 @@ private slots:
     {
         QVERIFY(testing::loadWindow());
         files::window::ReportContent c;
-        c.names = editor::window::PageNames();
+        c.names = editor::window::PageNames(testing::panels().inputPage);
         c.locale = QLocale(QLocale::German, QLocale::Germany);
         c.changes.push_back(files::RecordFor(files::kConfigurationWrite, "/dev/ttyS0", 6.5f, {"IP2"},
                                              "Configuration OK!",
@@ -723,7 +723,7 @@ private slots:
         clock.start();
         {
             const SaveAs answer(path);
-            press(files::window::ConfigReport, configPage, CONFIG_REPORT);
+            press(files::window::ConfigReport, testing::panels().configPage, CONFIG_REPORT);
         }
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(testing::statusText(), "Report saved to " + path);
@@ -735,7 +735,7 @@ private slots:
         startRead();
         const std::string path = data_.filePath("no such folder/report.pdf").toStdString();
         const SaveAs answer(path);
-        press(files::window::ConfigReport, configPage, CONFIG_REPORT);
+        press(files::window::ConfigReport, testing::panels().configPage, CONFIG_REPORT);
         QCOMPARE(testing::statusText(), std::string("Error saving report."));
     }
 };

@@ -54,17 +54,17 @@ struct FileDialogAnswer {
 
 void pressLoad()
 {
-    files::window::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
+    files::window::LoadConfig(testing::panels().configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 void pressSave()
 {
-    files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
+    files::window::SaveConfig(testing::panels().configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 std::string fileName()
 {
     std::string name;
-    GetCtrlVal(configPage, CONFIG_FILE_NAME, &name);
+    GetCtrlVal(testing::panels().configPage, CONFIG_FILE_NAME, &name);
     return name;
 }
 
@@ -258,16 +258,16 @@ private slots:
         const QString path = dir_.filePath("bad.qsf");
         writeFile(path, text);
         const auto summaryBefore = testing::summaryLines();
-        const auto arrayBefore = testing::session().settingsArray;
-        const auto settingsBefore = editor::SettingsToArray(testing::session().deviceSettings);
+        const auto arrayBefore = testing::session().model.Array();
+        const auto settingsBefore = editor::SettingsToArray(testing::session().model.Settings());
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Error loading configuration file"));
         QCOMPARE(testing::summaryLines(), summaryBefore);
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
-        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), settingsBefore);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
+        QCOMPARE(editor::SettingsToArray(testing::session().model.Settings()), settingsBefore);
         QCOMPARE(fileName(), std::string());
-        for (int page : {inputPage, configPage, portPage})
+        for (int page : {testing::panels().inputPage, testing::panels().configPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
     }
 
@@ -331,12 +331,12 @@ private slots:
         QVERIFY(testing::loadWindow());
         testing::session().meter.deviceModel = 6; // the same meter kind
         testing::session().meter.panelMount = 1;
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         QVERIFY(testing::summaryLines() != saved);
         FileDialogAnswer answer(path);
         pressLoad();
         QCOMPARE(testing::statusText(), std::string("Configuration file loaded successfully!"));
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         QCOMPARE(testing::summaryLines(), saved);
         QCOMPARE(fileName(), path.toStdString());
     }
@@ -358,34 +358,34 @@ private slots:
         writeFile(path, fileText(a));
         FileDialogAnswer answer(path);
         pressLoad();
-        QCOMPARE(testing::session().deviceSettings.inputClass, 1);
+        QCOMPARE(testing::session().model.Settings().inputClass, 1);
         int decimal = -1;
-        GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &decimal);
+        GetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, &decimal);
         QCOMPARE(decimal, 3);
         int visible = 0;
-        GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, &visible);
+        GetCtrlAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, &visible);
         QCOMPARE(visible, 1);
         std::string tag;
-        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
+        GetTreeItemTag(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
         QCOMPARE(tag, std::string("31"));
         int colour = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
-                             &colour);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                             ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_DK_RED);
         int marked = 0;
-        GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
-        GetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_SELECTED, &marked);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_IRANGE_TREE, 0, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
         QCOMPARE(testing::session().selection.voltRangeIndex, 2);
         double v = 0;
-        GetCtrlVal(inputPage, INPUT_VRANGE_HIGH, &v);
+        GetCtrlVal(testing::panels().inputPage, INPUT_VRANGE_HIGH, &v);
         QCOMPARE(v, 5.0);
-        GetCtrlVal(inputPage, INPUT_ALARM_HIGH, &v);
+        GetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, &v);
         QCOMPARE(v, 12.5);
-        QCOMPARE(int(testing::session().deviceSettings.talkInterval), 2); // 2.9 truncated
+        QCOMPARE(int(testing::session().model.Settings().talkInterval), 2); // 2.9 truncated
         int talk = 0;
-        GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
+        GetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, &talk);
         QCOMPARE(talk, 2);
     }
 
@@ -399,9 +399,11 @@ private slots:
     {
         QFETCH(int, panelMount);
         testing::session().meter.panelMount = panelMount;
-        testing::session().deviceSettings.deadband = 7.0f;
-        testing::session().deviceSettings.tcOffset = 8;
-        testing::session().deviceSettings.tcType = 1;
+        testing::session().model.EditSettings([](editor::DeviceSettings &d) {
+            d.deadband = 7.0f;
+            d.tcOffset = 8;
+            d.tcType = 1;
+        });
         SettingsArray a{};
         a[0] = 0;
         a[1] = 200; // no such units item
@@ -413,18 +415,18 @@ private slots:
         const int tcItemBefore = testing::session().selection.tcUnitsItem;
         FileDialogAnswer answer(path);
         pressLoad();
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 200);
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), 200);
         QCOMPARE(testing::session().selection.tcUnitsItem, tcItemBefore);
-        QCOMPARE(testing::session().deviceSettings.deadband, panelMount ? 2.5f : 7.0f);
-        QCOMPARE(testing::session().deviceSettings.tcOffset, panelMount ? -5 : 8);
-        QCOMPARE(testing::session().deviceSettings.tcType, panelMount ? 3 : 1);
+        QCOMPARE(testing::session().model.Settings().deadband, panelMount ? 2.5f : 7.0f);
+        QCOMPARE(testing::session().model.Settings().tcOffset, panelMount ? -5 : 8);
+        QCOMPARE(testing::session().model.Settings().tcType, panelMount ? 3 : 1);
         // The summary put the kept values back into the array.
-        QCOMPARE(testing::session().settingsArray[13], testing::session().deviceSettings.deadband);
+        QCOMPARE(testing::session().model.Array()[13], testing::session().model.Settings().deadband);
     }
 
     void cancellingChangesNothing()
     {
-        SetCtrlVal(configPage, CONFIG_FILE_NAME, "/earlier.qsf");
+        SetCtrlVal(testing::panels().configPage, CONFIG_FILE_NAME, "/earlier.qsf");
         ShowStatusForTest();
         FileDialogAnswer answer{QString()};
         pressLoad();
@@ -440,7 +442,9 @@ private slots:
         const QString path = dir.filePath("kept.qsf");
         const QByteArray old = fileText(SettingsArray{}) + "# the old file, long enough to notice\n";
         writeFile(path, old);
-        testing::session().settingsArray.fill(123.25f);
+        editor::SettingsArray filled{};
+        filled.fill(123.25f);
+        testing::session().model.SetArray(filled);
 
         // Writing stops after 50 bytes, as on a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -465,7 +469,7 @@ private slots:
         FileDialogAnswer answer(dir.filePath("no-such-folder/x.qsf"));
         pressSave();
         QCOMPARE(testing::statusText(), std::string("Error saving configuration file."));
-        for (int page : {inputPage, configPage, portPage})
+        for (int page : {testing::panels().inputPage, testing::panels().configPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
     }
 
@@ -486,7 +490,9 @@ private slots:
             QVERIFY(disk->makeReadOnly());
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        testing::session().settingsArray.fill(7.0f);
+        editor::SettingsArray filled{};
+        filled.fill(7.0f);
+        testing::session().model.SetArray(filled);
         {
             FileDialogAnswer answer(path);
             pressSave();
@@ -500,12 +506,12 @@ private slots:
             disk.reset();
         else
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        for (int page : {inputPage, configPage, portPage})
+        for (int page : {testing::panels().inputPage, testing::panels().configPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
     }
 
 private:
-    static void ShowStatusForTest() { shell::runtime::SetCtrlVal(mainPanel, MAIN_STATUS, "before"); }
+    static void ShowStatusForTest() { shell::runtime::SetCtrlVal(testing::panels().mainPanel, MAIN_STATUS, "before"); }
 };
 
 QTEST_MAIN(ConfigFilesTest)

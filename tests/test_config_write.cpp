@@ -84,7 +84,7 @@ int press(CtrlCallback cb, int panel, int control)
 int unitsItemOf(int tree, int code)
 {
     int index = -1;
-    GetTreeItemFromTag(inputPage, tree, std::to_string(code), &index);
+    GetTreeItemFromTag(testing::panels().inputPage, tree, std::to_string(code), &index);
     return index;
 }
 
@@ -110,31 +110,31 @@ class ConfigWriteTest : public QObject {
         QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
         testing::session().meter.deviceModel = version / 100 == 5 || version / 100 == 6 ? version / 100 : 1;
         testing::session().meter.panelMount = testing::session().meter.deviceModel == 1 ? 0 : 1;
-        SetCtrlIndex(inputPage, INPUT_CLASS_RING, inputClass);
+        SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, inputClass);
         editor::window::ApplyInputClass(testing::session(), inputClass);
-        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 1);
-        testing::session().deviceSettings.decimalPoint = 1;
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 150.5);
-        SetCtrlVal(inputPage, INPUT_ALARM_LOW, -5.5);
-        SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, 0);
-        SetCtrlVal(inputPage, INPUT_HIGH_ALARM_ON, 1);
-        SetCtrlVal(inputPage, INPUT_VRANGE_LOW, 1.0);
-        SetCtrlVal(inputPage, INPUT_VRANGE_HIGH, 5.0);
-        SetCtrlVal(inputPage, INPUT_IRANGE_LOW, 4.0);
-        SetCtrlVal(inputPage, INPUT_IRANGE_HIGH, 20.0);
-        SetCtrlVal(inputPage, INPUT_DEADBAND, 1.25);
-        SetCtrlVal(inputPage, INPUT_TC_OFFSET, -3);
-        SetCtrlVal(inputPage, INPUT_SCALE_LOW, -2.5);
-        SetCtrlVal(inputPage, INPUT_SCALE_HIGH, 99.999);
+        SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 1);
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 1; });
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_LOW, -5.5);
+        SetCtrlVal(testing::panels().inputPage, INPUT_LOW_ALARM_ON, 0);
+        SetCtrlVal(testing::panels().inputPage, INPUT_HIGH_ALARM_ON, 1);
+        SetCtrlVal(testing::panels().inputPage, INPUT_VRANGE_LOW, 1.0);
+        SetCtrlVal(testing::panels().inputPage, INPUT_VRANGE_HIGH, 5.0);
+        SetCtrlVal(testing::panels().inputPage, INPUT_IRANGE_LOW, 4.0);
+        SetCtrlVal(testing::panels().inputPage, INPUT_IRANGE_HIGH, 20.0);
+        SetCtrlVal(testing::panels().inputPage, INPUT_DEADBAND, 1.25);
+        SetCtrlVal(testing::panels().inputPage, INPUT_TC_OFFSET, -3);
+        SetCtrlVal(testing::panels().inputPage, INPUT_SCALE_LOW, -2.5);
+        SetCtrlVal(testing::panels().inputPage, INPUT_SCALE_HIGH, 99.999);
         testing::session().selection.tcUnitsItem = unitsItemOf(INPUT_TC_UNITS_TREE, 2); // °F
         testing::session().selection.unitsItem = unitsItemOf(INPUT_UNITS_TREE, 31);     // kPa
     }
 
     void verifyUnlocked()
     {
-        for (int page : {inputPage, portPage})
+        for (int page : {testing::panels().inputPage, testing::panels().portPage})
             QVERIFY(!testing::inputLocked(page));
-        QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+        QVERIFY(!testing::inputLocked(testing::panels().mainPanel, MAIN_DONE));
     }
 
 private slots:
@@ -174,7 +174,7 @@ private slots:
         setUp(version, inputClass);
         testing::PopupRecorder popups;
         const WireBytes wire;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(meter_->received(), sent);
         QCOMPARE(wire.bytes, onTheWire(sent)); // byte for byte, nothing asked first
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
@@ -197,8 +197,8 @@ private slots:
         }
         QCOMPARE(m.unitsCode, inputClass == 0 ? 2 : 31);
         // The summary and the array follow the write.
-        QCOMPARE(testing::session().settingsArray[7], 150.5f);
-        QCOMPARE(testing::session().settingsArray[8], 1.0f);
+        QCOMPARE(testing::session().model.Array()[7], 150.5f);
+        QCOMPARE(testing::session().model.Array()[8], 1.0f);
         verifyUnlocked();
     }
 
@@ -208,17 +208,17 @@ private slots:
         testing::PopupRecorder popups;
         testing::session().selection.voltRangeIndex = 1;
         testing::session().selection.currRangeIndex = 0;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         for (int i = 0; i < 3; ++i) {
             int colour = -1;
-            GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, &colour);
+            GetTreeItemAttribute(testing::panels().inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, &colour);
             QCOMPARE(colour, i == 1 ? VAL_DK_RED : VAL_BLACK);
         }
         int colour = -1;
-        GetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, 0, ATTR_LABEL_COLOR, &colour);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_IRANGE_TREE, 0, ATTR_LABEL_COLOR, &colour);
         QCOMPARE(colour, VAL_DK_RED);
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
-                             &colour);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                             ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_DK_RED);
     }
 
@@ -239,8 +239,8 @@ private slots:
         QApplication::setPalette(dark);
         setUp(650, 1);
         testing::PopupRecorder popups;
-        DisplayPanel(mainPanel);
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        DisplayPanel(testing::panels().mainPanel);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
 
         QWidget *status = nullptr;
@@ -318,7 +318,7 @@ private slots:
         m.tcOffset = tcOffset;
         meter_->setState(m);
         QCOMPARE(device::window::ReadStatus(testing::session()), 1);
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const sim::MeterState after = meter_->state();
         QCOMPARE(after.unitsCode, m.unitsCode);
@@ -343,18 +343,20 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        editor::window::BuildSummary(testing::session());
-        testing::session().settingsArray[0] = 1;
-        testing::session().settingsArray[7] = 5e11f; // alarm high
+        testing::session().model.Settle();
+        editor::SettingsArray changed = testing::session().model.Array();
+        changed[0] = 1;
+        changed[7] = 5e11f; // alarm high
+        testing::session().model.SetArray(changed);
         files::window::ApplySettingsArray(testing::session());
-        const auto arrayBefore = testing::session().settingsArray;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        const auto arrayBefore = testing::session().model.Array();
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty());
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::statusText(),
                  std::string("Not written: Alarm High holds a value beyond what its field can show."));
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, 5e11f);
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, 5e11f);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
         verifyUnlocked();
 
         QDoubleSpinBox *alarmHigh = nullptr;
@@ -362,7 +364,7 @@ private slots:
             alarmHigh = alarmHigh ? alarmHigh : top->findChild<QDoubleSpinBox *>("INPUT_ALARM_HIGH");
         QVERIFY(alarmHigh);
         alarmHigh->setValue(150.5); // the user's edit
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         QCOMPARE(meter_->state().alarmHigh, 150500);
     }
@@ -372,20 +374,20 @@ private slots:
     {
         setUp(650, 1);
         testing::PopupRecorder popups;
-        const auto arrayBefore = testing::session().settingsArray;
+        const auto arrayBefore = testing::session().model.Array();
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("AVH", 0) == 0)
                 meter_->setNextReply("%NAK\r"); // for AVL
         };
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(meter_->received().size(), size_t(12));
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
         int colour = -1;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
-                             &colour);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                             ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_TRANSPARENT);
-        QCOMPARE(testing::session().deviceSettings.scaleHigh, 99.999f); // every field took its control's value
+        QCOMPARE(testing::session().model.Settings().scaleHigh, 99.999f); // every field took its control's value
         verifyUnlocked();
     }
 
@@ -395,17 +397,17 @@ private slots:
         setUp(650, 1);
         testing::session().link.Timing().readTimeout = 0.3;
         testing::PopupRecorder popups;
-        testing::session().deviceSettings.alarmLow = 42.0f;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.alarmLow = 42.0f; });
         onCommand_ = [this](const std::string &c) {
             if (c.rfind("DPV", 0) == 0)
                 meter_->setFault(sim::Fault::NoReply, 1); // for AVH
         };
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QTest::qWait(100);
         QCOMPARE(meter_->received(), (Commands{"IP1", "EU31", "DPV1", "AVH150.500"}));
         QCOMPARE(testing::statusText(), std::string("Timeout: the meter did not answer in time."));
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, 150.5f);
-        QCOMPARE(testing::session().deviceSettings.alarmLow, 42.0f);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, 150.5f);
+        QCOMPARE(testing::session().model.Settings().alarmLow, 42.0f);
         verifyUnlocked();
     }
 
@@ -440,14 +442,14 @@ private slots:
                     meter_->setNextReply("%\r");
             };
         }
-        const auto arrayBefore = testing::session().settingsArray;
+        const auto arrayBefore = testing::session().model.Array();
         const CtrlCallback callback = button == INPUT_SET          ? device::window::InputSet
                                       : button == PORT_TALK_SET    ? device::window::TisSet
                                       : button == INPUT_CLASS_RING ? device::window::TypeRing
                                                                    : device::window::FactoryDefaults;
-        press(callback, button == PORT_TALK_SET ? portPage : inputPage, button);
+        press(callback, button == PORT_TALK_SET ? testing::panels().portPage : testing::panels().inputPage, button);
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
-        QCOMPARE(testing::session().settingsArray, arrayBefore); // nothing claims success
+        QCOMPARE(testing::session().model.Array(), arrayBefore); // nothing claims success
         for (const auto &c : popups.calls)
             QCOMPARE(int(c.kind), int(PopupCall::Confirm)); // no error popup either
         verifyUnlocked();
@@ -458,7 +460,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty());
         QCOMPARE(testing::statusText(), std::string("Set cancelled!"));
         verifyUnlocked();
@@ -471,9 +473,9 @@ private slots:
         testing::session().link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
-        press(device::window::InputSet, inputPage, INPUT_SET);
-        press(device::window::TisSet, portPage, PORT_TALK_SET);
-        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
+        press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET);
+        press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS);
         QCOMPARE(meter_->received(), (Commands{"VR", "VR", "VR"}));
         for (const auto &c : popups.calls)
             QVERIFY(c.kind == PopupCall::Message); // no confirmation was asked
@@ -499,17 +501,17 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         // The status read locks the page shown (here the Port page) and Done.
-        SetActiveTabPage(mainPanel, MAIN_TAB, operation == 3 ? 3 : 1);
-        const int page = operation == 1 || operation == 3 ? portPage : inputPage;
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, operation == 3 ? 3 : 1);
+        const int page = operation == 1 || operation == 3 ? testing::panels().portPage : testing::panels().inputPage;
         std::vector<std::pair<int, int>> watched{{page, -1}};
         if (operation == 3)
-            watched.push_back({mainPanel, MAIN_DONE});
+            watched.push_back({testing::panels().mainPanel, MAIN_DONE});
         {
             testing::LockWatch watch(watched);
             switch (operation) {
-            case 0: press(device::window::InputSet, inputPage, INPUT_SET); break;
-            case 1: press(device::window::TisSet, portPage, PORT_TALK_SET); break;
-            case 2: press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
+            case 0: press(device::window::InputSet, testing::panels().inputPage, INPUT_SET); break;
+            case 1: press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET); break;
+            case 2: press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS); break;
             case 3: QCOMPARE(device::window::ReadStatus(testing::session()), 1); break;
             }
             QCOMPARE(watch.commands, commands);
@@ -532,11 +534,11 @@ private slots:
         QFETCH(QString, sent);
         setUp(650, 1);
         testing::PopupRecorder popups;
-        SetCtrlVal(portPage, PORT_TALK_INTERVAL, seconds);
-        press(device::window::TisSet, portPage, PORT_TALK_SET);
+        SetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, seconds);
+        press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET);
         QCOMPARE(meter_->received(), Commands{sent.toStdString()});
         QCOMPARE(testing::statusText(), std::string("Talk time set OK!"));
-        QCOMPARE(testing::session().settingsArray[16], float(seconds));
+        QCOMPARE(testing::session().model.Array()[16], float(seconds));
         verifyUnlocked();
     }
 
@@ -545,7 +547,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         meter_->setNextReply("%NAK\r");
-        press(device::window::TisSet, portPage, PORT_TALK_SET);
+        press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET);
         QCOMPARE(testing::statusText(), std::string("Talk time set incomplete or failed!"));
     }
 
@@ -554,7 +556,7 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
-        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS);
         QVERIFY(meter_->received().empty());
         QCOMPARE(testing::statusText(), std::string("Factory defaults cancelled!"));
         QCOMPARE(popups.calls.back().title, std::string("Warning"));
@@ -564,10 +566,10 @@ private slots:
         sim::MeterState changed;
         changed.alarmHigh = 5000;
         meter_->setState(changed);
-        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS);
         QCOMPARE(meter_->received(), (Commands{"DEF", "CK"}));
         QCOMPARE(testing::statusText(), std::string("Factory defaults restored OK!"));
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, float(sim::MeterState{}.alarmHigh) / 1000);
         verifyUnlocked();
     }
 
@@ -580,7 +582,7 @@ private slots:
             if (c == "DEF")
                 meter_->setNextReply("%NAK\r");
         };
-        press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS);
+        press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS);
         QCOMPARE(testing::statusText(), std::string("Incorrect Response or miscongigured Unit!"));
         verifyUnlocked();
     }
@@ -603,12 +605,12 @@ private slots:
         QFETCH(QString, sent);
         setUp(version, ringClass == 1 ? 2 : 1);
         testing::PopupRecorder popups;
-        SetCtrlVal(inputPage, INPUT_TC_TYPE, tcType);
-        SetCtrlIndex(inputPage, INPUT_CLASS_RING, ringClass);
-        press(device::window::TypeRing, inputPage, INPUT_CLASS_RING);
+        SetCtrlVal(testing::panels().inputPage, INPUT_TC_TYPE, tcType);
+        SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, ringClass);
+        press(device::window::TypeRing, testing::panels().inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), (Commands{sent.toStdString(), "CK"}));
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        QCOMPARE(testing::session().deviceSettings.inputClass, ringClass);
+        QCOMPARE(testing::session().model.Settings().inputClass, ringClass);
     }
 
     void typeRingWithoutAcknowledgementStaysOnTheClass()
@@ -616,13 +618,13 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         meter_->setNextReply("%NAK\r");
-        SetCtrlIndex(inputPage, INPUT_CLASS_RING, 2);
-        press(device::window::TypeRing, inputPage, INPUT_CLASS_RING);
+        SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, 2);
+        press(device::window::TypeRing, testing::panels().inputPage, INPUT_CLASS_RING);
         QCOMPARE(meter_->received(), Commands{"IP2"});
         QCOMPARE(testing::statusText(), std::string("Configuration incomplete or failed!"));
-        QCOMPARE(testing::session().deviceSettings.inputClass, 2);
+        QCOMPARE(testing::session().model.Settings().inputClass, 2);
         int dimmedIrange = 1;
-        GetCtrlAttribute(inputPage, INPUT_IRANGE_TREE, ATTR_DIMMED, &dimmedIrange);
+        GetCtrlAttribute(testing::panels().inputPage, INPUT_IRANGE_TREE, ATTR_DIMMED, &dimmedIrange);
         QCOMPARE(dimmedIrange, 0);
     }
 
@@ -641,7 +643,7 @@ private slots:
         QFETCH(int, inputClass);
         setUp(650, inputClass);
         testing::PopupRecorder popups;
-        DisplayPanel(mainPanel);
+        DisplayPanel(testing::panels().mainPanel);
         QComboBox *box = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (!box)
@@ -657,15 +659,15 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(box->currentIndex(), before);
         QVERIFY(meter_->received().empty());
-        QCOMPARE(testing::session().deviceSettings.inputClass, inputClass);
+        QCOMPARE(testing::session().model.Settings().inputClass, inputClass);
     }
 
     void thermocoupleTypeRing()
     {
         setUp(650, 0);
         testing::PopupRecorder popups;
-        SetCtrlVal(inputPage, INPUT_TC_TYPE, 2);
-        press(device::window::TcRing, inputPage, INPUT_TC_TYPE);
+        SetCtrlVal(testing::panels().inputPage, INPUT_TC_TYPE, 2);
+        press(device::window::TcRing, testing::panels().inputPage, INPUT_TC_TYPE);
         QCOMPARE(meter_->received(), (Commands{"IP0T", "CK"}));
         QCOMPARE(meter_->state().tcType, 2);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
@@ -692,15 +694,15 @@ private slots:
         setUp(650, 1);
         testing::PopupRecorder popups;
         // Write once so the meter holds the page; that write is then known.
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         meter_->clearReceived();
         popups.calls.clear();
 
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, alarmHigh);
-        SetCtrlVal(inputPage, INPUT_LOW_ALARM_ON, lowAlarmOn);
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, alarmHigh);
+        SetCtrlVal(testing::panels().inputPage, INPUT_LOW_ALARM_ON, lowAlarmOn);
         const WireBytes wire;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(popups.calls.size(), size_t(1));
         const std::string question = popups.calls[0].message;
         const auto lines = linesOf(question);
@@ -747,12 +749,12 @@ private slots:
             QVERIFY(device::window::ReadStatus(testing::session())); // the meter's factory settings
         if (changePort) {
             ::setenv("QUILLSPAN_COM1", meter_->devicePath().c_str(), 1);
-            SetCtrlVal(portPage, PORT_COM, 1);
-            press(ComSelect, portPage, PORT_COM);
+            SetCtrlVal(testing::panels().portPage, PORT_COM, 1);
+            press(ComSelect, testing::panels().portPage, PORT_COM);
         }
-        SetCtrlVal(inputPage, INPUT_ALARM_HIGH, 321.0);
+        SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 321.0);
         meter_->clearReceived();
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QVERIFY(meter_->received().empty()); // the question asks the meter nothing
         const std::string question = popups.calls.back().message;
         QVERIFY2(question.find(says.toStdString()) != std::string::npos, question.c_str());
@@ -787,12 +789,12 @@ private slots:
         QFETCH(int, unitsCode);
         QFETCH(Commands, named);
         setUp(650, inputClass);
-        testing::session().deviceSettings.decimalPoint = decimalPoint;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = decimalPoint; });
         (inputClass == 0 ? testing::session().selection.tcUnitsItem : testing::session().selection.unitsItem) =
             unitsItemOf(inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE, unitsCode);
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         const std::string question = popups.calls.back().message;
         const auto lines = linesOf(question);
         for (const std::string &line : named)
@@ -800,13 +802,13 @@ private slots:
 
         // Against a known meter, both sides are named.
         popups.confirmAnswer = 1;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
-        testing::session().deviceSettings.decimalPoint = 1;
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 1; });
         (inputClass == 0 ? testing::session().selection.tcUnitsItem : testing::session().selection.unitsItem) =
             unitsItemOf(inputClass == 0 ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE, 4);
         popups.confirmAnswer = 0;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         const auto changes = section(popups.calls.back().message, "Changes:");
         QCOMPARE(changes.size(), size_t(2));
         const auto valueOf = [](const std::string &line) { return line.substr(line.find(": ") + 2); };
@@ -824,7 +826,7 @@ private slots:
         const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         testing::PopupRecorder popups;
         const WireBytes wire;
-        press(device::window::InputSet, inputPage, INPUT_SET);
+        press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         QCOMPARE(testing::statusText(), std::string("Configuration OK!"));
         const auto lines = linesOf(popups.calls.back().message);
         for (const char *line : {"  Alarm High: 150,500", "  Scaling Low: -2,500", "  Alarm Deadband: 1,25"})
@@ -833,14 +835,14 @@ private slots:
 
         std::vector<std::string> summary;
         int count = 0;
-        GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &count);
+        GetNumTextBoxLines(testing::panels().configPage, CONFIG_SUMMARY, &count);
         for (int i = 0; i < count; ++i)
-            GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &summary.emplace_back());
+            GetTextBoxLine(testing::panels().configPage, CONFIG_SUMMARY, i, &summary.emplace_back());
         for (const char *line : {"Voltage Range High = 5,00v", "Alalrm High = 150,500 - Enabled: yes",
                                  "Scaling High = 99,999", "Alarm Deadband = 1,25"})
             QVERIFY2(std::find(summary.begin(), summary.end(), line) != summary.end(), line);
         // What a save writes does not depend on the locale.
-        QCOMPARE(testing::session().settingsArray[7], 150.5f);
+        QCOMPARE(testing::session().model.Array()[7], 150.5f);
     }
 
     void sequenceTableCounts()

@@ -48,9 +48,10 @@ class DetectionTest : public QObject {
 
     void verifyEverythingUnlocked()
     {
-        for (int page : {calPage, inputPage, configPage, portPage, helpPage})
+        for (int page : {testing::panels().calPage, testing::panels().inputPage, testing::panels().configPage,
+                         testing::panels().portPage, testing::panels().helpPage})
             QVERIFY(!testing::inputLocked(page));
-        QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+        QVERIFY(!testing::inputLocked(testing::panels().mainPanel, MAIN_DONE));
     }
 
 private slots:
@@ -74,9 +75,9 @@ private slots:
         QCOMPARE(testing::session().meter.deviceModel, 6);
         QCOMPARE(testing::session().meter.panelMount, 1);
         QVERIFY(popups.calls.empty());
-        QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 3);
-        QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
-        QVERIFY(!dimmed(calPage, CAL_CJ_CALIBRATE));
+        QCOMPARE(itemCount(testing::panels().calPage, CAL_TC_POINTS), 3);
+        QVERIFY(!dimmed(testing::panels().inputPage, INPUT_DEADBAND));
+        QVERIFY(!dimmed(testing::panels().calPage, CAL_CJ_CALIBRATE));
         verifyEverythingUnlocked();
     }
 
@@ -96,14 +97,14 @@ private slots:
         QCOMPARE(testing::session().meter.deviceModel, 1);
         QCOMPARE(testing::session().meter.panelMount, 0);
         for (int c : {INPUT_DEADBAND, INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
-            QVERIFY(dimmed(inputPage, c));
-        QVERIFY(dimmed(calPage, CAL_CJ_CALIBRATE));
-        QVERIFY(dimmed(calPage, CAL_CJ_TEMP_CALIBRATE));
-        QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 2);
+            QVERIFY(dimmed(testing::panels().inputPage, c));
+        QVERIFY(dimmed(testing::panels().calPage, CAL_CJ_CALIBRATE));
+        QVERIFY(dimmed(testing::panels().calPage, CAL_CJ_TEMP_CALIBRATE));
+        QCOMPARE(itemCount(testing::panels().calPage, CAL_TC_POINTS), 2);
         std::string label;
-        GetLabelFromIndex(calPage, CAL_TC_POINTS, 1, &label);
+        GetLabelFromIndex(testing::panels().calPage, CAL_TC_POINTS, 1, &label);
         QCOMPARE(label, std::string("High point"));
-        QVERIFY(!dimmed(inputPage, INPUT_ALARM_HIGH));
+        QVERIFY(!dimmed(testing::panels().inputPage, INPUT_ALARM_HIGH));
         verifyEverythingUnlocked();
     }
 
@@ -114,14 +115,14 @@ private slots:
         startWith(650);
         testing::session().link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
-        SetActiveTabPage(mainPanel, MAIN_TAB, 3);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 3);
         testing::PopupRecorder popups;
         bool portLocked = false, inputLocked = true, doneLocked = false;
         shell::runtime::SetPopupResponder([&](const PopupCall &call) {
             popups.calls.push_back(call);
-            portLocked = testing::inputLocked(portPage);
-            inputLocked = testing::inputLocked(inputPage);
-            doneLocked = testing::inputLocked(mainPanel, MAIN_DONE);
+            portLocked = testing::inputLocked(testing::panels().portPage);
+            inputLocked = testing::inputLocked(testing::panels().inputPage);
+            doneLocked = testing::inputLocked(testing::panels().mainPanel, MAIN_DONE);
             return 0;
         });
         QCOMPARE(device::window::DetectDevice(testing::session()), 0);
@@ -156,8 +157,8 @@ private slots:
         QVERIFY(popups.calls.empty());
         QCOMPARE(testing::session().meter.deviceModel, 0);
         QCOMPARE(testing::session().meter.panelMount, 0);
-        QVERIFY(!dimmed(inputPage, INPUT_DEADBAND));
-        QCOMPARE(itemCount(calPage, CAL_TC_POINTS), 3);
+        QVERIFY(!dimmed(testing::panels().inputPage, INPUT_DEADBAND));
+        QCOMPARE(itemCount(testing::panels().calPage, CAL_TC_POINTS), 3);
         verifyEverythingUnlocked();
     }
 

@@ -28,14 +28,15 @@ namespace {
 
 void verifyUsable()
 {
-    for (int page : {calPage, inputPage, configPage, portPage, helpPage})
+    for (int page : {testing::panels().calPage, testing::panels().inputPage, testing::panels().configPage,
+                     testing::panels().portPage, testing::panels().helpPage})
         QVERIFY(!testing::inputLocked(page));
-    QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+    QVERIFY(!testing::inputLocked(testing::panels().mainPanel, MAIN_DONE));
 }
 
 void readButton()
 {
-    device::window::InputGet(inputPage, INPUT_GET, EVENT_COMMIT, &testing::session(), 0, 0);
+    device::window::InputGet(testing::panels().inputPage, INPUT_GET, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 // What the Input page shows: the class and decimal rings, then the values.
@@ -44,18 +45,18 @@ std::vector<double> pageValues()
     std::vector<double> shown;
     for (int ring : {INPUT_CLASS_RING, INPUT_DECIMAL_RING}) {
         int index = -1;
-        GetCtrlIndex(inputPage, ring, &index);
+        GetCtrlIndex(testing::panels().inputPage, ring, &index);
         shown.push_back(index);
     }
     for (int control :
          {INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_SCALE_HIGH, INPUT_SCALE_LOW, INPUT_VRANGE_HIGH, INPUT_VRANGE_LOW}) {
         double v = 0;
-        GetCtrlVal(inputPage, control, &v);
+        GetCtrlVal(testing::panels().inputPage, control, &v);
         shown.push_back(v);
     }
     for (int box : {INPUT_HIGH_ALARM_ON, INPUT_LOW_ALARM_ON}) {
         int v = 0;
-        GetCtrlVal(inputPage, box, &v);
+        GetCtrlVal(testing::panels().inputPage, box, &v);
         shown.push_back(v);
     }
     return shown;
@@ -64,8 +65,8 @@ std::vector<double> pageValues()
 void reopen(const std::string &device)
 {
     ::setenv("QUILLSPAN_COM1", device.c_str(), 1);
-    SetCtrlVal(portPage, PORT_COM, 1);
-    ComSelect(portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0);
+    SetCtrlVal(testing::panels().portPage, PORT_COM, 1);
+    ComSelect(testing::panels().portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0);
 }
 
 } // namespace
@@ -241,8 +242,8 @@ private slots:
         meter_->setState(shown);
         readButton();
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        const auto arrayBefore = testing::session().settingsArray;
-        const auto settingsBefore = editor::SettingsToArray(testing::session().deviceSettings);
+        const auto arrayBefore = testing::session().model.Array();
+        const auto settingsBefore = editor::SettingsToArray(testing::session().model.Settings());
         const auto summaryBefore = testing::summaryLines();
         const auto pageBefore = pageValues();
 
@@ -251,8 +252,8 @@ private slots:
         readButton();
         QCOMPARE(QString::fromStdString(testing::statusText()), status);
         QCOMPARE(int(recorder.calls.size()), popups);
-        QCOMPARE(testing::session().settingsArray, arrayBefore);
-        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), settingsBefore);
+        QCOMPARE(testing::session().model.Array(), arrayBefore);
+        QCOMPARE(editor::SettingsToArray(testing::session().model.Settings()), settingsBefore);
         QCOMPARE(testing::summaryLines(), summaryBefore);
         QCOMPARE(pageValues(), pageBefore);
         verifyUsable();

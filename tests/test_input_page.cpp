@@ -33,41 +33,41 @@ namespace {
 bool dimmed(int control)
 {
     int d = 0;
-    GetCtrlAttribute(inputPage, control, ATTR_DIMMED, &d);
+    GetCtrlAttribute(testing::panels().inputPage, control, ATTR_DIMMED, &d);
     return d == 1;
 }
 bool visible(int control)
 {
     int v = 0;
-    GetCtrlAttribute(inputPage, control, ATTR_VISIBLE, &v);
+    GetCtrlAttribute(testing::panels().inputPage, control, ATTR_VISIBLE, &v);
     return v == 1;
 }
 int count(int control)
 {
     int n = 0;
-    GetNumListItems(inputPage, control, &n);
+    GetNumListItems(testing::panels().inputPage, control, &n);
     return n;
 }
 int index(int control)
 {
     int i = -1;
-    GetCtrlIndex(inputPage, control, &i);
+    GetCtrlIndex(testing::panels().inputPage, control, &i);
     return i;
 }
 double value(int control)
 {
     double v = 0;
-    GetCtrlVal(inputPage, control, &v);
+    GetCtrlVal(testing::panels().inputPage, control, &v);
     return v;
 }
 void fourDecimalItems()
 {
-    InsertListItem(inputPage, INPUT_DECIMAL_RING, -1, "x.xx", 2);
-    InsertListItem(inputPage, INPUT_DECIMAL_RING, -1, "x.xxx", 3);
+    InsertListItem(testing::panels().inputPage, INPUT_DECIMAL_RING, -1, "x.xx", 2);
+    InsertListItem(testing::panels().inputPage, INPUT_DECIMAL_RING, -1, "x.xxx", 3);
 }
 int commit(CtrlCallback cb, int control, int event = EVENT_COMMIT)
 {
-    return cb(inputPage, control, event, &testing::session(), 0, 0);
+    return cb(testing::panels().inputPage, control, event, &testing::session(), 0, 0);
 }
 
 } // namespace
@@ -132,18 +132,20 @@ private slots:
         };
         const auto shown = [](const editor::window::FieldControl &c) {
             int on = 0;
-            return c.heldAs == HeldAs::Switch ? (GetCtrlVal(inputPage, c.control, &on), on) : int(value(c.control));
+            return c.heldAs == HeldAs::Switch ? (GetCtrlVal(testing::panels().inputPage, c.control, &on), on)
+                                              : int(value(c.control));
         };
         editor::DeviceSettings s;
         for (const auto &c : controls)
             if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Switch) {
-                SetCtrlVal(inputPage, c.control, valueOf(c));
-                editor::window::ReadFieldFromPage(testing::session().selection, c.field, s);
+                SetCtrlVal(testing::panels().inputPage, c.control, valueOf(c));
+                editor::window::ReadFieldFromPage(testing::panels().inputPage, testing::session().selection, c.field,
+                                                  s);
             }
         for (const auto &c : controls)
             if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Switch) {
                 QCOMPARE(device::FieldValue(c.field, s), double(valueOf(c)));
-                SetCtrlVal(inputPage, c.control, 0);
+                SetCtrlVal(testing::panels().inputPage, c.control, 0);
             }
         editor::window::ShowSettingsOnPage(testing::session(), s, s.unitsCode, editor::window::PageContent{});
         for (const auto &c : controls)
@@ -153,14 +155,14 @@ private slots:
 
     void startsFromTheControls()
     {
-        QCOMPARE(testing::session().deviceSettings.inputClass, 1);
-        QCOMPARE(testing::session().deviceSettings.alarmHigh, 90.0f);
-        QCOMPARE(testing::session().deviceSettings.voltRangeHigh, 10.0f);
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 10); // "V"
+        QCOMPARE(testing::session().model.Settings().inputClass, 1);
+        QCOMPARE(testing::session().model.Settings().alarmHigh, 90.0f);
+        QCOMPARE(testing::session().model.Settings().voltRangeHigh, 10.0f);
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), 10); // "V"
         QCOMPARE(testing::session().selection.voltRangeIndex, 2);
         QCOMPARE(testing::session().selection.currRangeIndex, 1);
-        QCOMPARE(testing::session().deviceSettings.tcType, 0);
-        QCOMPARE(testing::session().deviceSettings.alarmHighOn, 0);
+        QCOMPARE(testing::session().model.Settings().tcType, 0);
+        QCOMPARE(testing::session().model.Settings().alarmHighOn, 0);
     }
 
     void voltageToThermocouple_data()
@@ -174,10 +176,10 @@ private slots:
         QFETCH(int, panelMount);
         testing::session().meter.panelMount = panelMount;
         fourDecimalItems();
-        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 3);
-        testing::session().deviceSettings.decimalPoint = 3;
+        SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 3);
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 3; });
         editor::window::ApplyInputClass(testing::session(), 0);
-        QCOMPARE(testing::session().deviceSettings.inputClass, 0);
+        QCOMPARE(testing::session().model.Settings().inputClass, 0);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !visible(INPUT_UNITS_TREE));
         for (int c : {INPUT_VRANGE_TREE, INPUT_VRANGE_LOW, INPUT_VRANGE_HIGH, INPUT_IRANGE_TREE, INPUT_IRANGE_LOW,
                       INPUT_IRANGE_HIGH, INPUT_SCALE_HIGH, INPUT_SCALE_LOW})
@@ -185,7 +187,7 @@ private slots:
         for (int c : {INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
             QCOMPARE(dimmed(c), !panelMount);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 1);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 1);
         QCOMPARE(index(INPUT_DECIMAL_RING), 1);
     }
 
@@ -193,7 +195,7 @@ private slots:
     {
         editor::window::ApplyInputClass(testing::session(), 0);
         fourDecimalItems();
-        SetCtrlAttribute(inputPage, INPUT_SCALE_HIGH, ATTR_DIMMED, 0);
+        SetCtrlAttribute(testing::panels().inputPage, INPUT_SCALE_HIGH, ATTR_DIMMED, 0);
         editor::window::ApplyInputClass(testing::session(), 0);
         QCOMPARE(count(INPUT_DECIMAL_RING), 4);
         QVERIFY(!dimmed(INPUT_SCALE_HIGH));
@@ -201,19 +203,19 @@ private slots:
 
     void decimalZeroStaysZero()
     {
-        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
-        testing::session().deviceSettings.decimalPoint = 0;
+        SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 0);
+        testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 0; });
         editor::window::ApplyInputClass(testing::session(), 0);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 0);
         QCOMPARE(index(INPUT_DECIMAL_RING), 0);
     }
 
     void voltageToCurrentTouchesOnlyTheRanges()
     {
         fourDecimalItems();
-        SetCtrlAttribute(inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1); // marks what must stay
+        SetCtrlAttribute(testing::panels().inputPage, INPUT_SCALE_LOW, ATTR_DIMMED, 1); // marks what must stay
         editor::window::ApplyInputClass(testing::session(), 2);
-        QCOMPARE(testing::session().deviceSettings.inputClass, 2);
+        QCOMPARE(testing::session().model.Settings().inputClass, 2);
         QVERIFY(dimmed(INPUT_VRANGE_TREE) && dimmed(INPUT_VRANGE_HIGH));
         QVERIFY(!dimmed(INPUT_IRANGE_TREE) && !dimmed(INPUT_IRANGE_LOW));
         QVERIFY(dimmed(INPUT_SCALE_LOW));
@@ -234,8 +236,8 @@ private slots:
     // A click on a group heading takes the group's first unit.
     void unitsTreeClickOnAGroupHeading()
     {
-        DisplayPanel(mainPanel);
-        SetActiveTabPage(mainPanel, MAIN_TAB, 1);
+        DisplayPanel(testing::panels().mainPanel);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 1);
         QTreeWidget *tree = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *t = top->findChild<QTreeWidget *>("INPUT_UNITS_TREE"))
@@ -246,13 +248,14 @@ private slots:
         tree->scrollToItem(pressure);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(pressure).center());
         std::string tag, label;
-        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
-        GetLabelFromIndex(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &label);
+        GetTreeItemTag(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
+        GetLabelFromIndex(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                          &label);
         QCOMPARE(label, pressure->child(0)->text(0).toStdString());
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), std::stoi(tag));
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), std::stoi(tag));
         int marked = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_SELECTED,
-                             &marked);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                             ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
     }
 
@@ -264,31 +267,31 @@ private slots:
 
     void rangePresetsWriteOnlyTheControls()
     {
-        const float before = testing::session().deviceSettings.voltRangeHigh;
-        SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 1);
+        const float before = testing::session().model.Settings().voltRangeHigh;
+        SetActiveTreeItem(testing::panels().inputPage, INPUT_VRANGE_TREE, 1);
         commit(editor::window::VoltageRange, INPUT_VRANGE_TREE);
         QCOMPARE(testing::session().selection.voltRangeIndex, 1);
         QCOMPARE(value(INPUT_VRANGE_LOW), 0.0);
         QCOMPARE(value(INPUT_VRANGE_HIGH), 5.0);
-        QCOMPARE(testing::session().deviceSettings.voltRangeHigh, before);
+        QCOMPARE(testing::session().model.Settings().voltRangeHigh, before);
 
-        SetCtrlVal(inputPage, INPUT_IRANGE_LOW, 1.5);
-        SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 0);
+        SetCtrlVal(testing::panels().inputPage, INPUT_IRANGE_LOW, 1.5);
+        SetActiveTreeItem(testing::panels().inputPage, INPUT_IRANGE_TREE, 0);
         commit(editor::window::CurrentRange, INPUT_IRANGE_TREE);
         QCOMPARE(value(INPUT_IRANGE_LOW), 0.0);
-        SetActiveTreeItem(inputPage, INPUT_IRANGE_TREE, 1);
+        SetActiveTreeItem(testing::panels().inputPage, INPUT_IRANGE_TREE, 1);
         commit(editor::window::CurrentRange, INPUT_IRANGE_TREE);
         QCOMPARE(value(INPUT_IRANGE_LOW), 4.0);
         QCOMPARE(value(INPUT_IRANGE_HIGH), 20.0);
-        QCOMPARE(testing::session().deviceSettings.currRangeLow, 4.0f); // unchanged: it started at 4
+        QCOMPARE(testing::session().model.Settings().currRangeLow, 4.0f); // unchanged: it started at 4
 
         // Other events change nothing.
-        SetActiveTreeItem(inputPage, INPUT_VRANGE_TREE, 0);
+        SetActiveTreeItem(testing::panels().inputPage, INPUT_VRANGE_TREE, 0);
         commit(editor::window::VoltageRange, INPUT_VRANGE_TREE, EVENT_IDLE);
         QCOMPARE(testing::session().selection.voltRangeIndex, 1);
-        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, 0);
+        SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 0);
         commit(editor::window::DecimalSlide, INPUT_DECIMAL_RING);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 0);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 0);
     }
 
     void summaryLinesPerClassAndMeter_data()
@@ -357,13 +360,13 @@ private slots:
 
     void buildSummaryTwiceGivesTheSame()
     {
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         const auto first = testing::summaryLines();
-        editor::window::BuildSummary(testing::session());
+        testing::session().model.Settle();
         QCOMPARE(testing::summaryLines(), first);
         QCOMPARE(first.front(), std::string("Input Type = DC Voltage"));
         QCOMPARE(first[1], std::string("Engineering Units = V"));
-        QCOMPARE(testing::session().settingsArray[7], 90.0f);
+        QCOMPARE(testing::session().model.Array()[7], 90.0f);
     }
 
     // The meter on voltage input: the page, the ring and the summary follow it.
@@ -401,19 +404,19 @@ private slots:
         QCOMPARE(value(INPUT_DEADBAND), 1.25);
         QCOMPARE(value(INPUT_HIGH_ALARM_ON), 1.0);
         int talk = 0;
-        GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
+        GetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, &talk);
         QCOMPARE(talk, 10);
         QVERIFY(visible(INPUT_UNITS_TREE) && dimmed(INPUT_TC_OFFSET) && !dimmed(INPUT_VRANGE_TREE));
         std::string tag;
-        GetTreeItemTag(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
+        GetTreeItemTag(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, &tag);
         QCOMPARE(tag, std::string("31"));
         QCOMPARE(index(INPUT_UNITS_TREE), testing::session().selection.unitsItem);
         int colour = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
-                             &colour);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                             ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_DK_RED);
         int marked = 0;
-        GetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_VRANGE_TREE, 2, ATTR_SELECTED, &marked);
         QCOMPARE(marked, 1);
         std::vector<std::string> expected{
             "Input Type = DC Voltage",
@@ -432,8 +435,8 @@ private slots:
         for (std::string &line : expected)
             line = QString::fromStdString(line).replace('.', QLocale().decimalPoint()).toStdString();
         QCOMPARE(testing::summaryLines(), expected);
-        QCOMPARE(testing::session().settingsArray[0], 1.0f);
-        QCOMPARE(testing::session().settingsArray[1], 31.0f);
+        QCOMPARE(testing::session().model.Array()[0], 1.0f);
+        QCOMPARE(testing::session().model.Array()[1], 31.0f);
     }
 
     // Until a meter is read, and again once the port changes, a note on the
@@ -447,19 +450,19 @@ private slots:
         meter_->setState(m);
         testing::PopupRecorder popups;
         const double fromDefinition = value(INPUT_ALARM_HIGH);
-        QVERIFY(PageNotRead());
+        QVERIFY(PageNotRead(testing::panels()));
         QVERIFY(fromDefinition != 7.25);
 
         shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        QVERIFY(!PageNotRead());
+        QVERIFY(!PageNotRead(testing::panels()));
 
-        QCOMPARE(ComSelect(portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0), 0);
-        QVERIFY(PageNotRead());
+        QCOMPARE(ComSelect(testing::panels().portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0), 0);
+        QVERIFY(PageNotRead(testing::panels()));
         QCOMPARE(value(INPUT_ALARM_HIGH), 7.25); // what was read before, not changed by the note
 
         QVERIFY(device::window::ReadStatus(testing::session()));
-        QVERIFY(!PageNotRead());
+        QVERIFY(!PageNotRead(testing::panels()));
     }
 
     // A reply that lacks a needed tag changes nothing at all.
@@ -473,7 +476,7 @@ private slots:
         const double alarmBefore = value(INPUT_ALARM_HIGH);
         const int classBefore = index(INPUT_CLASS_RING);
         const int ringBefore = count(INPUT_DECIMAL_RING);
-        const editor::DeviceSettings settingsBefore = testing::session().deviceSettings;
+        const editor::DeviceSettings settingsBefore = testing::session().model.Settings();
 
         sim::MeterState m;
         m.inputClass = 2;
@@ -487,8 +490,9 @@ private slots:
         QCOMPARE(value(INPUT_ALARM_HIGH), alarmBefore);
         QCOMPARE(index(INPUT_CLASS_RING), classBefore);
         QCOMPARE(count(INPUT_DECIMAL_RING), ringBefore);
-        QCOMPARE(editor::SettingsToArray(testing::session().deviceSettings), editor::SettingsToArray(settingsBefore));
-        QVERIFY(!testing::inputLocked(inputPage) && !testing::inputLocked(mainPanel, MAIN_DONE));
+        QCOMPARE(editor::SettingsToArray(testing::session().model.Settings()), editor::SettingsToArray(settingsBefore));
+        QVERIFY(!testing::inputLocked(testing::panels().inputPage) &&
+                !testing::inputLocked(testing::panels().mainPanel, MAIN_DONE));
     }
 
     // The page shows voltage with four decimal items; the meter says
@@ -515,20 +519,21 @@ private slots:
         meter_->setState(m);
         QCOMPARE(device::window::ReadStatus(testing::session()), 1);
         QCOMPARE(count(INPUT_DECIMAL_RING), 2);
-        QCOMPARE(testing::session().deviceSettings.decimalPoint, 1);
+        QCOMPARE(testing::session().model.Settings().decimalPoint, 1);
         QCOMPARE(index(INPUT_DECIMAL_RING), 1);
         QVERIFY(visible(INPUT_TC_UNITS_TREE) && !dimmed(INPUT_TC_TYPE));
         QCOMPARE(value(INPUT_TC_OFFSET), -4.0);
         int type = -1;
-        GetCtrlVal(inputPage, INPUT_TC_TYPE, &type);
+        GetCtrlVal(testing::panels().inputPage, INPUT_TC_TYPE, &type);
         QCOMPARE(type, 2);
         std::string label;
-        GetLabelFromIndex(inputPage, INPUT_TC_UNITS_TREE, testing::session().selection.tcUnitsItem, &label);
+        GetLabelFromIndex(testing::panels().inputPage, INPUT_TC_UNITS_TREE, testing::session().selection.tcUnitsItem,
+                          &label);
         QCOMPARE(label, std::string("°F"));
         // The old voltage marking is gone.
         int colour = 0;
-        GetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem, ATTR_LABEL_BGCOLOR,
-                             &colour);
+        GetTreeItemAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, testing::session().selection.unitsItem,
+                             ATTR_LABEL_BGCOLOR, &colour);
         QCOMPARE(colour, VAL_TRANSPARENT);
     }
 
@@ -549,10 +554,10 @@ private slots:
         for (auto [tree, item] : {std::pair{INPUT_UNITS_TREE, markedBefore},
                                   {INPUT_TC_UNITS_TREE, testing::session().selection.tcUnitsItem}}) {
             int colour = 0;
-            GetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, &colour);
+            GetTreeItemAttribute(testing::panels().inputPage, tree, item, ATTR_LABEL_BGCOLOR, &colour);
             QCOMPARE(colour, VAL_TRANSPARENT);
         }
-        QCOMPARE(int(testing::session().deviceSettings.unitsCode), 200);
+        QCOMPARE(int(testing::session().model.Settings().unitsCode), 200);
         QCOMPARE(testing::summaryLines()[1], std::string("Engineering Units = units code 200"));
     }
 };

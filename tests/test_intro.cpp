@@ -25,7 +25,7 @@ namespace {
 bool mainWindowShown()
 {
     int visible = 0;
-    GetPanelAttribute(mainPanel, ATTR_VISIBLE, &visible);
+    GetPanelAttribute(testing::panels().mainPanel, ATTR_VISIBLE, &visible);
     return visible == 1;
 }
 
@@ -121,13 +121,14 @@ private slots:
 
     void theSoundSwitch()
     {
-        const int before = gadget::window::SoundsStarted();
+        const gadget::SoundPlayer &sound = *testing::session().intro.sound;
+        const int before = sound.started();
         gadget::window::StartIntro(testing::session().intro, 1, [] { shell::app::FinishStartup(testing::session()); });
-        QCOMPARE(gadget::window::SoundsStarted(), before);
+        QCOMPARE(sound.started(), before);
         DiscardPanel(testing::session().intro.introPanel);
         gadget::window::StartIntro(testing::session().intro, 0, [] { shell::app::FinishStartup(testing::session()); });
-        QCOMPARE(gadget::window::SoundsStarted(), before + 1); // silent without a sound device
-        gadget::window::StopPCSound();
+        QCOMPARE(sound.started(), before + 1); // silent without a sound device
+        testing::session().intro.sound->stop();
     }
 
     void framesPlayOnceAndHoldTheLast()
@@ -164,7 +165,7 @@ private slots:
     void bannerScrollsAndWraps()
     {
         testing::session().banner.bannerPosition = 0;
-        gadget::window::CreateBanner(testing::session().banner, mainPanel, "1.11");
+        gadget::window::CreateBanner(testing::session().banner, testing::panels().mainPanel, "1.11");
         QCOMPARE(testing::session().banner.bannerText.rfind("Quillspan\u2122  Version 1.11  -  ", 0), size_t(0));
         int value = 0;
         GetPanelAttribute(testing::session().banner.bannerPanel, ATTR_WIDTH, &value);
@@ -198,7 +199,7 @@ private slots:
     void idleEventsOnlyWhenIdle()
     {
         testing::session().banner.bannerPosition = 0;
-        gadget::window::CreateBanner(testing::session().banner, mainPanel, "1.11");
+        gadget::window::CreateBanner(testing::session().banner, testing::panels().mainPanel, "1.11");
         const int start = bannerLeft();
         QTRY_VERIFY_WITH_TIMEOUT(bannerLeft() <= start - 3, 2000);
         {

@@ -33,7 +33,7 @@ QWidget *widgetNamed(const char *name)
 
 QWidget *shownMainWindow()
 {
-    DisplayPanel(mainPanel);
+    DisplayPanel(testing::panels().mainPanel);
     QWidget *window = widgetNamed("MAIN_PANEL");
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
@@ -44,7 +44,7 @@ QWidget *shownMainWindow()
 int activePage()
 {
     int page = -1;
-    GetActiveTabPage(mainPanel, MAIN_TAB, &page);
+    GetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, &page);
     return page;
 }
 
@@ -97,7 +97,7 @@ private slots:
         testing::PopupRecorder popups;
         popups.confirmAnswer = 0;
         QWidget *window = shownMainWindow();
-        SetActiveTabPage(mainPanel, MAIN_TAB, 3); // away from the page the key leads to
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 3); // away from the page the key leads to
         QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(activePage(), page);
         QStringList titles;
@@ -129,7 +129,7 @@ private slots:
         QFETCH(bool, back);
         QFETCH(int, to);
         shownMainWindow();
-        SetActiveTabPage(mainPanel, MAIN_TAB, from);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, from);
         QWidget *w = widgetNamed(qPrintable(focus));
         QVERIFY(w);
         w->setFocus();
@@ -147,7 +147,7 @@ private slots:
     {
         testing::PopupRecorder popups;
         QWidget *window = shownMainWindow();
-        SetActiveTabPage(mainPanel, MAIN_TAB, 2);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 2);
         QTest::keyClick(window, Qt::Key_F5);
         QCOMPARE(activePage(), 1);
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
@@ -184,8 +184,9 @@ private slots:
         QFETCH(QString, message);
         testing::session().meter.deviceModel = 1; // a meter was found before
         shownMainWindow();
-        SetCtrlVal(portPage, PORT_CAL_ENABLE, 1);
-        calibration::window::CalCheck(portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0, 0);
+        SetCtrlVal(testing::panels().portPage, PORT_CAL_ENABLE, 1);
+        calibration::window::CalCheck(testing::panels().portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0,
+                                      0);
         QWidget *dialog = passwordDialog();
         QVERIFY(dialog);
         auto *entry = dialog->findChild<QLineEdit *>("PASSWORD_TEXT");
@@ -194,7 +195,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(passwordDialog() != nullptr, dialogStays);
         int dimmed = -1;
-        GetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, &dimmed);
+        GetTabPageAttribute(testing::panels().mainPanel, MAIN_TAB, 0, ATTR_DIMMED, &dimmed);
         QCOMPARE(dimmed == 0, pageOpen);
         if (dialogStays) {
             QVERIFY(entry->text().isEmpty()); // the refused text is not kept

@@ -112,8 +112,8 @@ private slots:
     void pages()
     {
         QFETCH(int, page);
-        auto *tabs = detail::panelWidget(mainPanel)->findChild<QTabWidget *>("MAIN_TAB");
-        QWidget *done = detail::panelWidget(mainPanel)->findChild<QWidget *>("MAIN_DONE");
+        auto *tabs = detail::panelWidget(testing::panels().mainPanel)->findChild<QTabWidget *>("MAIN_TAB");
+        QWidget *done = detail::panelWidget(testing::panels().mainPanel)->findChild<QWidget *>("MAIN_DONE");
         const QStringList faults = checkPanel(tabs->widget(page), {done}, page != 1).faults;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
@@ -123,7 +123,7 @@ private slots:
     // class every field in use still has a key of its own.
     void inputPageInEveryClass()
     {
-        QWidget *main = detail::panelWidget(mainPanel);
+        QWidget *main = detail::panelWidget(testing::panels().mainPanel);
         QWidget *page = main->findChild<QWidget *>("INPUT_PAGE");
         QWidget *done = main->findChild<QWidget *>("MAIN_DONE");
         QSet<QString> everUsed;
@@ -150,7 +150,7 @@ private slots:
     {
         QFETCH(int, inputClass);
         QFETCH(QString, field);
-        QWidget *main = detail::panelWidget(mainPanel);
+        QWidget *main = detail::panelWidget(testing::panels().mainPanel);
         main->findChild<QTabWidget *>("MAIN_TAB")->setCurrentIndex(1);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -182,7 +182,7 @@ private slots:
     // With thermocouple input the units label leads to the tree that is shown.
     void unitsLabelFindsTheShownTree()
     {
-        QWidget *main = detail::panelWidget(mainPanel);
+        QWidget *main = detail::panelWidget(testing::panels().mainPanel);
         auto *tabs = main->findChild<QTabWidget *>("MAIN_TAB");
         tabs->setCurrentIndex(1);
         main->show();

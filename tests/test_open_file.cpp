@@ -42,25 +42,25 @@ struct Shown {
 Shown shown()
 {
     Shown s;
-    s.record = editor::SettingsToArray(testing::session().deviceSettings);
-    s.array = testing::session().settingsArray;
+    s.record = editor::SettingsToArray(testing::session().model.Settings());
+    s.array = testing::session().model.Array();
     s.summary = testing::summaryLines();
     for (int control : {INPUT_TC_TYPE, INPUT_TC_OFFSET, INPUT_DEADBAND, INPUT_VRANGE_HIGH, INPUT_VRANGE_LOW,
                         INPUT_IRANGE_HIGH, INPUT_IRANGE_LOW, INPUT_ALARM_HIGH, INPUT_ALARM_LOW, INPUT_HIGH_ALARM_ON,
                         INPUT_LOW_ALARM_ON, INPUT_SCALE_HIGH, INPUT_SCALE_LOW}) {
         double v = 0;
-        GetCtrlVal(inputPage, control, &v);
+        GetCtrlVal(testing::panels().inputPage, control, &v);
         s.controls.push_back(v);
     }
     int index = 0;
-    GetCtrlIndex(inputPage, INPUT_CLASS_RING, &index);
+    GetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, &index);
     s.controls.push_back(index);
-    GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &index);
+    GetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, &index);
     s.controls.push_back(index);
     int talk = 0;
-    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &talk);
+    GetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, &talk);
     s.controls.push_back(talk);
-    GetCtrlVal(configPage, CONFIG_FILE_NAME, &s.fileName);
+    GetCtrlVal(testing::panels().configPage, CONFIG_FILE_NAME, &s.fileName);
     s.status = testing::statusText();
     return s;
 }
@@ -185,7 +185,7 @@ class OpenFileTest : public QObject {
             *call.path = path.toStdString();
             return VAL_EXISTING_FILE_SELECTED;
         });
-        files::window::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
+        files::window::LoadConfig(testing::panels().configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
         SetPopupResponder({});
     }
     // What "Load file..." shows for `path` pressed right after a plain
@@ -311,10 +311,10 @@ private slots:
             QVERIFY2(shown() == before, r.what);
         }
 
-        SetInputMode(configPage, -1, 0);
+        SetInputMode(testing::panels().configPage, -1, 0);
         QVERIFY(dragAndDrop(window, {good}, Qt::CopyAction));
         QTest::qWait(20);
-        SetInputMode(configPage, -1, 1);
+        SetInputMode(testing::panels().configPage, -1, 1);
         QVERIFY(shown() == before);
         QVERIFY(dragAndDrop(window, {good}, Qt::CopyAction));
         QTRY_COMPARE(testing::statusText(), std::string("Configuration file loaded successfully!"));

@@ -57,7 +57,7 @@ void whenStatusReads(const QString &text, std::function<void()> act)
 
 void showConfigPage()
 {
-    SetActiveTabPage(mainPanel, MAIN_TAB, 2);
+    SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 2);
 }
 
 // Answers popups; a file dialog is the real one, shown, into whose name

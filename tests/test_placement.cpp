@@ -41,7 +41,7 @@ void remember(const QPoint &position, const QSize &size = QSize(434, 606))
 
 void showPlaced()
 {
-    PlaceMainWindow(mainPanel);
+    PlaceMainWindow(testing::panels().mainPanel);
     QVERIFY(testing::showMainWindow());
 }
 
@@ -132,7 +132,7 @@ private slots:
                                                              std::clamp(90, 0, std::max(0, room.height())));
         mainWindow()->move(place);
         QTRY_COMPARE(mainWindow()->pos(), place);
-        SaveWindowPosition(mainPanel);
+        SaveWindowPosition(testing::panels().mainPanel);
         testing::closeWindow();
         QVERIFY(testing::loadWindow());
         showPlaced();

@@ -93,9 +93,9 @@ private slots:
         QCOMPARE(testing::session().options.noIntroSound, 1);
         FinishStartupQuietly();
         int shown = 0;
-        GetCtrlVal(portPage, PORT_BAUD, &shown);
+        GetCtrlVal(testing::panels().portPage, PORT_BAUD, &shown);
         QCOMPARE(shown, 19200);
-        GetCtrlVal(portPage, PORT_LOG, &shown);
+        GetCtrlVal(testing::panels().portPage, PORT_LOG, &shown);
         QCOMPARE(shown, 1);
     }
 
@@ -202,7 +202,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         testing::PopupRecorder popups;
-        shell::app::LoadProgramSettings(testing::session().options);
+        shell::app::LoadProgramSettings(testing::panels(), testing::session().options);
         shell::app::QuitProgram(testing::session());
         const qint64 took = t.elapsed();
         qputenv("QUILLSPAN_SETTINGS", testing::settingsFile().c_str());
@@ -234,7 +234,7 @@ private slots:
         baud->setCurrentIndex(baud->findData(38400));
         {
             testing::PopupRecorder popups;
-            ComSelect(portPage, PORT_BAUD, EVENT_COMMIT, &testing::session(), 0, 0);
+            ComSelect(testing::panels().portPage, PORT_BAUD, EVENT_COMMIT, &testing::session(), 0, 0);
         }
         QCOMPARE(storedValues()["BAUD"], QString("9600")); // not yet
         testing::PopupRecorder popups;
@@ -279,7 +279,7 @@ private slots:
             *call.path = saved.toStdString();
             return QFile::exists(saved) ? VAL_EXISTING_FILE_SELECTED : VAL_NEW_FILE_SELECTED;
         });
-        files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
+        files::window::SaveConfig(testing::panels().configPage, CONFIG_SAVE, EVENT_COMMIT, &testing::session(), 0, 0);
         shell::app::QuitProgram(testing::session());
         SetPopupResponder({});
         QCOMPARE(storedValues().keys(), (QStringList{"BAUD", "COM", "HIST", "LOGTF", "NOINTRO"}));
@@ -297,7 +297,7 @@ private slots:
                 startedIn.push_back(call.directory);
             return VAL_NO_FILE_SELECTED;
         });
-        files::window::LoadConfig(configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
+        files::window::LoadConfig(testing::panels().configPage, CONFIG_LOAD, EVENT_COMMIT, &testing::session(), 0, 0);
         SetPopupResponder({});
         QCOMPARE(startedIn.size(), size_t(2));
         QCOMPARE(QFileInfo(QString::fromStdString(startedIn[1])), QFileInfo(folder.path()));

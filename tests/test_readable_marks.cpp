@@ -94,14 +94,14 @@ private slots:
         QVERIFY(testing::loadWindow());
         // The last calibrated point and the unit in use, marked as the
         // calibration and the status read mark them.
-        SetTreeItemAttribute(calPage, CAL_VOLT_POINTS, 1, ATTR_LABEL_COLOR, VAL_DK_RED);
+        SetTreeItemAttribute(testing::panels().calPage, CAL_VOLT_POINTS, 1, ATTR_LABEL_COLOR, VAL_DK_RED);
         const int unit = testing::session().selection.tcUnitsItem;
-        SetTreeItemAttribute(inputPage, INPUT_TC_UNITS_TREE, unit, ATTR_LABEL_BGCOLOR, VAL_DK_RED);
-        SetTreeItemAttribute(inputPage, INPUT_TC_UNITS_TREE, unit, ATTR_LABEL_COLOR, VAL_WHITE);
-        SetTreeItemAttribute(inputPage, INPUT_TC_UNITS_TREE, unit, ATTR_SELECTED, 1);
-        SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 0); // as after the password
-        SetCtrlAttribute(calPage, CAL_VOLT_POINTS, ATTR_DIMMED, dimmed);
-        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_DIMMED, dimmed);
+        SetTreeItemAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, unit, ATTR_LABEL_BGCOLOR, VAL_DK_RED);
+        SetTreeItemAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, unit, ATTR_LABEL_COLOR, VAL_WHITE);
+        SetTreeItemAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, unit, ATTR_SELECTED, 1);
+        SetTabPageAttribute(testing::panels().mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 0); // as after the password
+        SetCtrlAttribute(testing::panels().calPage, CAL_VOLT_POINTS, ATTR_DIMMED, dimmed);
+        SetCtrlAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, ATTR_DIMMED, dimmed);
 
         QTreeWidget *points = tree("CAL_VOLT_POINTS");
         QTreeWidget *units = tree("INPUT_TC_UNITS_TREE");

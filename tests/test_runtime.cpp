@@ -25,10 +25,10 @@ private slots:
     void init()
     {
         QVERIFY(testing::loadWindow());
-        main_ = mainPanel;
-        input_ = inputPage;
-        port_ = portPage;
-        cal_ = calPage;
+        main_ = testing::panels().mainPanel;
+        input_ = testing::panels().inputPage;
+        port_ = testing::panels().portPage;
+        cal_ = testing::panels().calPage;
     }
     void cleanup() { testing::closeWindow(); }
 
@@ -180,17 +180,17 @@ private slots:
 
     void textBoxLinesAppend()
     {
-        QCOMPARE(ResetTextBox(configPage, CONFIG_SUMMARY, "Input Type = DC Voltage"), 0);
-        InsertTextBoxLine(configPage, CONFIG_SUMMARY, -1, "Decimal Point = 1");
+        QCOMPARE(ResetTextBox(testing::panels().configPage, CONFIG_SUMMARY, "Input Type = DC Voltage"), 0);
+        InsertTextBoxLine(testing::panels().configPage, CONFIG_SUMMARY, -1, "Decimal Point = 1");
         int lines = 0;
-        GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &lines);
+        GetNumTextBoxLines(testing::panels().configPage, CONFIG_SUMMARY, &lines);
         QCOMPARE(lines, 2);
         std::string line;
-        GetTextBoxLine(configPage, CONFIG_SUMMARY, 1, &line);
+        GetTextBoxLine(testing::panels().configPage, CONFIG_SUMMARY, 1, &line);
         QCOMPARE(line, std::string("Decimal Point = 1"));
-        ResetTextBox(configPage, CONFIG_SUMMARY, "");
-        InsertTextBoxLine(configPage, CONFIG_SUMMARY, -1, "only");
-        GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &lines);
+        ResetTextBox(testing::panels().configPage, CONFIG_SUMMARY, "");
+        InsertTextBoxLine(testing::panels().configPage, CONFIG_SUMMARY, -1, "only");
+        GetNumTextBoxLines(testing::panels().configPage, CONFIG_SUMMARY, &lines);
         QCOMPARE(lines, 1);
     }
 

@@ -410,15 +410,15 @@ private slots:
         s.meter.meterVersion = 6.5f;
         testing::PopupRecorder popups;
         QVERIFY(device::window::ReadStatus(s));
-        SetCtrlVal(portPage, PORT_TALK_INTERVAL, 5);
+        SetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, 5);
         auto press = [&s](CtrlCallback cb, int panel, int control) { cb(panel, control, EVENT_COMMIT, &s, 0, 0); };
         switch (operation) {
-        case 0: press(device::window::InputSet, inputPage, INPUT_SET); break;
-        case 1: press(device::window::TisSet, portPage, PORT_TALK_SET); break;
-        case 2: press(device::window::FactoryDefaults, inputPage, INPUT_DEFAULTS); break;
+        case 0: press(device::window::InputSet, testing::panels().inputPage, INPUT_SET); break;
+        case 1: press(device::window::TisSet, testing::panels().portPage, PORT_TALK_SET); break;
+        case 2: press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS); break;
         case 3:
-            SetCtrlIndex(inputPage, INPUT_CLASS_RING, 1);
-            press(device::window::TypeRing, inputPage, INPUT_CLASS_RING);
+            SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, 1);
+            press(device::window::TypeRing, testing::panels().inputPage, INPUT_CLASS_RING);
             break;
         }
         const QList<QByteArray> before = linesOf(seen.chopped(1));

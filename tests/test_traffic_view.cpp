@@ -82,7 +82,7 @@ private slots:
     void exchangeShowsAsItHappens()
     {
         testing::PopupRecorder popups;
-        press(TrafficShow, portPage, PORT_TRAFFIC);
+        press(TrafficShow, testing::panels().portPage, PORT_TRAFFIC);
         QVERIFY(TrafficPanel(testing::session()) > 0);
         QVERIFY(detail::panelWidget(TrafficPanel(testing::session()))->isVisible());
         QVERIFY(shownLines().isEmpty());
@@ -127,7 +127,7 @@ private slots:
     void copyClearAndClose()
     {
         testing::PopupRecorder popups;
-        press(TrafficShow, portPage, PORT_TRAFFIC);
+        press(TrafficShow, testing::panels().portPage, PORT_TRAFFIC);
         QVERIFY(device::window::ReadStatus(testing::session()));
         QPlainTextEdit *box = trafficBox();
         QVERIFY(box && box->isReadOnly());
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(!box->toPlainText().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), box->toPlainText());
 
-        press(TrafficShow, portPage, PORT_TRAFFIC); // open already: the same window
+        press(TrafficShow, testing::panels().portPage, PORT_TRAFFIC); // open already: the same window
         QCOMPARE(trafficBox(), box);
         press(TrafficClear, TrafficPanel(testing::session()), TRAFFIC_CLEAR);
         QVERIFY(shownLines().isEmpty());
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(TrafficPanel(testing::session()), 0);
         QVERIFY(!window);
         QVERIFY(device::window::ReadStatus(testing::session())); // nobody listening: no harm
-        press(TrafficShow, portPage, PORT_TRAFFIC);
+        press(TrafficShow, testing::panels().portPage, PORT_TRAFFIC);
         QVERIFY(shownLines().isEmpty()); // a new window starts empty
     }
 };

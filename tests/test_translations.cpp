@@ -206,9 +206,11 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         shell::Session &s = testing::session();
-        s.deviceSettings.alarmHigh = 150.5f;
-        s.deviceSettings.scaleLow = -0.25f;
-        editor::window::BuildSummary(s);
+        s.model.EditSettings([](editor::DeviceSettings &d) {
+            d.alarmHigh = 150.5f;
+            d.scaleLow = -0.25f;
+        });
+        s.model.Settle();
         const QString path = dir.filePath("kept.qsf");
         testing::PopupRecorder popups;
         SetPopupResponder([&popups, path](const PopupCall &call) {
@@ -218,7 +220,7 @@ private slots:
             *call.path = path.toStdString();
             return VAL_NEW_FILE_SELECTED;
         });
-        files::window::SaveConfig(configPage, CONFIG_SAVE, EVENT_COMMIT, &s, 0, 0);
+        files::window::SaveConfig(testing::panels().configPage, CONFIG_SAVE, EVENT_COMMIT, &s, 0, 0);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
@@ -228,7 +230,7 @@ private slots:
         QVERIFY2(values.contains("150.5") && values.contains("-0.25") && !bytes.contains(','), bytes.constData());
 
         s.options.baudRate = 19200;
-        shell::app::SaveProgramSettings(s.options);
+        shell::app::SaveProgramSettings(s.panels, s.options);
         QFile settings(QString::fromStdString(testing::settingsFile()));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray kept = settings.readAll();

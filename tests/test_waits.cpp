@@ -137,7 +137,7 @@ class WaitsTest : public QObject {
         QVERIFY(testing::loadWindow());
         QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
         testing::session().link.Timing().readTimeout = 1.0;
-        DisplayPanel(mainPanel);
+        DisplayPanel(testing::panels().mainPanel);
         QVERIFY(QTest::qWaitForWindowExposed(topLevel("MAIN_PANEL")));
     }
 
@@ -157,13 +157,13 @@ private slots:
         start(false);
         auto *status = child<QLabel>("MAIN_STATUS");
         QVERIFY(status);
-        ShowStatus("", STATUS_PLAIN);
+        ShowStatus(testing::panels(), "", STATUS_PLAIN);
         QWidget *window = topLevel("MAIN_PANEL");
         const QRect area(status->mapTo(window, QPoint()), status->size());
         const QImage before = window->screen()->grabWindow(window->winId()).toImage().copy(area);
         PaintLog log(status, [status] { return status->text().toStdString(); });
 
-        ShowStatus("Found QX-2700 (Panel Mount) version 6.50", STATUS_PLAIN);
+        ShowStatus(testing::panels(), "Found QX-2700 (Panel Mount) version 6.50", STATUS_PLAIN);
         QCOMPARE(log.notes, std::vector<std::string>{"Found QX-2700 (Panel Mount) version 6.50"});
         std::this_thread::sleep_for(std::chrono::milliseconds(60)); // busy, no events
         const QImage after = window->screen()->grabWindow(window->winId()).toImage().copy(area);
@@ -179,7 +179,7 @@ private slots:
         start(true);
         testing::session().detectionPauses = device::DetectionPauses{}; // painting in them is tested too
         testing::PopupRecorder popups;
-        gadget::window::CreateBanner(testing::session().banner, mainPanel, "1.11");
+        gadget::window::CreateBanner(testing::session().banner, testing::panels().mainPanel, "1.11");
         QWidget *window = topLevel("MAIN_PANEL");
         PaintLog log(window);
         QTimer exposer; // the window system asking for the window again
@@ -222,7 +222,7 @@ private slots:
         start(true);
         testing::session().link.Timing().readTimeout = 0.4; // the input comes at once
         testing::PopupRecorder popups;
-        SetActiveTabPage(mainPanel, MAIN_TAB, 3);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 3);
         auto *box = child<QCheckBox>("PORT_NO_SOUND");
         auto *tabs = child<QTabBar>("qt_tabwidget_tabbar");
         QWidget *window = topLevel("MAIN_PANEL");
@@ -251,10 +251,10 @@ private slots:
         QCOMPARE(box->isChecked(), checked);
         QCOMPARE(testing::session().options.noIntroSound, sound);
         int page = -1;
-        GetActiveTabPage(mainPanel, MAIN_TAB, &page);
+        GetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, &page);
         QCOMPARE(page, 3);
         QVERIFY(window->isVisible());
-        QVERIFY(!testing::inputLocked(portPage));
+        QVERIFY(!testing::inputLocked(testing::panels().portPage));
     }
 
     // A click made while an operation holds its lock but is busy, not
@@ -262,13 +262,13 @@ private slots:
     void clickQueuedUnderALockIsDroppedAtUnlock()
     {
         start(false);
-        SetActiveTabPage(mainPanel, MAIN_TAB, 3);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 3);
         auto *box = child<QCheckBox>("PORT_NO_SOUND");
         QVERIFY(box && box->isVisible());
         const bool checked = box->isChecked();
-        SetInputMode(portPage, -1, 0);
+        SetInputMode(testing::panels().portPage, -1, 0);
         postClick(box, QPoint(6, box->height() / 2));
-        SetInputMode(portPage, -1, 1);
+        SetInputMode(testing::panels().portPage, -1, 1);
         deliverQueuedEvents();
         QCOMPARE(box->isChecked(), checked);
         postClick(box, QPoint(6, box->height() / 2)); // unlocked, it is a click

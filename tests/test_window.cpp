@@ -157,30 +157,30 @@ private slots:
         // Ring values are the item indexes where the code reads one or the other.
         for (int ring : {INPUT_CLASS_RING, INPUT_TC_TYPE, INPUT_DECIMAL_RING}) {
             int n = 0;
-            GetNumListItems(inputPage, ring, &n);
+            GetNumListItems(testing::panels().inputPage, ring, &n);
             for (int i = 0; i < n; ++i) {
                 int value = -1;
-                GetValueFromIndex(inputPage, ring, i, &value);
+                GetValueFromIndex(testing::panels().inputPage, ring, i, &value);
                 QCOMPARE(value, i);
             }
         }
         int n = 0;
-        GetNumListItems(inputPage, INPUT_CLASS_RING, &n);
+        GetNumListItems(testing::panels().inputPage, INPUT_CLASS_RING, &n);
         QCOMPARE(n, 3);
-        GetNumListItems(inputPage, INPUT_DECIMAL_RING, &n);
+        GetNumListItems(testing::panels().inputPage, INPUT_DECIMAL_RING, &n);
         QCOMPARE(n, 2);
         // Units: unique codes 0..255; a group heading is followed by its first unit.
         for (int tree : {INPUT_UNITS_TREE, INPUT_TC_UNITS_TREE}) {
             QSet<int> codes;
-            GetNumListItems(inputPage, tree, &n);
+            GetNumListItems(testing::panels().inputPage, tree, &n);
             for (int i = 0; i < n; ++i) {
                 int parent = 0;
-                GetTreeItemParent(inputPage, tree, i, &parent);
+                GetTreeItemParent(testing::panels().inputPage, tree, i, &parent);
                 std::string tag;
-                GetTreeItemTag(inputPage, tree, i, &tag);
+                GetTreeItemTag(testing::panels().inputPage, tree, i, &tag);
                 if (parent < 0 && tree == INPUT_UNITS_TREE) {
                     int next = -2;
-                    GetTreeItemParent(inputPage, tree, i + 1, &next);
+                    GetTreeItemParent(testing::panels().inputPage, tree, i + 1, &next);
                     QCOMPARE(next, i);
                     continue;
                 }
@@ -192,13 +192,13 @@ private slots:
             }
             // The item chosen in the definition is a unit.
             int chosen = -1, parent = -1;
-            GetCtrlIndex(inputPage, tree, &chosen);
-            GetTreeItemParent(inputPage, tree, chosen, &parent);
+            GetCtrlIndex(testing::panels().inputPage, tree, &chosen);
+            GetTreeItemParent(testing::panels().inputPage, tree, chosen, &parent);
             QVERIFY(chosen >= 0 && (tree == INPUT_TC_UNITS_TREE || parent >= 0));
         }
-        GetNumListItems(inputPage, INPUT_VRANGE_TREE, &n);
+        GetNumListItems(testing::panels().inputPage, INPUT_VRANGE_TREE, &n);
         QCOMPARE(n, 3);
-        GetNumListItems(inputPage, INPUT_IRANGE_TREE, &n);
+        GetNumListItems(testing::panels().inputPage, INPUT_IRANGE_TREE, &n);
         QCOMPARE(n, 2);
     }
 
@@ -211,21 +211,22 @@ private slots:
         QCOMPARE(tabs->count(), 5);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(tabs->widget(i)->objectName(), QString(pages[i]));
-        const int handles[] = {calPage, inputPage, configPage, portPage, helpPage};
+        const int handles[] = {testing::panels().calPage, testing::panels().inputPage, testing::panels().configPage,
+                               testing::panels().portPage, testing::panels().helpPage};
         for (int h : handles)
             QVERIFY(h > 0);
         int dimmed = 0;
-        GetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, &dimmed);
+        GetTabPageAttribute(testing::panels().mainPanel, MAIN_TAB, 0, ATTR_DIMMED, &dimmed);
         QCOMPARE(dimmed, 1);
         // The user cannot open a dimmed page.
-        DisplayPanel(mainPanel);
-        SetActiveTabPage(mainPanel, MAIN_TAB, 2);
+        DisplayPanel(testing::panels().mainPanel);
+        SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 2);
         QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(0).center());
         int active = -1;
-        GetActiveTabPage(mainPanel, MAIN_TAB, &active);
+        GetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, &active);
         QCOMPARE(active, 2);
         QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(3).center());
-        GetActiveTabPage(mainPanel, MAIN_TAB, &active);
+        GetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, &active);
         QCOMPARE(active, 3);
     }
 
@@ -246,30 +247,31 @@ private slots:
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
         QCOMPARE(testing::session().meter.deviceModel, 0);
         int active = -1;
-        GetActiveTabPage(mainPanel, MAIN_TAB, &active);
+        GetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, &active);
         QCOMPARE(active, 1);
-        for (int page : {calPage, inputPage, configPage, portPage, helpPage})
+        for (int page : {testing::panels().calPage, testing::panels().inputPage, testing::panels().configPage,
+                         testing::panels().portPage, testing::panels().helpPage})
             QVERIFY(!testing::inputLocked(page));
-        QVERIFY(!testing::inputLocked(mainPanel, MAIN_DONE));
+        QVERIFY(!testing::inputLocked(testing::panels().mainPanel, MAIN_DONE));
         // Shown in its place, the thermocouple units tree stands where the
         // other units tree does.
         int left = 0, top = 0, otherLeft = -1, otherTop = -1;
-        GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_LEFT, &otherLeft);
-        GetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_TOP, &otherTop);
-        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
-        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
+        GetCtrlAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, ATTR_LEFT, &otherLeft);
+        GetCtrlAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, ATTR_TOP, &otherTop);
+        SetCtrlAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
+        SetCtrlAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
         QCoreApplication::processEvents();
-        GetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, &left);
-        GetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, &top);
+        GetCtrlAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, &left);
+        GetCtrlAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, &top);
         QCOMPARE(QPoint(left, top), QPoint(otherLeft, otherTop));
-        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
-        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
+        SetCtrlAttribute(testing::panels().inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
+        SetCtrlAttribute(testing::panels().inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
         // PORT_COM shows which device each number stands for.
         std::string label;
-        GetLabelFromIndex(portPage, PORT_COM, 0, &label);
+        GetLabelFromIndex(testing::panels().portPage, PORT_COM, 0, &label);
         QVERIFY2(label.find("/dev/quillspan-absent-port") != std::string::npos, label.c_str());
         QVERIFY2(label.find("absent") != std::string::npos, label.c_str());
-        GetLabelFromIndex(portPage, PORT_COM, 16, &label);
+        GetLabelFromIndex(testing::panels().portPage, PORT_COM, 16, &label);
         QCOMPARE(label.rfind("COM17  /dev/ttyUSB0", 0), size_t(0));
     }
 
@@ -288,7 +290,7 @@ private slots:
         shell::app::FinishStartup(testing::session());
         auto label = [](int index) {
             std::string text;
-            GetLabelFromIndex(portPage, PORT_COM, index, &text);
+            GetLabelFromIndex(testing::panels().portPage, PORT_COM, index, &text);
             return text;
         };
         QCOMPARE(label(4), "COM5  " + meter->devicePath());
@@ -308,7 +310,7 @@ private slots:
         if (ring->view() && ring->view()->isVisible())
             ring->hidePopup();
         int chosen = -1;
-        GetCtrlIndex(portPage, PORT_COM, &chosen);
+        GetCtrlIndex(testing::panels().portPage, PORT_COM, &chosen);
         QCOMPARE(chosen, 0); // the choice stays
         qunsetenv("QUILLSPAN_COM3");
         qunsetenv("QUILLSPAN_COM5");

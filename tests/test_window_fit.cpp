@@ -115,7 +115,7 @@ private slots:
         const QSize size = mainWindow()->size();
         const QWidget *field = control("INPUT_CLASS_RING");
         const QPoint fieldAt = field->mapTo(mainWindow(), QPoint());
-        shell::window::ShowPortError("ERROR", comms::kPortAccessDenied);
+        shell::window::ShowPortError(testing::panels(), "ERROR", comms::kPortAccessDenied);
         QTest::qWait(100); // any relayout done
         QCOMPARE(mainWindow()->size(), size);
         QCOMPARE(field->mapTo(mainWindow(), QPoint()), fieldAt);

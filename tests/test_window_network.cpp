@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(testing::session().link.PortName(), address());
         std::string shown;
-        GetCtrlVal(portPage, PORT_ADDRESS, &shown);
+        GetCtrlVal(testing::panels().portPage, PORT_ADDRESS, &shown);
         QCOMPARE(shown, address());
         QCOMPARE(popups.messages(), std::vector<std::string>{});
         QVERIFY(!testing::summaryLines().empty());
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(testing::session().link.PortName(), address());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
 
-        ComSelect(portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0);
+        ComSelect(testing::panels().portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0);
         QCOMPARE(testing::session().link.PortName(), meter_->devicePath());
         QCOMPARE(RememberedPortAddress(), std::string());
         QCOMPARE(popups.messages(), std::vector<std::string>{});

@@ -27,9 +27,9 @@ constexpr int kPasswordLength = 6;
 constexpr int kMessageTop = 108;
 constexpr int kMessageLeft = 14;
 
-void dimCalPage(int dimmed)
+void dimCalPage(const shell::Panels &panels, int dimmed)
 {
-    SetTabPageAttribute(mainPanel, MAIN_TAB, kCalPageIndex, ATTR_DIMMED, dimmed);
+    SetTabPageAttribute(panels.mainPanel, MAIN_TAB, kCalPageIndex, ATTR_DIMMED, dimmed);
 }
 
 // The typed text lives here only for the comparison.
@@ -47,14 +47,14 @@ int CalCheck(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     int ticked = 0;
-    GetCtrlVal(portPage, PORT_CAL_ENABLE, &ticked);
+    GetCtrlVal(s.panels.portPage, PORT_CAL_ENABLE, &ticked);
     if (s.meter.deviceModel == 0 && !device::window::DetectDevice(s)) {
         if (ticked)
-            SetCtrlVal(portPage, PORT_CAL_ENABLE, 0);
+            SetCtrlVal(s.panels.portPage, PORT_CAL_ENABLE, 0);
         return 0;
     }
     if (!ticked) {
-        dimCalPage(1);
+        dimCalPage(s.panels, 1);
         return 0;
     }
     const int dialog = LoadPanel(0, kWindowFile, PASSWORD_PANEL);
@@ -80,23 +80,25 @@ int PassOkCB(int panel, int, int event, void *callbackData, int, int)
     const bool right = PasswordMatches(CalibrationPasswordRecord(), typed);
     wipe(typed);
     PasswordCtrl_SetAttribute(panel, PASSWORD_TEXT, ATTR_PASSWORD_VAL, std::string());
+    shell::Session &s = shell::SessionOf(callbackData);
     if (right) {
-        dimCalPage(0);
-        ShowReferenceRegister(shell::SessionOf(callbackData));
+        dimCalPage(s.panels, 0);
+        ShowReferenceRegister(s);
         DiscardPanel(panel);
     } else {
-        SetCtrlVal(panel, shell::SessionOf(callbackData).passwordMessage, kWrongPasswordText);
+        SetCtrlVal(panel, s.passwordMessage, kWrongPasswordText);
     }
     return 0;
 }
 
-int PassCancelCB(int panel, int, int event, void *, int, int)
+int PassCancelCB(int panel, int, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
+    const shell::Panels &panels = shell::SessionOf(callbackData).panels;
     DiscardPanel(panel);
-    SetCtrlVal(portPage, PORT_CAL_ENABLE, 0);
-    dimCalPage(1);
+    SetCtrlVal(panels.portPage, PORT_CAL_ENABLE, 0);
+    dimCalPage(panels, 1);
     return 0;
 }
 

@@ -59,7 +59,7 @@ std::optional<Calibrated> calibratePoint(shell::Session &s, const PointButton &b
     const int index = s.calPoints.*b.index;
     const auto point = CalibrationCommand(b.kind, index, s.meter.panelMount != 0);
     if (!point) {
-        ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(b.failure), STATUS_PLAIN);
         return std::nullopt;
     }
     const PointReply reply = CalibratePoint(s.link, *point);
@@ -67,15 +67,15 @@ std::optional<Calibrated> calibratePoint(shell::Session &s, const PointButton &b
         return std::nullopt; // the link has said why
     const auto value = reply.value;
     if (!value) {
-        ShowStatus(texts::Tr(b.failure), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(b.failure), STATUS_PLAIN);
         return std::nullopt;
     }
     int count = 0;
-    GetNumListItems(calPage, b.list, &count);
+    GetNumListItems(s.panels.calPage, b.list, &count);
     for (int i = 0; i < count; ++i)
-        SetTreeItemAttribute(calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
-    SetTreeItemAttribute(calPage, b.list, index, ATTR_LABEL_COLOR, VAL_DK_RED);
-    ShowStatus(texts::Tr(b.success, {std::to_string(*value)}), STATUS_PLAIN);
+        SetTreeItemAttribute(s.panels.calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
+    SetTreeItemAttribute(s.panels.calPage, b.list, index, ATTR_LABEL_COLOR, VAL_DK_RED);
+    ShowStatus(s.panels, texts::Tr(b.success, {std::to_string(*value)}), STATUS_PLAIN);
     if (const auto calibrated = PointAt(b.kind, index, s.meter.panelMount != 0))
         return Calibrated{*calibrated, {*value}};
     return std::nullopt;
@@ -93,37 +93,38 @@ std::optional<Calibrated> calibrateColdJunction(shell::Session &s)
     // The values before a missing tag stay shown.
     for (const auto &r : readings) {
         if (!r.value) {
-            ShowStatus(texts::Tr(texts::kColdJunctionFailed), STATUS_PLAIN);
+            ShowStatus(s.panels, texts::Tr(texts::kColdJunctionFailed), STATUS_PLAIN);
             return std::nullopt;
         }
-        SetCtrlVal(calPage, r.control, Tenths(*r.value));
+        SetCtrlVal(s.panels.calPage, r.control, Tenths(*r.value));
     }
-    ShowStatus(texts::Tr(texts::kColdJunctionOk), STATUS_PLAIN);
+    ShowStatus(s.panels, texts::Tr(texts::kColdJunctionOk), STATUS_PLAIN);
     return Calibrated{CalPoint::ColdJunction, {*reply.junction, *reply.drift, *reply.reference}};
 }
 
 std::optional<Calibrated> calibrateColdJunctionTemperature(shell::Session &s)
 {
     float reference = 0;
-    GetCtrlVal(calPage, CAL_CJ_TEMP, &reference);
+    GetCtrlVal(s.panels.calPage, CAL_CJ_TEMP, &reference);
     const PointReply reply = CalibrateColdJunctionAt(s.link, reference);
     if (!reply.replied)
         return std::nullopt;
     const auto value = reply.value;
     if (!value) {
-        ShowStatus(texts::Tr(texts::kColdJunctionTempFailed), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kColdJunctionTempFailed), STATUS_PLAIN);
         return std::nullopt;
     }
     const double temperature = Tenths(*value);
-    SetCtrlVal(calPage, CAL_CJ_TEMP, temperature);
-    ShowStatus(texts::Tr(texts::kColdJunctionTempOk, {texts::NumberText(temperature, 1, texts::ScreenLocale())}),
+    SetCtrlVal(s.panels.calPage, CAL_CJ_TEMP, temperature);
+    ShowStatus(s.panels,
+               texts::Tr(texts::kColdJunctionTempOk, {texts::NumberText(temperature, 1, texts::ScreenLocale())}),
                STATUS_PLAIN);
     return Calibrated{CalPoint::ColdJunctionTemp, {*value}};
 }
 
 } // namespace
 
-void LoadCalibrationPoints(PointSelection &points)
+void LoadCalibrationPoints(int calPage, PointSelection &points)
 {
     GetCtrlIndex(calPage, CAL_TC_POINTS, &points.tcPointIndex);
     GetCtrlIndex(calPage, CAL_CURR_POINTS, &points.currPointIndex);
@@ -158,7 +159,7 @@ std::vector<std::string> aboutToSend(const shell::Session &s, int control)
     if (control == CAL_CJ_CALIBRATE)
         return {files::CommandText(comms::CMD_TCJ, 0)};
     float reference = 0;
-    GetCtrlVal(calPage, CAL_CJ_TEMP, &reference);
+    GetCtrlVal(s.panels.calPage, CAL_CJ_TEMP, &reference);
     return {files::CommandText(comms::CMD_TCC, reference)};
 }
 
@@ -169,8 +170,8 @@ int CalRecord(int, int control, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus(texts::Tr(texts::kCalibratingPoints), STATUS_PLAIN);
-    const InputLock lock(calPage);
+    ShowStatus(s.panels, texts::Tr(texts::kCalibratingPoints), STATUS_PLAIN);
+    const InputLock lock(s.panels.calPage);
     std::optional<device::window::ChangeRecording> recording;
     if (const auto toSend = aboutToSend(s, control); !toSend.empty())
         recording.emplace(s, files::kCalibration, toSend);

@@ -7,7 +7,7 @@
 namespace calibration::window {
 
 // Takes the three lists' first selections (start-up).
-void LoadCalibrationPoints(PointSelection &points);
+void LoadCalibrationPoints(int calPage, PointSelection &points);
 
 int CalSliders(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int CalRecord(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

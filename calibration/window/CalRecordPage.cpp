@@ -28,7 +28,7 @@ std::string textOf(int panel, int control)
     return QString::fromStdString(text).trimmed().toStdString();
 }
 
-void say(const std::string &words)
+void say(int calPage, const std::string &words)
 {
     SetCtrlVal(calPage, CAL_RECORD_STATE, words);
 }
@@ -59,7 +59,7 @@ int placesOf(const CalibrationRecord &r)
     return places;
 }
 
-void showVerdicts(const CalibrationRecord &r)
+void showVerdicts(int calPage, const CalibrationRecord &r)
 {
     ResetTextBox(calPage, CAL_RECORD_VERDICTS, "");
     const int places = placesOf(r);
@@ -97,7 +97,7 @@ bool keep(shell::Session &s, const CalibrationRecord &before)
     if (SaveRecordFile(s.calRecordPath, s.calRecord, &why))
         return true;
     s.calRecord = before;
-    say(why.words());
+    say(s.panels.calPage, why.words());
     return false;
 }
 
@@ -164,15 +164,15 @@ std::optional<Refusal> startFromDialog(shell::Session &s, int dialog, std::vecto
 
 } // namespace
 
-void ShowReferenceRegister(shell::Session &)
+void ShowReferenceRegister(shell::Session &s)
 {
     std::vector<ReferenceStandard> known;
     Refusal why;
     if (!ReadReferences(ReferencesPath(), &known, &why)) {
-        ResetTextBox(calPage, CAL_RECORD_REGISTER, why.words());
+        ResetTextBox(s.panels.calPage, CAL_RECORD_REGISTER, why.words());
         return;
     }
-    ResetTextBox(calPage, CAL_RECORD_REGISTER,
+    ResetTextBox(s.panels.calPage, CAL_RECORD_REGISTER,
                  known.empty() ? texts::Tr(texts::kRegisterEmpty, {ReferencesPath()}) : std::string());
     const QDate today = QDate::currentDate();
     const QLocale locale = texts::ScreenLocale();
@@ -186,7 +186,7 @@ void ShowReferenceRegister(shell::Session &)
             texts::Tr(texts::kCertUncertaintyValue, {locale.toString(r.uncertainty, 'g', 12).toStdString(), r.units,
                                                      locale.toString(r.coverage, 'g', 12).toStdString()});
         InsertTextBoxLine(
-            calPage, CAL_RECORD_REGISTER, -1,
+            s.panels.calPage, CAL_RECORD_REGISTER, -1,
             texts::Tr(texts::kReferenceLine, {r.id, r.description, r.model, r.serial, r.certificate,
                                               locale.toString(r.due, QLocale::ShortFormat).toStdString(), u, state}));
     }
@@ -200,15 +200,15 @@ void NoteCalibration(shell::Session &s, CalPoint point, const std::string &comma
     const CalibrationRecord before = s.calRecord;
     TestPoint *p = FindPoint(s.calRecord, point);
     if (!p) {
-        say(texts::Tr(texts::kRecordPressNotKept, {PointWords(point)}));
+        say(s.panels.calPage, texts::Tr(texts::kRecordPressNotKept, {PointWords(point)}));
         return;
     }
     p->command = command;
     p->returned = values;
     if (!keep(s, before))
         return;
-    showVerdicts(s.calRecord);
-    say(texts::Tr(texts::kRecordPressKept, {PointWords(point), s.calRecord.certificate}));
+    showVerdicts(s.panels.calPage, s.calRecord);
+    say(s.panels.calPage, texts::Tr(texts::kRecordPressKept, {PointWords(point), s.calRecord.certificate}));
 }
 
 int CalRecordStart(int, int, int event, void *callbackData, int, int)
@@ -216,10 +216,10 @@ int CalRecordStart(int, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    SetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, 1);
+    SetCtrlAttribute(s.panels.calPage, CAL_RECORD_AREA, ATTR_VISIBLE, 1);
     ShowReferenceRegister(s);
     if (recordOpen(s)) {
-        say(texts::Tr(texts::kRecordStillOpen, {s.calRecord.certificate}));
+        say(s.panels.calPage, texts::Tr(texts::kRecordStillOpen, {s.calRecord.certificate}));
         return 0;
     }
     const int dialog = LoadPanel(0, kWindowFile, CALREC_PANEL);
@@ -246,10 +246,10 @@ int CalRecordStartOk(int panel, int, int event, void *callbackData, int, int)
     std::string words = texts::Tr(texts::kRecordStarted, {s.calRecord.certificate, s.calRecordPath});
     for (const Refusal &w : warnings)
         words += " " + w.words() + ".";
-    say(words);
-    showVerdicts(s.calRecord);
+    say(s.panels.calPage, words);
+    showVerdicts(s.panels.calPage, s.calRecord);
     if (!s.calRecord.references.empty())
-        SetCtrlVal(calPage, CAL_RECORD_POINT_REF, s.calRecord.references.front().id);
+        SetCtrlVal(s.panels.calPage, CAL_RECORD_POINT_REF, s.calRecord.references.front().id);
     return 0;
 }
 
@@ -268,29 +268,29 @@ int CalRecordEnter(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     if (!recordOpen(s)) {
-        say(texts::Tr(texts::kRecordNoneOpen));
+        say(s.panels.calPage, texts::Tr(texts::kRecordNoneOpen));
         return 0;
     }
     int index = 0;
-    GetCtrlVal(calPage, CAL_RECORD_POINT, &index);
+    GetCtrlVal(s.panels.calPage, CAL_RECORD_POINT, &index);
     const CalPoint point = static_cast<CalPoint>(std::clamp(index, 0, int(CalPoint::ColdJunctionTemp)));
     const TestPoint *old = FindPoint(s.calRecord, point);
     TestPoint p = old ? *old : TestPoint{};
     p.point = point;
     Refusal why;
     std::optional<double> nominal, applied, found, left;
-    if (!typedNumber(calPage, CAL_RECORD_NOMINAL, &nominal, &why) ||
-        !typedNumber(calPage, CAL_RECORD_APPLIED, &applied, &why) ||
-        !typedNumber(calPage, CAL_RECORD_AS_FOUND, &found, &why) ||
-        !typedNumber(calPage, CAL_RECORD_AS_LEFT, &left, &why)) {
-        say(why.words());
+    if (!typedNumber(s.panels.calPage, CAL_RECORD_NOMINAL, &nominal, &why) ||
+        !typedNumber(s.panels.calPage, CAL_RECORD_APPLIED, &applied, &why) ||
+        !typedNumber(s.panels.calPage, CAL_RECORD_AS_FOUND, &found, &why) ||
+        !typedNumber(s.panels.calPage, CAL_RECORD_AS_LEFT, &left, &why)) {
+        say(s.panels.calPage, why.words());
         return 0;
     }
     if (!old && (!nominal || !applied)) {
-        say(texts::Tr(texts::kRecordNewPointNeeds, {PointWords(point)}));
+        say(s.panels.calPage, texts::Tr(texts::kRecordNewPointNeeds, {PointWords(point)}));
         return 0;
     }
-    const std::string reference = textOf(calPage, CAL_RECORD_POINT_REF);
+    const std::string reference = textOf(s.panels.calPage, CAL_RECORD_POINT_REF);
     if (!reference.empty())
         p.reference = reference;
     p.nominal = nominal.value_or(p.nominal);
@@ -301,16 +301,16 @@ int CalRecordEnter(int, int, int event, void *callbackData, int, int)
         p.asLeft = left;
     const CalibrationRecord before = s.calRecord;
     if (const auto refused = SetPoint(s.calRecord, p)) {
-        say(refused->words());
+        say(s.panels.calPage, refused->words());
         return 0;
     }
     if (!keep(s, before))
         return 0;
-    showVerdicts(s.calRecord);
-    say(texts::Tr(texts::kRecordPointKept, {PointWords(point), s.calRecord.certificate}));
+    showVerdicts(s.panels.calPage, s.calRecord);
+    say(s.panels.calPage, texts::Tr(texts::kRecordPointKept, {PointWords(point), s.calRecord.certificate}));
     // The next reading starts empty, so a reading is never kept twice.
-    SetCtrlVal(calPage, CAL_RECORD_AS_FOUND, "");
-    SetCtrlVal(calPage, CAL_RECORD_AS_LEFT, "");
+    SetCtrlVal(s.panels.calPage, CAL_RECORD_AS_FOUND, "");
+    SetCtrlVal(s.panels.calPage, CAL_RECORD_AS_LEFT, "");
     return 0;
 }
 
@@ -320,7 +320,7 @@ int CalRecordFinish(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     if (!recordOpen(s)) {
-        say(texts::Tr(texts::kRecordNoneOpen));
+        say(s.panels.calPage, texts::Tr(texts::kRecordNoneOpen));
         return 0;
     }
     std::string pdf;
@@ -328,7 +328,7 @@ int CalRecordFinish(int, int, int event, void *callbackData, int, int)
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0; // the record stays open
     const CalibrationRecord before = s.calRecord;
-    s.calRecord.remarks = textOf(calPage, CAL_RECORD_REMARKS);
+    s.calRecord.remarks = textOf(s.panels.calPage, CAL_RECORD_REMARKS);
     s.calRecord.finished = QDateTime::currentDateTime();
     if (!keep(s, before))
         return 0;
@@ -346,10 +346,10 @@ int CalRecordFinish(int, int, int event, void *callbackData, int, int)
         words = texts::Tr(texts::kRecordFinishedWith, {s.calRecord.certificate, pdf}) + " " + words;
     else
         words = texts::Tr(texts::kRecordFinishedNoPdf, {s.calRecord.certificate, why.words()}) + " " + words;
-    showVerdicts(s.calRecord);
+    showVerdicts(s.panels.calPage, s.calRecord);
     s.calRecordPath.clear();
-    SetCtrlVal(calPage, CAL_RECORD_REMARKS, "");
-    say(words);
+    SetCtrlVal(s.panels.calPage, CAL_RECORD_REMARKS, "");
+    say(s.panels.calPage, words);
     return 0;
 }
 

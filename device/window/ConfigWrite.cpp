@@ -9,13 +9,11 @@
 #include "editor/window/FieldControls.h"
 #include "editor/window/InputPage.h"
 #include "editor/window/PageNames.h"
-#include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
 #include "shell/Session.h"
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
-#include "shell/window/PageReadNote.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
 #include "texts/UserTexts.h"
@@ -41,40 +39,40 @@ std::optional<texts::UserText> clippedField(const shell::Session &session, const
         const editor::window::FieldControl &c = editor::window::ControlOf(step.field);
         int clipped = 0;
         if (c.heldAs == editor::window::HeldAs::Value &&
-            GetCtrlAttribute(inputPage, c.control, ATTR_VALUE_CLIPPED, &clipped) == 0 && clipped)
+            GetCtrlAttribute(session.panels.inputPage, c.control, ATTR_VALUE_CLIPPED, &clipped) == 0 && clipped)
             return device::Describe(step.field).names.page;
     }
     return std::nullopt;
 }
 
-void unmarkAllUnits()
+void unmarkAllUnits(int inputPage)
 {
     for (int tree : {INPUT_TC_UNITS_TREE, INPUT_UNITS_TREE}) {
         int count = 0;
         GetNumListItems(inputPage, tree, &count);
         for (int i = 0; i < count; ++i)
-            editor::window::UnmarkUnitsItem(tree, i);
+            editor::window::UnmarkUnitsItem(inputPage, tree, i);
     }
 }
 
 // After a write that every reply confirmed: the chosen units item and, for
 // voltage and current, the chosen range presets show in dark red.
-void renewMarking(const editor::PageSelection &selection, const DeviceSettings &s)
+void renewMarking(int inputPage, const editor::PageSelection &selection, const DeviceSettings &s)
 {
     for (int i = 0; i < 3; ++i)
         SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
     for (int i = 0; i < 2; ++i)
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, i, ATTR_LABEL_COLOR, VAL_BLACK);
     if (s.inputClass == editor::CLASS_THERMOCOUPLE) {
-        unmarkAllUnits();
+        unmarkAllUnits(inputPage);
         if (!selection.unitsCodeWithoutItem)
-            editor::window::MarkUnitsItem(INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
+            editor::window::MarkUnitsItem(inputPage, INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
     } else {
         SetTreeItemAttribute(inputPage, INPUT_VRANGE_TREE, selection.voltRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
         SetTreeItemAttribute(inputPage, INPUT_IRANGE_TREE, selection.currRangeIndex, ATTR_LABEL_COLOR, VAL_DK_RED);
-        unmarkAllUnits();
+        unmarkAllUnits(inputPage);
         if (!selection.unitsCodeWithoutItem) // no item stands for the code sent
-            editor::window::MarkUnitsItem(INPUT_UNITS_TREE, selection.unitsItem);
+            editor::window::MarkUnitsItem(inputPage, INPUT_UNITS_TREE, selection.unitsItem);
     }
 }
 
@@ -82,9 +80,9 @@ void renewMarking(const editor::PageSelection &selection, const DeviceSettings &
 // will read them.
 DeviceSettings valuesToSend(const shell::Session &s)
 {
-    DeviceSettings toSend = s.deviceSettings;
+    DeviceSettings toSend = s.model.Settings();
     for (const WriteStep &step : WriteSequence(toSend.inputClass, s.meter.panelMount != 0))
-        editor::window::ReadFieldFromPage(s.selection, step.field, toSend);
+        editor::window::ReadFieldFromPage(s.panels.inputPage, s.selection, step.field, toSend);
     return toSend;
 }
 
@@ -93,52 +91,54 @@ std::string confirmation(const shell::Session &s)
 {
     const DeviceSettings toSend = valuesToSend(s);
     std::string text = Tr(texts::kSetQuestion) + "\n";
-    for (const std::string &line : WritePreview(s.known, toSend, s.meter.panelMount != 0, editor::window::PageNames(),
-                                                editor::window::FieldNameOnPage))
+    const int inputPage = s.panels.inputPage;
+    const auto fieldName = [inputPage](device::Field field) {
+        return editor::window::FieldNameOnPage(inputPage, field);
+    };
+    for (const std::string &line : WritePreview(s.model.Known(), toSend, s.meter.panelMount != 0,
+                                                editor::window::PageNames(inputPage), fieldName))
         text += "\n" + line;
     return text;
 }
 
 void confirmAndWrite(shell::Session &s)
 {
-    DeviceSettings &settings = s.deviceSettings;
+    DeviceSettings settings = s.model.Settings();
     if (const auto field = clippedField(s, settings)) {
-        ShowStatus(Tr(texts::kClipped, {Tr(*field)}), STATUS_PLAIN);
+        ShowStatus(s.panels, Tr(texts::kClipped, {Tr(*field)}), STATUS_PLAIN);
         return;
     }
     CVI_Beep();
     if (!ConfirmPopup(Tr(texts::kSetTitle), confirmation(s))) {
-        ShowStatus(Tr(texts::kSetCancelled), STATUS_PLAIN);
+        ShowStatus(s.panels, Tr(texts::kSetCancelled), STATUS_PLAIN);
         return;
     }
-    const KnownMeterSettings before = s.known;
+    const KnownMeterSettings before = s.model.Known();
     ChangeRecording recording(s, files::kConfigurationWrite,
                               files::WriteCommands(valuesToSend(s), s.meter.panelMount != 0));
     const WriteOutcome outcome =
         RunWriteSequence(s.link, settings, s.meter.panelMount != 0, [&s](Field field, DeviceSettings &to) {
-            editor::window::ReadFieldFromPage(s.selection, field, to);
+            editor::window::ReadFieldFromPage(s.panels.inputPage, s.selection, field, to);
         });
+    s.model.SetSettings(settings); // what was sent, as far as it went
     switch (outcome) {
     case WriteOutcome::NoReply:
         // The link has said why, except for an empty reply, which it does
         // not report: the meter answered, so the write failed.
         if (s.link.LastReplyEmpty())
-            ShowStatus(Tr(texts::kConfigurationFailed), STATUS_PLAIN);
+            ShowStatus(s.panels, Tr(texts::kConfigurationFailed), STATUS_PLAIN);
         break;
     case WriteOutcome::Stopped: // the window never asks to stop
         break;
-    case WriteOutcome::Incomplete: ShowStatus(Tr(texts::kConfigurationFailed), STATUS_PLAIN); break;
+    case WriteOutcome::Incomplete: ShowStatus(s.panels, Tr(texts::kConfigurationFailed), STATUS_PLAIN); break;
     case WriteOutcome::Complete:
-        renewMarking(s.selection, settings);
-        ShowPageRead(); // the page is what the meter now holds
-        editor::window::BuildSummary(s);
-        ShowStatus(Tr(texts::kConfigurationOk), STATUS_PLAIN);
+        renewMarking(s.panels.inputPage, s.selection, settings);
+        s.model.Remember(settings, true); // the page is what the meter now holds
+        ShowStatus(s.panels, Tr(texts::kConfigurationOk), STATUS_PLAIN);
         break;
     }
-    if (outcome == WriteOutcome::Complete)
-        s.known.remember(settings);
-    else
-        s.known.forget(kSinceIncompleteChange);
+    if (outcome != WriteOutcome::Complete)
+        s.model.Forget(kSinceIncompleteChange);
     recording.finish(files::WrittenValues(before.known ? &before.settings : nullptr, settings, s.meter.panelMount != 0,
                                           recording.sent().size()));
 }
@@ -150,7 +150,7 @@ int InputSet(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus(Tr(texts::kSettingConfiguration), STATUS_PLAIN);
+    ShowStatus(s.panels, Tr(texts::kSettingConfiguration), STATUS_PLAIN);
     const InputLock lock(panel);
 
     if (s.meter.deviceModel != 0 || DetectDevice(s))

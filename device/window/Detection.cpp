@@ -21,14 +21,14 @@ namespace device::window {
 namespace {
 
 // A standard unit lacks these; they are switched off once and for all.
-void dimPanelMountFeatures()
+void dimPanelMountFeatures(const shell::Panels &panels)
 {
     using namespace shell::runtime;
     using namespace shell::window;
-    editor::window::DimPanelMountFields();
-    DeleteListItem(calPage, CAL_TC_POINTS, 1, 1); // the middle point
-    SetCtrlAttribute(calPage, CAL_CJ_TEMP_CALIBRATE, ATTR_DIMMED, 1);
-    SetCtrlAttribute(calPage, CAL_CJ_CALIBRATE, ATTR_DIMMED, 1);
+    editor::window::DimPanelMountFields(panels.inputPage);
+    DeleteListItem(panels.calPage, CAL_TC_POINTS, 1, 1); // the middle point
+    SetCtrlAttribute(panels.calPage, CAL_CJ_TEMP_CALIBRATE, ATTR_DIMMED, 1);
+    SetCtrlAttribute(panels.calPage, CAL_CJ_CALIBRATE, ATTR_DIMMED, 1);
 }
 
 } // namespace
@@ -39,10 +39,10 @@ int DetectDevice(shell::Session &s)
     using namespace shell::window;
     std::string failure;
     {
-        const ActivePageLock lock;
+        const ActivePageLock lock(s.panels);
 
         Delay(s.detectionPauses.beforeMessage);
-        ShowStatus(texts::Tr(texts::kDetecting), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kDetecting), STATUS_PLAIN);
         Delay(s.detectionPauses.beforeQuery);
 
         MeterIdentity meter;
@@ -54,15 +54,15 @@ int DetectDevice(shell::Session &s)
             s.meter.panelMount = meter.kind.panelMount;
             s.meter.meterVersion = meter.version;
             if (!meter.kind.panelMount)
-                dimPanelMountFeatures();
-            ShowStatus(DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
+                dimPanelMountFeatures(s.panels);
+            ShowStatus(s.panels, DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
             Delay(s.detectionPauses.afterFound);
             return 1;
         }
     }
     // A failure's words end the operation: input is back before they show,
     // so whatever the user does on reading them is taken.
-    ShowStatus(failure, STATUS_PLAIN);
+    ShowStatus(s.panels, failure, STATUS_PLAIN);
     return 0;
 }
 

@@ -11,7 +11,6 @@
 #include "comms/CommandSet.h"
 #include "editor/DeviceSettings.h"
 #include "editor/window/InputPage.h"
-#include "editor/window/Summary.h"
 #include "files/ChangeHistory.h"
 #include "shell/Session.h"
 #include "shell/runtime/InputLock.h"
@@ -34,14 +33,16 @@ namespace {
 // `command` and `value` name what `send` tells it, for the record.
 template <typename Send> void changeInput(shell::Session &s, int command, float value, Send send)
 {
-    s.known.forget(kSinceIncompleteChange); // until the read-back
+    s.model.Forget(kSinceIncompleteChange); // until the read-back
     ChangeRecording recording(s, files::kInputTypeChange, {files::CommandText(command, value)});
     switch (send()) {
     case ExchangeResult::NoReply:
         if (s.link.LastReplyEmpty()) // the one failure the link does not report
-            ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
+            ShowStatus(s.panels, texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
         return;
-    case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN); return;
+    case ExchangeResult::MissingText:
+        ShowStatus(s.panels, texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
+        return;
     case ExchangeResult::Ok: ReadStatus(s); return;
     }
 }
@@ -53,16 +54,17 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
+    ShowStatus(s.panels, texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     int newClass = 0;
     GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
     editor::window::ApplyInputClass(s, newClass);
-    if (s.meter.panelMount != 0 && s.deviceSettings.inputClass == editor::CLASS_THERMOCOUPLE) {
-        GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-        changeInput(s, OwnCommand(Field::TcType, s.deviceSettings), OwnCommandValue(Field::TcType, s.deviceSettings),
-                    [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
+    if (s.meter.panelMount != 0 && s.model.Settings().inputClass == editor::CLASS_THERMOCOUPLE) {
+        s.model.EditSettings([panel](editor::DeviceSettings &d) { GetCtrlVal(panel, INPUT_TC_TYPE, &d.tcType); });
+        changeInput(s, OwnCommand(Field::TcType, s.model.Settings()),
+                    OwnCommandValue(Field::TcType, s.model.Settings()),
+                    [&s] { return ChangeThermocoupleType(s.link, s.model.Settings().tcType); });
     } else {
-        const float inputClass = float(s.deviceSettings.inputClass);
+        const float inputClass = float(s.model.Settings().inputClass);
         changeInput(s, comms::CMD_IP, inputClass,
                     [&s, inputClass] { return Exchange(s.link, comms::CMD_IP, inputClass); });
     }
@@ -74,10 +76,10 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    ShowStatus(texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
-    GetCtrlVal(panel, INPUT_TC_TYPE, &s.deviceSettings.tcType);
-    changeInput(s, OwnCommand(Field::TcType, s.deviceSettings), OwnCommandValue(Field::TcType, s.deviceSettings),
-                [&s] { return ChangeThermocoupleType(s.link, s.deviceSettings.tcType); });
+    ShowStatus(s.panels, texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
+    s.model.EditSettings([panel](editor::DeviceSettings &d) { GetCtrlVal(panel, INPUT_TC_TYPE, &d.tcType); });
+    changeInput(s, OwnCommand(Field::TcType, s.model.Settings()), OwnCommandValue(Field::TcType, s.model.Settings()),
+                [&s] { return ChangeThermocoupleType(s.link, s.model.Settings().tcType); });
     return 0;
 }
 
@@ -86,22 +88,23 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.deviceSettings.talkInterval);
-    ShowStatus(texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
+    s.model.EditSettings(
+        [&s](editor::DeviceSettings &d) { GetCtrlVal(s.panels.portPage, PORT_TALK_INTERVAL, &d.talkInterval); });
+    ShowStatus(s.panels, texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         ChangeRecording recording(s, files::kTalkIntervalSet,
-                                  {files::CommandText(OwnCommand(Field::TalkInterval, s.deviceSettings),
-                                                      OwnCommandValue(Field::TalkInterval, s.deviceSettings))});
-        switch (SetTalkInterval(s.link, s.deviceSettings.talkInterval)) {
+                                  {files::CommandText(OwnCommand(Field::TalkInterval, s.model.Settings()),
+                                                      OwnCommandValue(Field::TalkInterval, s.model.Settings()))});
+        switch (SetTalkInterval(s.link, s.model.Settings().talkInterval)) {
         case ExchangeResult::NoReply:
             if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
+                ShowStatus(s.panels, texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
             break;
-        case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN); break;
+        case ExchangeResult::MissingText: ShowStatus(s.panels, texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN); break;
         case ExchangeResult::Ok:
-            ShowStatus(texts::Tr(texts::kTalkTimeOk), STATUS_PLAIN);
-            editor::window::BuildSummary(s);
+            ShowStatus(s.panels, texts::Tr(texts::kTalkTimeOk), STATUS_PLAIN);
+            s.model.Settle();
             break;
         }
         recording.finish();
@@ -115,23 +118,25 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     CVI_Beep();
-    ShowStatus(texts::Tr(texts::kRestoringDefaults), STATUS_PLAIN);
+    ShowStatus(s.panels, texts::Tr(texts::kRestoringDefaults), STATUS_PLAIN);
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || DetectDevice(s)) {
         if (!ConfirmPopup(texts::Tr(texts::kWarningTitle), texts::Tr(texts::kDefaultsQuestion))) {
-            ShowStatus(texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
+            ShowStatus(s.panels, texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
         } else {
             ChangeRecording recording(s, files::kFactoryReset, {files::CommandText(comms::CMD_DEF, 0)});
-            s.known.forget(kSinceIncompleteChange); // until the read-back
+            s.model.Forget(kSinceIncompleteChange); // until the read-back
             switch (Exchange(s.link, comms::CMD_DEF, 0)) {
             case ExchangeResult::NoReply:
                 if (s.link.LastReplyEmpty()) // the one failure the link does not report
-                    ShowStatus(texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
+                    ShowStatus(s.panels, texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
                 break;
-            case ExchangeResult::MissingText: ShowStatus(texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN); break;
+            case ExchangeResult::MissingText:
+                ShowStatus(s.panels, texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
+                break;
             case ExchangeResult::Ok:
                 if (ReadStatus(s))
-                    ShowStatus(texts::Tr(texts::kDefaultsOk), STATUS_PLAIN);
+                    ShowStatus(s.panels, texts::Tr(texts::kDefaultsOk), STATUS_PLAIN);
                 break;
             }
             recording.finish();

@@ -11,7 +11,7 @@ using namespace shell::runtime;
 using namespace shell::window;
 
 namespace {
-int shownPage()
+int shownPage(int mainPanel)
 {
     int pageIndex = 0;
     int page = 0;
@@ -21,6 +21,8 @@ int shownPage()
 }
 } // namespace
 
-ActivePageLock::ActivePageLock() : page_(shownPage()), done_(mainPanel, MAIN_DONE) {}
+ActivePageLock::ActivePageLock(const shell::Panels &panels)
+    : page_(shownPage(panels.mainPanel)), done_(panels.mainPanel, MAIN_DONE)
+{}
 
 } // namespace device::window

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "shell/Panels.h"
 #include "shell/runtime/InputLock.h"
 
 namespace device::window {
@@ -9,7 +10,7 @@ namespace device::window {
 // start, and to MAIN_DONE, for as long as they run.
 class ActivePageLock {
 public:
-    ActivePageLock();
+    explicit ActivePageLock(const shell::Panels &panels);
 
 private:
     shell::runtime::InputLock page_;

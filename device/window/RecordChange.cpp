@@ -20,16 +20,16 @@ float detectedVersion(const shell::Session &s)
     return s.meter.deviceModel != 0 ? s.meter.meterVersion : 0;
 }
 
-std::string statusLine()
+std::string statusLine(const shell::Panels &panels)
 {
     std::string outcome;
-    shell::runtime::GetCtrlVal(shell::window::mainPanel, shell::window::MAIN_STATUS, &outcome);
+    shell::runtime::GetCtrlVal(panels.mainPanel, shell::window::MAIN_STATUS, &outcome);
     return outcome;
 }
 
-void sayNotRecorded(const std::string &outcome, const std::string &why)
+void sayNotRecorded(const shell::Panels &panels, const std::string &outcome, const std::string &why)
 {
-    shell::window::ShowStatus(texts::Tr(texts::kNotRecorded, {outcome, why}), shell::window::STATUS_PLAIN);
+    shell::window::ShowStatus(panels, texts::Tr(texts::kNotRecorded, {outcome, why}), shell::window::STATUS_PLAIN);
 }
 
 } // namespace
@@ -47,12 +47,12 @@ void ChangeRecording::finish(std::vector<FieldValues> values)
 {
     if (operation_.finished())
         return;
-    const std::string outcome = statusLine();
+    const std::string outcome = statusLine(session_.panels);
     std::string why;
     if (!operation_.finish(files::RecordFor(operation_.started().operation.c_str(), session_.link.PortName(),
                                             detectedVersion(session_), sent_.commands(), outcome, std::move(values)),
                            &why))
-        sayNotRecorded(outcome, why);
+        sayNotRecorded(session_.panels, outcome, why);
 }
 
 void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
@@ -60,12 +60,12 @@ void RecordChange(shell::Session &s, const char *operation, const comms::SentCom
 {
     if (sent.commands().empty())
         return;
-    const std::string outcome = statusLine();
+    const std::string outcome = statusLine(s.panels);
     std::string why;
     if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.PortName(), detectedVersion(s), sent.commands(),
                                                     outcome, std::move(values)),
                                    {}, &why))
-        sayNotRecorded(outcome, why);
+        sayNotRecorded(s.panels, outcome, why);
 }
 
 } // namespace device::window

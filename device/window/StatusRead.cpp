@@ -7,9 +7,7 @@
 #include "device/StatusReply.h"
 
 #include "editor/window/SettingsOnPage.h"
-#include "editor/window/Summary.h"
 #include "shell/Session.h"
-#include "shell/window/PageReadNote.h"
 #include "shell/window/StatusLine.h"
 #include "texts/UserTexts.h"
 
@@ -24,7 +22,7 @@ namespace {
 // Puts a complete status reply into the settings and on the page.
 void showStatusValues(shell::Session &s, const StatusValues &v)
 {
-    editor::DeviceSettings next = s.deviceSettings;
+    editor::DeviceSettings next = s.model.Settings();
     ApplyStatusValues(v, next);
     editor::window::PageContent content;
     content.thermocouple = v.hasThermocouple;
@@ -40,20 +38,18 @@ int ReadStatus(shell::Session &s)
 {
     if (s.meter.deviceModel == 0 && !DetectDevice(s))
         return 0;
-    ShowStatus(texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
-    const ActivePageLock lock;
+    ShowStatus(s.panels, texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
+    const ActivePageLock lock(s.panels);
 
     StatusValues values;
     switch (QueryStatus(s.link, s.meter.panelMount != 0, &values)) {
     case QueryResult::NoReply: return 0; // the link has said why
-    case QueryResult::BadReply: ShowStatus(texts::Tr(texts::kMisconfigured), STATUS_PLAIN); return 0;
+    case QueryResult::BadReply: ShowStatus(s.panels, texts::Tr(texts::kMisconfigured), STATUS_PLAIN); return 0;
     case QueryResult::Ok: break;
     }
     showStatusValues(s, values);
-    ShowStatus(texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
-    s.known.remember(s.deviceSettings);
-    shell::window::ShowPageRead();
-    editor::window::BuildSummary(s);
+    ShowStatus(s.panels, texts::Tr(texts::kStatusReadOk), STATUS_PLAIN);
+    s.model.Remember(s.model.Settings(), true); // the page's "not read" note and the summary follow
     return 1;
 }
 

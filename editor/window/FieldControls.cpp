@@ -48,14 +48,14 @@ const FieldControl &ControlOf(device::Field field)
     return kControls.at(size_t(field));
 }
 
-void DimFieldControls(const FieldControl &c, int dimmed)
+void DimFieldControls(int inputPage, const FieldControl &c, int dimmed)
 {
     SetCtrlAttribute(inputPage, c.control, ATTR_DIMMED, dimmed);
     if (c.companion != NO_CONTROL)
         SetCtrlAttribute(inputPage, c.companion, ATTR_DIMMED, dimmed);
 }
 
-void DimForClass(int inputClass, bool panelMount, bool familyChange)
+void DimForClass(int inputPage, int inputClass, bool panelMount, bool familyChange)
 {
     for (const FieldControl &c : kControls) {
         const device::FieldInfo &info = device::Describe(c.field);
@@ -65,15 +65,15 @@ void DimForClass(int inputClass, bool panelMount, bool familyChange)
         const bool ofClass = inputClass >= 0 && inputClass < editor::kClassCount && (info.classes & (1u << inputClass));
         if (ofClass && info.panelMountOnly && !panelMount)
             continue;
-        DimFieldControls(c, ofClass ? 0 : 1);
+        DimFieldControls(inputPage, c, ofClass ? 0 : 1);
     }
 }
 
-void DimPanelMountFields()
+void DimPanelMountFields(int inputPage)
 {
     for (const FieldControl &c : kControls)
         if (device::Describe(c.field).panelMountOnly)
-            DimFieldControls(c, 1);
+            DimFieldControls(inputPage, c, 1);
 }
 
 } // namespace editor::window

@@ -44,17 +44,17 @@ struct FieldControl {
 const std::vector<FieldControl> &FieldControls();
 const FieldControl &ControlOf(device::Field field);
 
-// Dims or undims the field's control and its companion.
-void DimFieldControls(const FieldControl &c, int dimmed);
+// Dims or undims the field's control and its companion on the Input page.
+void DimFieldControls(int inputPage, const FieldControl &c, int dimmed);
 // As the field table says `inputClass` carries each field: the controls of
 // a field of other classes only are dimmed, those of a field of this class
 // undimmed, but for a panel-mount field on a standard meter (detection dims
 // those once and for all).  Fields of every class are left as they are; so
 // are those of several classes unless `familyChange` (thermocouple to
 // voltage or current and back): voltage and current share them.
-void DimForClass(int inputClass, bool panelMount, bool familyChange);
+void DimForClass(int inputPage, int inputClass, bool panelMount, bool familyChange);
 // The controls of the fields only a panel-mount meter has: dimmed for good
 // on a standard meter.
-void DimPanelMountFields();
+void DimPanelMountFields(int inputPage);
 
 } // namespace editor::window

@@ -16,7 +16,7 @@ using namespace shell::window;
 
 namespace {
 
-std::uint8_t unitsCodeOf(int tree, int item)
+std::uint8_t unitsCodeOf(int inputPage, int tree, int item)
 {
     std::string tag;
     GetTreeItemTag(inputPage, tree, item, &tag);
@@ -27,23 +27,24 @@ std::uint8_t unitsCodeOf(int tree, int item)
 
 void LoadSettingsFromPage(shell::Session &session)
 {
-    DeviceSettings &s = session.deviceSettings;
+    DeviceSettings s = session.model.Settings();
     PageSelection &selection = session.selection;
-    GetCtrlIndex(inputPage, INPUT_VRANGE_TREE, &selection.voltRangeIndex);
-    GetCtrlIndex(inputPage, INPUT_IRANGE_TREE, &selection.currRangeIndex);
-    GetCtrlIndex(inputPage, INPUT_CLASS_RING, &s.inputClass);
-    GetCtrlIndex(inputPage, INPUT_DECIMAL_RING, &s.decimalPoint);
-    GetCtrlVal(portPage, PORT_TALK_INTERVAL, &s.talkInterval);
-    GetCtrlIndex(inputPage, INPUT_UNITS_TREE, &selection.unitsItem);
-    GetCtrlIndex(inputPage, INPUT_TC_UNITS_TREE, &selection.tcUnitsItem);
+    GetCtrlIndex(session.panels.inputPage, INPUT_VRANGE_TREE, &selection.voltRangeIndex);
+    GetCtrlIndex(session.panels.inputPage, INPUT_IRANGE_TREE, &selection.currRangeIndex);
+    GetCtrlIndex(session.panels.inputPage, INPUT_CLASS_RING, &s.inputClass);
+    GetCtrlIndex(session.panels.inputPage, INPUT_DECIMAL_RING, &s.decimalPoint);
+    GetCtrlVal(session.panels.portPage, PORT_TALK_INTERVAL, &s.talkInterval);
+    GetCtrlIndex(session.panels.inputPage, INPUT_UNITS_TREE, &selection.unitsItem);
+    GetCtrlIndex(session.panels.inputPage, INPUT_TC_UNITS_TREE, &selection.tcUnitsItem);
     selection.unitsCodeWithoutItem = false; // the page's own unit stands
     // The alarm switches start off whatever the page shows.
     for (const FieldControl &c : FieldControls())
         if (c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Units)
-            ReadFieldFromPage(selection, c.field, s);
+            ReadFieldFromPage(session.panels.inputPage, selection, c.field, s);
+    session.model.SetSettings(s);
 }
 
-void ReadFieldFromPage(const PageSelection &selection, device::Field field, DeviceSettings &s)
+void ReadFieldFromPage(int inputPage, const PageSelection &selection, device::Field field, DeviceSettings &s)
 {
     const FieldControl &c = ControlOf(field);
     switch (c.heldAs) {
@@ -52,8 +53,9 @@ void ReadFieldFromPage(const PageSelection &selection, device::Field field, Devi
     case HeldAs::Units:
         if (selection.unitsCodeWithoutItem)
             break; // the code the meter (or file) gave, until the user picks a unit
-        s.unitsCode = s.inputClass == CLASS_THERMOCOUPLE ? unitsCodeOf(INPUT_TC_UNITS_TREE, selection.tcUnitsItem)
-                                                         : unitsCodeOf(INPUT_UNITS_TREE, selection.unitsItem);
+        s.unitsCode = s.inputClass == CLASS_THERMOCOUPLE
+                          ? unitsCodeOf(inputPage, INPUT_TC_UNITS_TREE, selection.tcUnitsItem)
+                          : unitsCodeOf(inputPage, INPUT_UNITS_TREE, selection.unitsItem);
         break;
     case HeldAs::Value:
     case HeldAs::Switch:
@@ -66,46 +68,47 @@ void ReadFieldFromPage(const PageSelection &selection, device::Field field, Devi
 void ApplyInputClass(shell::Session &s, int newClass)
 {
     if (newClass > CLASS_THERMOCOUPLE) {
-        if (s.deviceSettings.inputClass == CLASS_THERMOCOUPLE)
+        if (s.model.Settings().inputClass == CLASS_THERMOCOUPLE)
             SwitchInputFamily(s, newClass);
-        DimForClass(newClass, s.meter.panelMount != 0, false);
-        s.deviceSettings.inputClass = newClass;
-    } else if (s.deviceSettings.inputClass != CLASS_THERMOCOUPLE) {
+        DimForClass(s.panels.inputPage, newClass, s.meter.panelMount != 0, false);
+        s.model.EditSettings([newClass](DeviceSettings &d) { d.inputClass = newClass; });
+    } else if (s.model.Settings().inputClass != CLASS_THERMOCOUPLE) {
         SwitchInputFamily(s, newClass);
     }
 }
 
 void SwitchInputFamily(shell::Session &session, int newClass)
 {
-    DeviceSettings &s = session.deviceSettings;
+    DeviceSettings s = session.model.Settings();
     if (newClass == CLASS_THERMOCOUPLE) {
-        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
-        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
-        DimForClass(newClass, session.meter.panelMount != 0, true);
+        SetCtrlAttribute(session.panels.inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
+        SetCtrlAttribute(session.panels.inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
+        DimForClass(session.panels.inputPage, newClass, session.meter.panelMount != 0, true);
         int count = 0;
-        GetNumListItems(inputPage, INPUT_DECIMAL_RING, &count);
+        GetNumListItems(session.panels.inputPage, INPUT_DECIMAL_RING, &count);
         if (count > 2)
-            DeleteListItem(inputPage, INPUT_DECIMAL_RING, 2, -1);
+            DeleteListItem(session.panels.inputPage, INPUT_DECIMAL_RING, 2, -1);
         if (s.decimalPoint >= 1)
             s.decimalPoint = 1;
-        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
+        SetCtrlIndex(session.panels.inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
     } else {
-        SetCtrlAttribute(inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
-        SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
-        DimForClass(newClass, session.meter.panelMount != 0, true);
-        SetCtrlIndex(inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
+        SetCtrlAttribute(session.panels.inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
+        SetCtrlAttribute(session.panels.inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
+        DimForClass(session.panels.inputPage, newClass, session.meter.panelMount != 0, true);
+        SetCtrlIndex(session.panels.inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
     }
     s.inputClass = newClass;
+    session.model.SetSettings(s);
 }
 
-void MarkUnitsItem(int tree, int item)
+void MarkUnitsItem(int inputPage, int tree, int item)
 {
     SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, VAL_DK_RED);
     SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_COLOR, VAL_WHITE);
     SetTreeItemAttribute(inputPage, tree, item, ATTR_SELECTED, 1);
 }
 
-void UnmarkUnitsItem(int tree, int item)
+void UnmarkUnitsItem(int inputPage, int tree, int item)
 {
     SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT);
     SetTreeItemAttribute(inputPage, tree, item, ATTR_LABEL_COLOR, VAL_BLACK);
@@ -115,7 +118,7 @@ int DecimalSlide(int panel, int control, int event, void *callbackData, int, int
 {
     shell::Session &s = shell::SessionOf(callbackData);
     if (event == EVENT_COMMIT)
-        GetCtrlIndex(panel, control, &s.deviceSettings.decimalPoint);
+        s.model.EditSettings([panel, control](DeviceSettings &d) { GetCtrlIndex(panel, control, &d.decimalPoint); });
     return 0;
 }
 
@@ -130,7 +133,8 @@ int InputTree(int panel, int control, int event, void *callbackData, int, int)
     if (parent < 0)
         s.selection.unitsItem += 1; // a group heading stands for its first unit
     SetTreeItemAttribute(panel, control, s.selection.unitsItem, ATTR_SELECTED, 1);
-    s.deviceSettings.unitsCode = unitsCodeOf(control, s.selection.unitsItem);
+    const std::uint8_t code = unitsCodeOf(s.panels.inputPage, control, s.selection.unitsItem);
+    s.model.EditSettings([code](DeviceSettings &d) { d.unitsCode = code; });
     s.selection.unitsCodeWithoutItem = false;
     return 0;
 }
@@ -142,7 +146,8 @@ int InputTree2(int panel, int control, int event, void *callbackData, int, int)
         return 0;
     GetCtrlIndex(panel, control, &s.selection.tcUnitsItem);
     SetTreeItemAttribute(panel, control, s.selection.tcUnitsItem, ATTR_SELECTED, 1);
-    s.deviceSettings.unitsCode = unitsCodeOf(control, s.selection.tcUnitsItem);
+    const std::uint8_t code = unitsCodeOf(s.panels.inputPage, control, s.selection.tcUnitsItem);
+    s.model.EditSettings([code](DeviceSettings &d) { d.unitsCode = code; });
     s.selection.unitsCodeWithoutItem = false;
     return 0;
 }

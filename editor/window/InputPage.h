@@ -16,7 +16,7 @@ void LoadSettingsFromPage(shell::Session &s);
 // Takes one field of the settings from its control: the units code from the
 // marked item of the class's units tree.  The class and the decimal point
 // are kept current by their rings and are left alone here.
-void ReadFieldFromPage(const PageSelection &selection, device::Field field, DeviceSettings &s);
+void ReadFieldFromPage(int inputPage, const PageSelection &selection, device::Field field, DeviceSettings &s);
 
 // Brings the page into the layout of `newClass` and stores it in
 // inputClass, which must still name the class the page shows.
@@ -26,8 +26,8 @@ void SwitchInputFamily(shell::Session &s, int newClass);
 
 // The marked look of a units item (dark-red label, white text, the tree's
 // selected mark) and the unmarked look (transparent label, black text).
-void MarkUnitsItem(int tree, int item);
-void UnmarkUnitsItem(int tree, int item);
+void MarkUnitsItem(int inputPage, int tree, int item);
+void UnmarkUnitsItem(int inputPage, int tree, int item);
 
 int DecimalSlide(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int InputTree(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

@@ -18,7 +18,7 @@ using namespace shell::window;
 
 namespace {
 
-std::vector<std::string> ringLabels(int ring, int count)
+std::vector<std::string> ringLabels(int inputPage, int ring, int count)
 {
     std::vector<std::string> labels;
     for (int i = 0; i < count; ++i) {
@@ -30,15 +30,15 @@ std::vector<std::string> ringLabels(int ring, int count)
     return labels;
 }
 
-std::vector<std::string> ringLabels(int ring)
+std::vector<std::string> ringLabels(int inputPage, int ring)
 {
     int count = 0;
     GetNumListItems(inputPage, ring, &count);
-    return ringLabels(ring, count);
+    return ringLabels(inputPage, ring, count);
 }
 
 // Unit items carry their code as tag; group headings carry none.
-std::map<int, std::string> unitsOf(int tree)
+std::map<int, std::string> unitsOf(int inputPage, int tree)
 {
     std::map<int, std::string> names;
     int count = 0;
@@ -54,7 +54,7 @@ std::map<int, std::string> unitsOf(int tree)
 
 } // namespace
 
-std::string FieldNameOnPage(device::Field field)
+std::string FieldNameOnPage(int inputPage, device::Field field)
 {
     const FieldControl &c = ControlOf(field);
     if (const texts::UserText page = device::Describe(field).names.page; page.english)
@@ -67,16 +67,16 @@ std::string FieldNameOnPage(device::Field field)
     return name.isEmpty() ? device::FieldLabel(field) : name.toStdString();
 }
 
-SettingNames PageNames()
+SettingNames PageNames(int inputPage)
 {
     SettingNames names;
-    names.classes = ringLabels(INPUT_CLASS_RING);
-    names.tcTypes = ringLabels(INPUT_TC_TYPE);
+    names.classes = ringLabels(inputPage, INPUT_CLASS_RING);
+    names.tcTypes = ringLabels(inputPage, INPUT_TC_TYPE);
     // The ring holds the wide choices only while it shows voltage or current.
-    names.decimals = ringLabels(INPUT_DECIMAL_RING, 2);
+    names.decimals = ringLabels(inputPage, INPUT_DECIMAL_RING, 2);
     names.decimals.insert(names.decimals.end(), std::begin(kWideDecimalLabels), std::end(kWideDecimalLabels));
-    names.tcUnits = unitsOf(INPUT_TC_UNITS_TREE);
-    names.otherUnits = unitsOf(INPUT_UNITS_TREE);
+    names.tcUnits = unitsOf(inputPage, INPUT_TC_UNITS_TREE);
+    names.otherUnits = unitsOf(inputPage, INPUT_UNITS_TREE);
     return names;
 }
 

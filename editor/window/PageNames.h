@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The names the Input page gives the settings' codes, as its controls show
-// them now (translated, when a translation is loaded).
+// The names the Input page (handle `inputPage`) gives the settings' codes,
+// as its controls show them now (translated, when a translation is loaded).
 #pragma once
 
 #include "device/SettingsFields.h"
@@ -10,10 +10,10 @@
 
 namespace editor::window {
 
-SettingNames PageNames();
+SettingNames PageNames(int inputPage);
 
 // What the page calls a field: the name messages give its control, else
 // the words its label or check box shows ("Engineering units").
-std::string FieldNameOnPage(device::Field field);
+std::string FieldNameOnPage(int inputPage, device::Field field);
 
 } // namespace editor::window

@@ -18,7 +18,7 @@ using namespace shell::window;
 namespace {
 
 // The thermocouple class offers two decimal places, the others four.
-void showDecimalRing(int inputClass, int decimalIndex)
+void showDecimalRing(int inputPage, int inputClass, int decimalIndex)
 {
     int count = 0;
     GetNumListItems(inputPage, INPUT_DECIMAL_RING, &count);
@@ -33,18 +33,18 @@ void showDecimalRing(int inputClass, int decimalIndex)
 
 // Moves the marking to the item of `code` in the class's tree.  A code no
 // item carries leaves no item marked and the item indexes as they were.
-void markUnits(PageSelection &selection, int inputClass, std::int32_t code)
+void markUnits(int inputPage, PageSelection &selection, int inputClass, std::int32_t code)
 {
     const bool thermocouple = inputClass == CLASS_THERMOCOUPLE;
     const int tree = thermocouple ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
-    UnmarkUnitsItem(INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
-    UnmarkUnitsItem(INPUT_UNITS_TREE, selection.unitsItem);
+    UnmarkUnitsItem(inputPage, INPUT_TC_UNITS_TREE, selection.tcUnitsItem);
+    UnmarkUnitsItem(inputPage, INPUT_UNITS_TREE, selection.unitsItem);
     int found = -1;
     selection.unitsCodeWithoutItem = GetTreeItemFromTag(inputPage, tree, std::to_string(code), &found) < 0;
     if (selection.unitsCodeWithoutItem)
         return;
     (thermocouple ? selection.tcUnitsItem : selection.unitsItem) = found;
-    MarkUnitsItem(tree, found);
+    MarkUnitsItem(inputPage, tree, found);
     SetActiveTreeItem(inputPage, tree, found);
 }
 
@@ -52,7 +52,7 @@ void markUnits(PageSelection &selection, int inputClass, std::int32_t code)
 constexpr int kVoltPreset = 2;
 constexpr int kCurrentPreset = 0;
 
-void selectPreset(int tree, int item, int *index)
+void selectPreset(int inputPage, int tree, int item, int *index)
 {
     *index = item;
     SetTreeItemAttribute(inputPage, tree, item, ATTR_SELECTED, 1);
@@ -75,15 +75,15 @@ bool shown(const FieldControl &c, const PageContent &content, int inputClass)
 }
 
 // Numbers go to the controls as double, switches and whole numbers as int.
-void showValue(int control, float value)
+void showValue(int inputPage, int control, float value)
 {
     SetCtrlVal(inputPage, control, double(value));
 }
-void showValue(int control, std::int32_t value)
+void showValue(int inputPage, int control, std::int32_t value)
 {
     SetCtrlVal(inputPage, control, int(value));
 }
-void showValue(int control, std::uint8_t value)
+void showValue(int inputPage, int control, std::uint8_t value)
 {
     SetCtrlVal(inputPage, control, int(value));
 }
@@ -93,35 +93,37 @@ void showValue(int control, std::uint8_t value)
 void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std::int32_t unitsCode,
                         const PageContent &content)
 {
-    DeviceSettings &s = session.deviceSettings;
-    const int shownClass = s.inputClass;
-    s = next;
-    s.inputClass = shownClass; // ApplyInputClass switches from the class shown
+    const int inputPage = session.panels.inputPage;
+    DeviceSettings taken = next;
+    taken.inputClass = session.model.Settings().inputClass; // ApplyInputClass switches from the class shown
+    session.model.SetSettings(taken);
 
     SetCtrlIndex(inputPage, INPUT_CLASS_RING, next.inputClass);
-    showDecimalRing(next.inputClass, next.decimalPoint);
+    showDecimalRing(inputPage, next.inputClass, next.decimalPoint);
     ApplyInputClass(session, next.inputClass);
-    s.inputClass = next.inputClass;
-    markUnits(session.selection, next.inputClass, unitsCode);
+    session.model.EditSettings([&next](DeviceSettings &d) { d.inputClass = next.inputClass; });
+    const DeviceSettings &s = session.model.Settings();
+    markUnits(inputPage, session.selection, next.inputClass, unitsCode);
 
     for (const FieldControl &c : FieldControls())
         if ((c.heldAs == HeldAs::Value || c.heldAs == HeldAs::Switch) && shown(c, content, s.inputClass))
-            std::visit([&](auto member) { showValue(c.control, s.*member); }, device::Describe(c.field).member);
+            std::visit([&](auto member) { showValue(inputPage, c.control, s.*member); },
+                       device::Describe(c.field).member);
     if (content.thermocouple) {
         SetCtrlVal(inputPage, INPUT_TC_TYPE, s.tcType);
         // The class's own panel-mount fields, where the meter has them.
         for (const FieldControl &c : FieldControls())
             if (device::Describe(c.field).panelMountOnly && device::Describe(c.field).classes != IN_EVERY_CLASS &&
                 device::MeterReports(c.field, s.inputClass, session.meter.panelMount != 0))
-                DimFieldControls(c, 0);
+                DimFieldControls(inputPage, c, 0);
     }
-    SetCtrlVal(portPage, PORT_TALK_INTERVAL, int(s.talkInterval));
+    SetCtrlVal(session.panels.portPage, PORT_TALK_INTERVAL, int(s.talkInterval));
 
     // A shown range is taken to come from its class's usual preset.
     if (content.everyRange || s.inputClass == CLASS_VOLTAGE)
-        selectPreset(INPUT_VRANGE_TREE, kVoltPreset, &session.selection.voltRangeIndex);
+        selectPreset(inputPage, INPUT_VRANGE_TREE, kVoltPreset, &session.selection.voltRangeIndex);
     if (content.everyRange || s.inputClass == CLASS_CURRENT)
-        selectPreset(INPUT_IRANGE_TREE, kCurrentPreset, &session.selection.currRangeIndex);
+        selectPreset(inputPage, INPUT_IRANGE_TREE, kCurrentPreset, &session.selection.currRangeIndex);
 }
 
 } // namespace editor::window

@@ -20,7 +20,7 @@ namespace {
 
 // The label of the marked units item.  When that item does not carry the
 // code the settings hold (a code the tree has no item for), the code itself.
-std::string unitsLabel(const PageSelection &selection, const DeviceSettings &s)
+std::string unitsLabel(int inputPage, const PageSelection &selection, const DeviceSettings &s)
 {
     const int tree = s.inputClass == CLASS_THERMOCOUPLE ? INPUT_TC_UNITS_TREE : INPUT_UNITS_TREE;
     const int item = s.inputClass == CLASS_THERMOCOUPLE ? selection.tcUnitsItem : selection.unitsItem;
@@ -33,17 +33,16 @@ std::string unitsLabel(const PageSelection &selection, const DeviceSettings &s)
 
 } // namespace
 
-void BuildSummary(shell::Session &session)
+void ShowSummary(const shell::Session &session)
 {
-    const DeviceSettings &s = session.deviceSettings;
+    const DeviceSettings &s = session.model.Settings();
     std::string classLabel;
-    GetLabelFromIndex(inputPage, INPUT_CLASS_RING, s.inputClass, &classLabel);
-    const auto lines = SummaryLines(s, session.meter.panelMount != 0, classLabel, unitsLabel(session.selection, s),
-                                    texts::ScreenLocale());
-    ResetTextBox(configPage, CONFIG_SUMMARY, lines.front());
+    GetLabelFromIndex(session.panels.inputPage, INPUT_CLASS_RING, s.inputClass, &classLabel);
+    const auto lines = SummaryLines(s, session.meter.panelMount != 0, classLabel,
+                                    unitsLabel(session.panels.inputPage, session.selection, s), texts::ScreenLocale());
+    ResetTextBox(session.panels.configPage, CONFIG_SUMMARY, lines.front());
     for (size_t i = 1; i < lines.size(); ++i)
-        InsertTextBoxLine(configPage, CONFIG_SUMMARY, -1, lines[i]);
-    session.settingsArray = SettingsToArray(s);
+        InsertTextBoxLine(session.panels.configPage, CONFIG_SUMMARY, -1, lines[i]);
 }
 
 } // namespace editor::window

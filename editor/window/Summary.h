@@ -5,8 +5,8 @@
 
 namespace editor::window {
 
-// Rewrites CONFIG_SUMMARY from the settings and stores all 17 elements of
-// settingsArray.
-void BuildSummary(shell::Session &s);
+// Rewrites CONFIG_SUMMARY from the meter model's settings; it follows the
+// model (start-up makes it an observer), taking the settings as they settle.
+void ShowSummary(const shell::Session &s);
 
 } // namespace editor::window

@@ -26,13 +26,13 @@ using namespace shell::window;
 
 namespace {
 
-void showDifferences(bool panelMount, const std::string &path, const editor::DeviceSettings &meter,
-                     const editor::SettingsArray &file)
+void showDifferences(const shell::Panels &panels, bool panelMount, const std::string &path,
+                     const editor::DeviceSettings &meter, const editor::SettingsArray &file)
 {
     editor::DeviceSettings wanted = meter;
     editor::ArrayToSettings(file, panelMount, wanted);
     const auto differences = device::CompareSettings(meter, wanted, panelMount);
-    const editor::SettingNames names = editor::window::PageNames();
+    const editor::SettingNames names = editor::window::PageNames(panels.inputPage);
     std::string text = texts::Tr(texts::kComparedWith, {path}) + "\n";
     for (const auto &d : differences)
         text += "\n" + device::DifferenceLine(d, names, texts::ScreenLocale());
@@ -40,7 +40,8 @@ void showDifferences(bool panelMount, const std::string &path, const editor::Dev
         text += "\n" + device::NoDifferences();
     for (const std::string &line : device::NotComparedLines(wanted.inputClass, panelMount))
         text += "\n" + line;
-    ShowStatus(differences.empty()       ? texts::Tr(texts::kSameAsFile)
+    ShowStatus(panels,
+               differences.empty()       ? texts::Tr(texts::kSameAsFile)
                : differences.size() == 1 ? texts::Tr(texts::kDiffersInOne)
                                          : texts::Tr(texts::kDiffersInMany, {std::to_string(differences.size())}),
                0);
@@ -55,29 +56,29 @@ int ConfigCompare(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::string path;
-    GetCtrlVal(configPage, CONFIG_FILE_NAME, &path);
+    GetCtrlVal(s.panels.configPage, CONFIG_FILE_NAME, &path);
     if (path.empty()) {
-        ShowStatus(texts::Tr(texts::kNoFileYet), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kNoFileYet), STATUS_PLAIN);
         return 0;
     }
     editor::SettingsArray file{};
     if (!ReadSettingsFile(path, &file)) {
-        ShowStatus(texts::Tr(texts::kLoadError), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kLoadError), STATUS_PLAIN);
         return 0;
     }
 
     const InputLock lock(panel);
     if (s.meter.deviceModel != 0 || device::window::DetectDevice(s)) {
-        ShowStatus(texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
         // The meter's settings, without touching the page: what it shows may
         // be the file, still to be written.
-        editor::DeviceSettings meter = s.deviceSettings;
+        editor::DeviceSettings meter = s.model.Settings();
         switch (device::QuerySettings(s.link, s.meter.panelMount != 0, &meter)) {
         case device::QueryResult::NoReply: break; // the link has said why
-        case device::QueryResult::BadReply: ShowStatus(texts::Tr(texts::kMisconfigured), STATUS_PLAIN); break;
+        case device::QueryResult::BadReply: ShowStatus(s.panels, texts::Tr(texts::kMisconfigured), STATUS_PLAIN); break;
         case device::QueryResult::Ok:
-            s.known.remember(meter);
-            showDifferences(s.meter.panelMount != 0, path, meter, file);
+            s.model.Remember(meter, false);
+            showDifferences(s.panels, s.meter.panelMount != 0, path, meter, file);
             break;
         }
     }

@@ -5,7 +5,6 @@
 
 #include "editor/DeviceSettings.h"
 #include "editor/window/SettingsOnPage.h"
-#include "editor/window/Summary.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -24,13 +23,13 @@ using namespace shell::window;
 
 void ApplySettingsArray(shell::Session &s)
 {
-    const editor::SettingsArray a = s.settingsArray;
-    editor::DeviceSettings next = s.deviceSettings;
+    const editor::SettingsArray a = s.model.Array();
+    editor::DeviceSettings next = s.model.Settings();
     editor::ArrayToSettings(a, s.meter.panelMount == 1, next);
     // The units item is looked up by the file's code before its 8-bit cut.
     editor::window::ShowSettingsOnPage(s, next, static_cast<std::int32_t>(std::trunc(a[1])),
                                        editor::window::PageContent{});
-    editor::window::BuildSummary(s);
+    s.model.Settle(); // the summary follows
 }
 
 int LoadConfig(int, int, int event, void *callbackData, int, int)
@@ -51,13 +50,13 @@ void LoadConfigFile(shell::Session &s, const std::string &path)
 {
     editor::SettingsArray values{};
     if (!ReadSettingsFile(path, &values)) {
-        ShowStatus(texts::Tr(texts::kLoadError), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kLoadError), STATUS_PLAIN);
         return;
     }
-    s.settingsArray = values;
+    s.model.SetArray(values);
     ApplySettingsArray(s);
-    SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus(texts::Tr(texts::kLoaded), STATUS_PLAIN);
+    SetCtrlVal(s.panels.configPage, CONFIG_FILE_NAME, path);
+    ShowStatus(s.panels, texts::Tr(texts::kLoaded), STATUS_PLAIN);
 }
 
 void LoadDroppedConfig(shell::Session &s, const std::string &path)
@@ -65,8 +64,8 @@ void LoadDroppedConfig(shell::Session &s, const std::string &path)
     // A drop is a press of the Load button: not while an operation holds it.
     int mode = 1;
     int dimmed = 0;
-    GetInputMode(configPage, CONFIG_LOAD, &mode);
-    GetCtrlAttribute(configPage, CONFIG_LOAD, ATTR_DIMMED, &dimmed);
+    GetInputMode(s.panels.configPage, CONFIG_LOAD, &mode);
+    GetCtrlAttribute(s.panels.configPage, CONFIG_LOAD, ATTR_DIMMED, &dimmed);
     if (mode == 0 || dimmed != 0)
         return;
     LoadConfigFile(s, path);
@@ -82,12 +81,12 @@ int SaveConfig(int, int, int event, void *callbackData, int, int)
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     RememberFolderOf(path);
-    if (!WriteSettingsFile(path, s.settingsArray)) {
-        ShowStatus(texts::Tr(texts::kSaveError), STATUS_PLAIN);
+    if (!WriteSettingsFile(path, s.model.Array())) {
+        ShowStatus(s.panels, texts::Tr(texts::kSaveError), STATUS_PLAIN);
         return 0;
     }
-    SetCtrlVal(configPage, CONFIG_FILE_NAME, path);
-    ShowStatus(texts::Tr(texts::kSaved), STATUS_PLAIN);
+    SetCtrlVal(s.panels.configPage, CONFIG_FILE_NAME, path);
+    ShowStatus(s.panels, texts::Tr(texts::kSaved), STATUS_PLAIN);
     return 0;
 }
 

@@ -99,14 +99,14 @@ ReportContent currentContent(shell::Session &s, std::string *historyProblem)
         c.meter = texts::Tr(texts::kReportMeter, {device::ClassifyVersion(s.meter.meterVersion).name,
                                                   comms::FixedText(s.meter.meterVersion, 2), s.link.PortName()});
     int lines = 0;
-    GetNumTextBoxLines(configPage, CONFIG_SUMMARY, &lines);
+    GetNumTextBoxLines(s.panels.configPage, CONFIG_SUMMARY, &lines);
     for (int i = 0; i < lines; ++i) {
         std::string line;
-        GetTextBoxLine(configPage, CONFIG_SUMMARY, i, &line);
+        GetTextBoxLine(s.panels.configPage, CONFIG_SUMMARY, i, &line);
         c.summary.push_back(line);
     }
     c.changes = LastChangeRecords(kReportChanges, {}, historyProblem);
-    c.names = editor::window::PageNames();
+    c.names = editor::window::PageNames(s.panels.inputPage);
     c.locale = texts::ScreenLocale();
     return c;
 }
@@ -161,11 +161,11 @@ int ConfigReport(int, int, int event, void *callbackData, int, int)
         return 0;
     std::string historyProblem;
     if (!WriteReportPdf(path, currentContent(s, &historyProblem)))
-        ShowStatus(texts::Tr(texts::kReportError), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kReportError), STATUS_PLAIN);
     else if (historyProblem.empty())
-        ShowStatus(texts::Tr(texts::kReportSaved, {path}), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kReportSaved, {path}), STATUS_PLAIN);
     else
-        ShowStatus(texts::Tr(texts::kReportSavedNoHistory, {path, historyProblem}), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kReportSavedNoHistory, {path, historyProblem}), STATUS_PLAIN);
     return 0;
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Intro.h"
 
-#include "Sound.h"
-
 #include "shell/Session.h"
 #include "shell/runtime/AnimationControl.h"
 #include "shell/runtime/Runtime.h"
@@ -32,8 +30,8 @@ void StartIntro(IntroState &intro, int noSound, std::function<void()> whenDone)
     AnimateCtrl_SetAttribute(intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_DELAY, kFrameInterval);
     AnimateCtrl_SetAttribute(intro.introPanel, INTRO_ANIMATION, ATTR_ANIMATE_PLAY_ONCE, 1);
     DisplayPanel(intro.introPanel);
-    if (noSound == 0)
-        PlaySoundFile("get-ready.wav", false, true);
+    if (noSound == 0 && intro.sound)
+        intro.sound->play("get-ready.wav", false, true);
 }
 
 int IntroTimer(int, int, int event, void *callbackData, int, int)

@@ -9,9 +9,10 @@
 
 namespace gadget::window {
 
-// Shows the intro and, unless noSound, plays its sound; `whenDone` runs
-// once it has ended (the second half of start-up).  Without the intro's
-// panel definition `whenDone` runs at once, from the event loop.
+// Shows the intro and, unless noSound, plays its sound on the intro's
+// player (none: silence); `whenDone` runs once it has ended (the second
+// half of start-up).  Without the intro's panel definition `whenDone` runs
+// at once, from the event loop.
 void StartIntro(IntroState &intro, int noSound, std::function<void()> whenDone);
 
 // The intro timer's callback; its callback data is the session.

@@ -18,9 +18,8 @@ using namespace shell::runtime;
 namespace gadget::window {
 
 namespace {
-QSoundEffect *playing = nullptr;
-int started = 0;
-
+// Qt's message handler is one for the whole program, and takes no data of
+// its own: the handler in place while the output is looked for lives here.
 QtMessageHandler outerHandler = nullptr;
 
 // Qt's sound back end says in its own words on stderr that it found no
@@ -39,50 +38,43 @@ QAudioDevice soundOutput()
     qInstallMessageHandler(outerHandler);
     return output;
 }
-
-// Said once a run, in the program's words, and only when a sound was to be
-// played.
-void sayNoSoundOutput()
-{
-    static bool said = false;
-    if (said)
-        return;
-    said = true;
-    std::fprintf(stderr, "quillspan: %s\n", texts::Tr(texts::kNoSoundOutput).c_str());
-}
 } // namespace
 
-void PlaySoundFile(const std::string &file, bool loop, bool stopCurrent)
+Sound::~Sound()
 {
-    if (playing && playing->isPlaying() && !stopCurrent)
+    stop();
+}
+
+void Sound::play(const std::string &file, bool loop, bool stopCurrent)
+{
+    if (playing_ && playing_->isPlaying() && !stopCurrent)
         return;
-    StopPCSound();
-    ++started;
+    stop();
+    ++started_;
     const std::string path = shell::FindResourceFile(file.c_str());
     if (path.empty())
         return; // a missing sound is silence, with no message
     if (soundOutput().isNull()) {
-        sayNoSoundOutput();
+        // Said once, in the program's words, and only when a sound was to
+        // be played.
+        if (!saidNoOutput_)
+            std::fprintf(stderr, "quillspan: %s\n", texts::Tr(texts::kNoSoundOutput).c_str());
+        saidNoOutput_ = true;
         return;
     }
-    playing = new QSoundEffect;
-    playing->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    playing->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    playing->play();
+    playing_ = new QSoundEffect;
+    playing_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    playing_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
+    playing_->play();
 }
 
-void StopPCSound()
+void Sound::stop()
 {
-    if (!playing)
+    if (!playing_)
         return;
-    playing->stop();
-    playing->deleteLater();
-    playing = nullptr;
-}
-
-int SoundsStarted()
-{
-    return started;
+    playing_->stop();
+    playing_->deleteLater();
+    playing_ = nullptr;
 }
 
 } // namespace gadget::window

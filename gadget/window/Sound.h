@@ -1,20 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gadget/SoundPlayer.h"
+
 #include <string>
+
+class QSoundEffect;
 
 namespace gadget::window {
 
-// Plays a wave file from the program's data folder and returns at once; a
-// missing file gives silence and no message, no sound output silence and,
-// once a run, one line on stderr.  Looping plays on until stopped;
-// stopCurrent cuts off what plays, else a sound still playing goes on and
-// this one is not started.
-void PlaySoundFile(const std::string &file, bool loop, bool stopCurrent);
-// Stops a sound that is playing.
-void StopPCSound();
+// Plays wave files from the program's data folder through Qt: a missing
+// file gives silence and no message, no sound output silence and, once for
+// this player, one line on stderr.
+class Sound final : public SoundPlayer {
+public:
+    Sound() = default;
+    Sound(const Sound &) = delete;
+    Sound &operator=(const Sound &) = delete;
+    ~Sound() override;
 
-// How many plays were started in this run (for the intro's sound switch).
-int SoundsStarted();
+    void play(const std::string &file, bool loop, bool stopCurrent) override;
+    void stop() override;
+    int started() const override { return started_; }
+
+private:
+    QSoundEffect *playing_ = nullptr; // deleted by Qt once stopped
+    int started_ = 0;
+    bool saidNoOutput_ = false;
+};
 
 } // namespace gadget::window

@@ -22,7 +22,7 @@ constexpr int kValueCount = 5;
 // A stored value counts only when the control that shows it offers it;
 // anything else is a value that cannot be read, so a port or baud rate that
 // cannot be chosen never reaches the serial port, and is never written back.
-bool ringOffers(int control, int value)
+bool ringOffers(int portPage, int control, int value)
 {
     int count = 0;
     GetNumListItems(portPage, control, &count);
@@ -55,23 +55,23 @@ void readInto(const char *name, int *setting, const std::function<bool(int)> &of
 }
 } // namespace
 
-void LoadProgramSettings(ProgramOptions &options)
+void LoadProgramSettings(const Panels &panels, ProgramOptions &options)
 {
     int count = 0;
     if (CountStoredValues(&count) != StoreResult::Ok || count != kValueCount) {
-        ShowError(texts::Tr(texts::kErrorTitle), texts::Tr(texts::kNoProgramSettings), STATUS_PLAIN);
+        ShowError(panels, texts::Tr(texts::kErrorTitle), texts::Tr(texts::kNoProgramSettings), STATUS_PLAIN);
         return;
     }
     int com = options.comPort;
-    readInto("COM", &com, [](int v) { return ringOffers(PORT_COM, v); });
+    readInto("COM", &com, [&panels](int v) { return ringOffers(panels.portPage, PORT_COM, v); });
     options.comPort = static_cast<std::uint8_t>(com);
-    readInto("BAUD", &options.baudRate, [](int v) { return ringOffers(PORT_BAUD, v); });
+    readInto("BAUD", &options.baudRate, [&panels](int v) { return ringOffers(panels.portPage, PORT_BAUD, v); });
     readInto("LOGTF", &options.logToFile, tickBoxValue);
     readInto("HIST", &options.history, anyValue); // kept only, shown nowhere
     readInto("NOINTRO", &options.noIntroSound, tickBoxValue);
 }
 
-void SaveProgramSettings(const ProgramOptions &options)
+void SaveProgramSettings(const Panels &panels, const ProgramOptions &options)
 {
     const StoreResult results[] = {
         WriteStoredValue("COM", options.comPort),
@@ -82,7 +82,7 @@ void SaveProgramSettings(const ProgramOptions &options)
     };
     for (StoreResult result : results)
         if (result != StoreResult::Ok) {
-            ShowError(texts::Tr(texts::kErrorTitle),
+            ShowError(panels, texts::Tr(texts::kErrorTitle),
                       texts::Tr(texts::kProgramSettingsNotSaved, {StoreResultText(result)}), STATUS_PLAIN);
             return;
         }

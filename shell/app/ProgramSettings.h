@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "shell/Panels.h"
 #include "shell/ProgramOptions.h"
 
 namespace shell::app {
@@ -9,8 +10,8 @@ namespace shell::app {
 // one message when the key is missing, unreadable or does not hold exactly
 // five values.  A value its control does not offer (a port or baud rate not
 // in the list, a tick box other than 0 or 1) is left out silently.
-void LoadProgramSettings(ProgramOptions &options);
+void LoadProgramSettings(const Panels &panels, ProgramOptions &options);
 // Writes them when the user quits with Done; one message on failure.
-void SaveProgramSettings(const ProgramOptions &options);
+void SaveProgramSettings(const Panels &panels, const ProgramOptions &options);
 
 } // namespace shell::app

@@ -7,6 +7,7 @@
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/KeyShortcuts.h"
+#include "shell/window/PageReadNote.h"
 #include "shell/window/PortSelector.h"
 #include "shell/window/ProgramState.h"
 #include "shell/window/StatusLine.h"
@@ -41,75 +42,78 @@ using namespace shell::window;
 
 namespace shell::app {
 
-namespace {
-WindowLinkSink &windowSink()
-{
-    static WindowLinkSink sink;
-    return sink;
-}
-} // namespace
-
 int LoadMainWindow(Session &s)
 {
     RegisterProgramNames(s);
-    s.link.SetSink(windowSink());
+    s.windowSink = std::make_unique<WindowLinkSink>(s.panels);
+    s.intro.sound = std::make_unique<gadget::window::Sound>();
+    s.link.SetSink(*s.windowSink);
     s.link.SetEventWait(&WindowEventWait());
 
-    mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
-    if (mainPanel < 0)
-        return mainPanel;
-    SetPopupOwner(mainPanel);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 0, &calPage);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 1, &inputPage);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 2, &configPage);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 3, &portPage);
-    GetPanelHandleFromTabPage(mainPanel, MAIN_TAB, 4, &helpPage);
+    s.panels.mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
+    if (s.panels.mainPanel < 0)
+        return s.panels.mainPanel;
+    SetPopupOwner(s.panels.mainPanel);
+    GetPanelHandleFromTabPage(s.panels.mainPanel, MAIN_TAB, 0, &s.panels.calPage);
+    GetPanelHandleFromTabPage(s.panels.mainPanel, MAIN_TAB, 1, &s.panels.inputPage);
+    GetPanelHandleFromTabPage(s.panels.mainPanel, MAIN_TAB, 2, &s.panels.configPage);
+    GetPanelHandleFromTabPage(s.panels.mainPanel, MAIN_TAB, 3, &s.panels.portPage);
+    GetPanelHandleFromTabPage(s.panels.mainPanel, MAIN_TAB, 4, &s.panels.helpPage);
 
-    SetCtrlAttribute(mainPanel, MAIN_STATUS, ATTR_ANNOUNCED, 1);
+    SetCtrlAttribute(s.panels.mainPanel, MAIN_STATUS, ATTR_ANNOUNCED, 1);
     // A calibration record's fields show once one is begun: hidden, they
     // leave the window the size of the pages everyone uses.
-    SetCtrlAttribute(calPage, CAL_RECORD_AREA, ATTR_VISIBLE, 0);
-    InstallKeyShortcuts();
-    ElideLongStatus();
+    SetCtrlAttribute(s.panels.calPage, CAL_RECORD_AREA, ATTR_VISIBLE, 0);
+    InstallKeyShortcuts(s.panels);
+    ElideLongStatus(s.panels.mainPanel);
 
     // The calibration page opens only after the calibration password.
-    SetTabPageAttribute(mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 1);
+    SetTabPageAttribute(s.panels.mainPanel, MAIN_TAB, 0, ATTR_DIMMED, 1);
 
-    GetCtrlVal(portPage, PORT_COM, &s.options.comPort);
-    GetCtrlVal(portPage, PORT_BAUD, &s.options.baudRate);
-    GetCtrlVal(portPage, PORT_NO_SOUND, &s.options.noIntroSound);
+    GetCtrlVal(s.panels.portPage, PORT_COM, &s.options.comPort);
+    GetCtrlVal(s.panels.portPage, PORT_BAUD, &s.options.baudRate);
+    GetCtrlVal(s.panels.portPage, PORT_NO_SOUND, &s.options.noIntroSound);
     editor::window::LoadSettingsFromPage(s);
-    calibration::window::LoadCalibrationPoints(s.calPoints);
-    LoadProgramSettings(s.options);
-    s.known.forget(device::kSinceStartUp);
+    calibration::window::LoadCalibrationPoints(s.panels.calPage, s.calPoints);
+    LoadProgramSettings(s.panels, s.options);
+    // The page's "not read" note and the summary follow the meter model.
+    s.model.AddObserver([&s](device::MeterModel::Change change) {
+        if (change == device::MeterModel::Change::Settled)
+            editor::window::ShowSummary(s);
+        else if (s.model.PageIsMeters())
+            ShowPageRead(s.panels);
+        else
+            ShowPageNotRead(s.panels);
+    });
+    s.model.Forget(device::kSinceStartUp);
     return 0;
 }
 
 void FinishStartup(Session &s)
 {
-    gadget::window::CreateBanner(s.banner, mainPanel, QUILLSPAN_VERSION);
-    SetActiveTabPage(mainPanel, MAIN_TAB, 1);
+    gadget::window::CreateBanner(s.banner, s.panels.mainPanel, QUILLSPAN_VERSION);
+    SetActiveTabPage(s.panels.mainPanel, MAIN_TAB, 1);
 
     // The trees show the stored units as their selected items.
-    SetTreeItemAttribute(inputPage, INPUT_UNITS_TREE, s.selection.unitsItem, ATTR_SELECTED, 1);
-    SetActiveTreeItem(inputPage, INPUT_UNITS_TREE, s.selection.unitsItem);
-    SetTreeItemAttribute(inputPage, INPUT_TC_UNITS_TREE, s.selection.tcUnitsItem, ATTR_SELECTED, 1);
-    SetActiveTreeItem(inputPage, INPUT_TC_UNITS_TREE, s.selection.tcUnitsItem);
+    SetTreeItemAttribute(s.panels.inputPage, INPUT_UNITS_TREE, s.selection.unitsItem, ATTR_SELECTED, 1);
+    SetActiveTreeItem(s.panels.inputPage, INPUT_UNITS_TREE, s.selection.unitsItem);
+    SetTreeItemAttribute(s.panels.inputPage, INPUT_TC_UNITS_TREE, s.selection.tcUnitsItem, ATTR_SELECTED, 1);
+    SetActiveTreeItem(s.panels.inputPage, INPUT_TC_UNITS_TREE, s.selection.tcUnitsItem);
 
-    SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, 21);
-    SetCtrlAttribute(inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
+    SetCtrlAttribute(s.panels.inputPage, INPUT_TC_UNITS_TREE, ATTR_TOP, 21);
+    SetCtrlAttribute(s.panels.inputPage, INPUT_TC_UNITS_TREE, ATTR_LEFT, 21);
 
-    ShowPortDevices();
-    SetListOpenCallback(portPage, PORT_COM, ShowPortDevices); // a device plugged in later shows up
-    SetCtrlVal(portPage, PORT_COM, s.options.comPort);
-    SetCtrlVal(portPage, PORT_BAUD, s.options.baudRate);
-    SetCtrlVal(portPage, PORT_NO_SOUND, s.options.noIntroSound);
-    SetCtrlVal(portPage, PORT_LOG, s.options.logToFile);
+    ShowPortDevices(s.panels.portPage);
+    SetListOpenCallback(s.panels.portPage, PORT_COM, PortListOpening, &s);
+    SetCtrlVal(s.panels.portPage, PORT_COM, s.options.comPort);
+    SetCtrlVal(s.panels.portPage, PORT_BAUD, s.options.baudRate);
+    SetCtrlVal(s.panels.portPage, PORT_NO_SOUND, s.options.noIntroSound);
+    SetCtrlVal(s.panels.portPage, PORT_LOG, s.options.logToFile);
     ApplyTrafficLogSetting(s);
 
-    editor::window::BuildSummary(s);
-    PlaceMainWindow(mainPanel);
-    DisplayPanel(mainPanel);
+    s.model.Settle();
+    PlaceMainWindow(s.panels.mainPanel);
+    DisplayPanel(s.panels.mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 
     if (s.portAddress.empty())
@@ -118,15 +122,15 @@ void FinishStartup(Session &s)
 
     if (device::window::DetectDevice(s)) {
         device::window::ReadStatus(s);
-    } else if (StatusText() != texts::Tr(texts::kNotConnected)) {
+    } else if (StatusText(s.panels) != texts::Tr(texts::kNotConnected)) {
         // The pause leads up to these words; when detection has said them
         // already, waiting would only hold the user's input back.
         Delay(s.detectionPauses.noMeter);
-        ShowStatus(texts::Tr(texts::kNotConnected), STATUS_PLAIN);
+        ShowStatus(s.panels, texts::Tr(texts::kNotConnected), STATUS_PLAIN);
     }
 
     // Only now, so that the meter's settings do not overwrite the file's.
-    SetFileDropCallback(mainPanel, files::window::kConfigExtension,
+    SetFileDropCallback(s.panels.mainPanel, files::window::kConfigExtension,
                         [&s](const std::string &path) { files::window::LoadDroppedConfig(s, path); });
     if (!s.fileToOpen.empty())
         files::window::LoadConfigFile(s, s.fileToOpen);
@@ -134,9 +138,10 @@ void FinishStartup(Session &s)
 
 void QuitProgram(Session &s)
 {
-    SaveWindowPosition(mainPanel);
-    SaveProgramSettings(s.options);
-    gadget::window::StopPCSound();
+    SaveWindowPosition(s.panels.mainPanel);
+    SaveProgramSettings(s.panels, s.options);
+    if (s.intro.sound)
+        s.intro.sound->stop();
     QuitUserInterface(0);
 }
 
@@ -206,8 +211,8 @@ int QuillspanMain(int argc, char **argv)
     gadget::window::StartIntro(s.intro, s.options.noIntroSound, [&s] { FinishStartup(s); });
 
     RunUserInterface();
-    SaveWindowPosition(mainPanel); // also when the window was closed by its close box
-    DiscardPanel(mainPanel);
+    SaveWindowPosition(s.panels.mainPanel); // also when the window was closed by its close box
+    DiscardPanel(s.panels.mainPanel);
     return 0;
 }
 

@@ -64,14 +64,14 @@ bool opensList(QEvent *event)
 
 } // namespace
 
-int SetListOpenCallback(int panel, int control, void (*fn)())
+int SetListOpenCallback(int panel, int control, ListOpenCallback fn, void *callbackData)
 {
     auto *c = qobject_cast<QComboBox *>(controlWidget(panel, control));
     if (!c)
         return UIE_BAD_CONTROL;
-    detail::OnEvents(c, [fn](QEvent *event) {
+    detail::OnEvents(c, [fn, panel, control, callbackData](QEvent *event) {
         if (opensList(event))
-            fn();
+            fn(panel, control, callbackData);
         return false;
     });
     return 0;

@@ -150,8 +150,10 @@ int DeleteListItem(int panel, int control, int index, int count);
 int GetNumListItems(int panel, int control, int *count);
 int GetLabelFromIndex(int panel, int control, int index, std::string *label);
 int GetValueFromIndex(int panel, int control, int index, int *value);
-// Calls `fn` just before the user opens the ring's list (to refresh it).
-int SetListOpenCallback(int panel, int control, void (*fn)());
+// Calls `fn` with the ring's panel and id and `callbackData` just before the
+// user opens the ring's list (to refresh it).
+using ListOpenCallback = void (*)(int panel, int control, void *callbackData);
+int SetListOpenCallback(int panel, int control, ListOpenCallback fn, void *callbackData);
 
 // ---- tree items: flat indexes in display order --------------------------
 int GetTreeItemTag(int panel, int control, int index, std::string *tag);

@@ -18,22 +18,22 @@ namespace {
 
 struct Shortcut {
     const char *keys;
-    int *panel; // filled once the window is loaded
+    int Panels::*panel; // the panel or page the control is on
     ControlId control;
 };
 
 const Shortcut kShortcuts[] = {
-    {"Ctrl+O", &configPage, CONFIG_LOAD},
-    {"Ctrl+S", &configPage, CONFIG_SAVE},
-    {"F5", &inputPage, INPUT_GET},
-    {"F1", &mainPanel, HELP_PAGE},
-    {"Ctrl+Q", &mainPanel, MAIN_DONE},
+    {"Ctrl+O", &Panels::configPage, CONFIG_LOAD},
+    {"Ctrl+S", &Panels::configPage, CONFIG_SAVE},
+    {"F5", &Panels::inputPage, INPUT_GET},
+    {"F1", &Panels::mainPanel, HELP_PAGE},
+    {"Ctrl+Q", &Panels::mainPanel, MAIN_DONE},
     // Each page its own key, in the order of the tabs.
-    {"Alt+1", &mainPanel, CAL_PAGE},
-    {"Alt+2", &mainPanel, INPUT_PAGE},
-    {"Alt+3", &mainPanel, CONFIG_PAGE},
-    {"Alt+4", &mainPanel, PORT_PAGE},
-    {"Alt+5", &mainPanel, HELP_PAGE},
+    {"Alt+1", &Panels::mainPanel, CAL_PAGE},
+    {"Alt+2", &Panels::mainPanel, INPUT_PAGE},
+    {"Alt+3", &Panels::mainPanel, CONFIG_PAGE},
+    {"Alt+4", &Panels::mainPanel, PORT_PAGE},
+    {"Alt+5", &Panels::mainPanel, HELP_PAGE},
 };
 
 // The next page that is not dimmed, `step` 1 forwards and -1 backwards,
@@ -54,7 +54,7 @@ void turnPage(QTabWidget *tabs, int step)
 
 // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is: a ring
 // with the focus would otherwise take them for its own search.
-void installPageTurning()
+void installPageTurning(int mainPanel)
 {
     auto *tabs = qobject_cast<QTabWidget *>(detail::controlWidget(mainPanel, MAIN_TAB));
     if (!tabs)
@@ -70,11 +70,11 @@ void installPageTurning()
 
 } // namespace
 
-void InstallKeyShortcuts()
+void InstallKeyShortcuts(const Panels &panels)
 {
     for (const Shortcut &s : kShortcuts)
-        SetCtrlShortcut(*s.panel, s.control, s.keys);
-    installPageTurning();
+        SetCtrlShortcut(panels.*s.panel, s.control, s.keys);
+    installPageTurning(panels.mainPanel);
 }
 
 } // namespace shell::window

@@ -9,20 +9,20 @@ using namespace shell::runtime;
 
 namespace shell::window {
 
-void ShowPageNotRead()
+void ShowPageNotRead(const Panels &panels)
 {
-    SetCtrlAttribute(inputPage, INPUT_NOT_READ, ATTR_VISIBLE, 1);
+    SetCtrlAttribute(panels.inputPage, INPUT_NOT_READ, ATTR_VISIBLE, 1);
 }
 
-void ShowPageRead()
+void ShowPageRead(const Panels &panels)
 {
-    SetCtrlAttribute(inputPage, INPUT_NOT_READ, ATTR_VISIBLE, 0);
+    SetCtrlAttribute(panels.inputPage, INPUT_NOT_READ, ATTR_VISIBLE, 0);
 }
 
-bool PageNotRead()
+bool PageNotRead(const Panels &panels)
 {
     int visible = 0;
-    GetCtrlAttribute(inputPage, INPUT_NOT_READ, ATTR_VISIBLE, &visible);
+    GetCtrlAttribute(panels.inputPage, INPUT_NOT_READ, ATTR_VISIBLE, &visible);
     return visible != 0;
 }
 

@@ -4,11 +4,13 @@
 // the meter on the port (a reading, or a write that every reply confirmed).
 #pragma once
 
+#include "shell/Panels.h"
+
 namespace shell::window {
 
-void ShowPageNotRead();
-void ShowPageRead();
+void ShowPageNotRead(const Panels &panels);
+void ShowPageRead(const Panels &panels);
 // True while the note is up.
-bool PageNotRead();
+bool PageNotRead(const Panels &panels);
 
 } // namespace shell::window

@@ -2,7 +2,6 @@
 #include "PortSelector.h"
 
 #include "ControlNames.h"
-#include "PageReadNote.h"
 #include "ProgramState.h"
 #include "WindowState.h"
 #include "shell/runtime/Runtime.h"
@@ -16,7 +15,7 @@ using namespace shell::runtime;
 
 namespace shell::window {
 
-void ShowPortDevices()
+void ShowPortDevices(int portPage)
 {
     int count = 0;
     GetNumListItems(portPage, PORT_COM, &count);
@@ -32,10 +31,15 @@ void ShowPortDevices()
     SetCtrlIndex(portPage, PORT_COM, chosen);
 }
 
+void PortListOpening(int panel, int /*control*/, void * /*callbackData*/)
+{
+    ShowPortDevices(panel);
+}
+
 void SetPortAddress(Session &s, const std::string &address)
 {
     s.portAddress = address;
-    SetCtrlVal(portPage, PORT_ADDRESS, address);
+    SetCtrlVal(s.panels.portPage, PORT_ADDRESS, address);
 }
 
 void OpenChosenPort(Session &s)
@@ -61,8 +65,7 @@ int ComSelect(int panel, int control, int event, void *callbackData, int, int)
         RememberPortAddress({});
     }
     OpenChosenPort(s);
-    s.known.forget(device::kSincePortChanged);
-    ShowPageNotRead();
+    s.model.Forget(device::kSincePortChanged); // the page's "not read" note follows
     return 0;
 }
 
@@ -81,8 +84,7 @@ int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int
     RememberPortAddress(address);
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
     OpenChosenPort(s);
-    s.known.forget(device::kSincePortChanged);
-    ShowPageNotRead();
+    s.model.Forget(device::kSincePortChanged); // the page's "not read" note follows
     return 0;
 }
 

@@ -7,8 +7,12 @@
 
 namespace shell::window {
 
-// Labels each item of PORT_COM with the device its number stands for.
-void ShowPortDevices();
+// Labels each item of PORT_COM on the Port page with the device its number
+// stands for.
+void ShowPortDevices(int portPage);
+// The list-opening callback of PORT_COM: labels its items afresh, so that a
+// device plugged in later shows up.
+void PortListOpening(int panel, int control, void *callbackData);
 
 // Sets the session's port address and shows it in PORT_ADDRESS (nothing is
 // opened, nothing kept).

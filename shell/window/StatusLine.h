@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "shell/Panels.h"
+
 #include <string>
 
 namespace shell::window {
@@ -13,12 +15,12 @@ enum StatusKind : int {
 };
 
 // The one-line status message, in the colour of its kind.
-void ShowStatus(const std::string &text, int kind);
+void ShowStatus(const Panels &panels, const std::string &text, int kind);
 // What the status line says now.
-std::string StatusText();
+std::string StatusText(const Panels &panels);
 // Beep, a modal popup, then the same text on the status line.
-void ShowError(const std::string &title, const std::string &message, int kind);
+void ShowError(const Panels &panels, const std::string &title, const std::string &message, int kind);
 // A serial-port error: the same, with the link's text for the code.
-void ShowPortError(const std::string &title, int code);
+void ShowPortError(const Panels &panels, const std::string &title, int code);
 
 } // namespace shell::window

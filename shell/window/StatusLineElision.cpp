@@ -65,7 +65,7 @@ bool handle(QLabel *line, QEvent *event)
 
 } // namespace
 
-void ElideLongStatus()
+void ElideLongStatus(int mainPanel)
 {
     if (auto *line = qobject_cast<QLabel *>(shell::runtime::detail::controlWidget(mainPanel, MAIN_STATUS)))
         shell::runtime::detail::OnEvents(line, [line](QEvent *event) { return handle(line, event); });

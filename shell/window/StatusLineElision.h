@@ -8,6 +8,6 @@
 namespace shell::window {
 
 // On the loaded main panel.
-void ElideLongStatus();
+void ElideLongStatus(int mainPanel);
 
 } // namespace shell::window

@@ -18,14 +18,14 @@ namespace shell::window {
 namespace {
 // The log's thread drops what it cannot write; a log file that is no plain
 // file would drop every line, so the user hears of it once, here.
-void tellWhenNotPlain(const std::string &path)
+void tellWhenNotPlain(const Panels &panels, const std::string &path)
 {
     std::string why;
     const int fd = files::OpenDataFile(path, files::FileUse::Read, &why);
     if (fd >= 0)
         files::CloseFile(fd);
     else if (fd == files::kNotAPlainFile)
-        ShowStatus(texts::Tr(texts::kTrafficLogNotWritten, {why}), STATUS_PLAIN);
+        ShowStatus(panels, texts::Tr(texts::kTrafficLogNotWritten, {why}), STATUS_PLAIN);
 }
 } // namespace
 
@@ -34,7 +34,7 @@ void ApplyTrafficLogSetting(Session &s)
     auto &log = s.trafficLog;
     if (s.options.logToFile != 0 && !log) {
         const std::string path = files::UserDataPath(files::kTrafficLogName);
-        tellWhenNotPlain(path);
+        tellWhenNotPlain(s.panels, path);
         log = std::make_unique<comms::TrafficLog>(path, files::OpenLogFile);
         s.link.AddObserver(*log);
     } else if (s.options.logToFile == 0 && log) {

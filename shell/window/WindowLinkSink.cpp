@@ -11,7 +11,7 @@ namespace shell::window {
 
 void WindowLinkSink::portError(comms::PortError code)
 {
-    ShowPortError(texts::Tr(texts::kErrorTitle), code);
+    ShowPortError(panels_, texts::Tr(texts::kErrorTitle), code);
 }
 void WindowLinkSink::letEventsRun()
 {

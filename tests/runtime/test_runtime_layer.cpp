@@ -135,6 +135,32 @@ private slots:
         QVERIFY(calls.empty());
     }
 
+    // A ring's list-opening callback runs as the user opens the list (a
+    // click, or F4 on the keyboard) with the ring's panel and id and the
+    // data it was set with; other keys leave it be.
+    void listOpeningCallbackGetsItsData()
+    {
+        struct Opened {
+            int panel = 0, control = 0, count = 0;
+        } opened;
+        auto record = [](int panel, int control, void *data) {
+            auto *o = static_cast<Opened *>(data);
+            *o = {panel, control, o->count + 1};
+        };
+        QCOMPARE(SetListOpenCallback(pageA_, RING, record, &opened), 0);
+        auto *ring = widget<QComboBox>("RING");
+        QTest::keyClick(ring, Qt::Key_A);
+        QCOMPARE(opened.count, 0);
+        QTest::keyClick(ring, Qt::Key_F4);
+        QCOMPARE(opened.count, 1);
+        QCOMPARE(opened.panel, pageA_);
+        QCOMPARE(opened.control, int(RING));
+        ring->hidePopup();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^run-time layer: panel \\d+ holds no control \\d+ RING$"));
+        QCOMPARE(SetListOpenCallback(panel_, RING, record, &opened), UIE_BAD_CONTROL);
+    }
+
     // Scoped locks nest; the user is stopped, code is not.
     void scopedInputLocks()
     {

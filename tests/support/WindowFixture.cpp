@@ -73,6 +73,11 @@ shell::Session &session()
     return *current();
 }
 
+const shell::Panels &panels()
+{
+    return session().panels;
+}
+
 std::string settingsFile()
 {
     static QTemporaryDir dir;
@@ -99,19 +104,19 @@ void closeWindow()
     session().link.CloseCom();
     // The banner's idle callback holds the session that goes with the window.
     shell::runtime::InstallMainCallback(nullptr, nullptr, 0);
-    shell::runtime::DiscardPanel(shell::window::mainPanel);
+    shell::runtime::DiscardPanel(panels().mainPanel);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current() = std::make_unique<shell::Session>();
 }
 
 QWidget *mainWindow()
 {
-    return shell::runtime::detail::panelWidget(shell::window::mainPanel);
+    return shell::runtime::detail::panelWidget(panels().mainPanel);
 }
 
 bool showMainWindow()
 {
-    shell::runtime::DisplayPanel(shell::window::mainPanel);
+    shell::runtime::DisplayPanel(panels().mainPanel);
     return mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
 }
 
@@ -144,17 +149,17 @@ void forEachInputState(const std::function<void(const QString &state)> &visit)
 std::string statusText()
 {
     std::string text;
-    shell::runtime::GetCtrlVal(shell::window::mainPanel, shell::window::MAIN_STATUS, &text);
+    shell::runtime::GetCtrlVal(panels().mainPanel, shell::window::MAIN_STATUS, &text);
     return text;
 }
 
 std::vector<std::string> summaryLines()
 {
     int n = 0;
-    shell::runtime::GetNumTextBoxLines(shell::window::configPage, shell::window::CONFIG_SUMMARY, &n);
+    shell::runtime::GetNumTextBoxLines(panels().configPage, shell::window::CONFIG_SUMMARY, &n);
     std::vector<std::string> lines(n);
     for (int i = 0; i < n; ++i)
-        shell::runtime::GetTextBoxLine(shell::window::configPage, shell::window::CONFIG_SUMMARY, i, &lines[i]);
+        shell::runtime::GetTextBoxLine(panels().configPage, shell::window::CONFIG_SUMMARY, i, &lines[i]);
     return lines;
 }
 
@@ -165,15 +170,18 @@ bool inputLocked(int panel, int control)
     return mode == 0;
 }
 
-LockWatch::LockWatch(std::vector<std::pair<int, int>> watched) : watched_(std::move(watched))
+LockWatch::LockWatch(std::vector<std::pair<int, int>> watched) : watched_(std::move(watched)), window_(session().panels)
 {
     session().link.SetSink(*this);
 }
 
 LockWatch::~LockWatch()
 {
-    static shell::window::WindowLinkSink window;
-    session().link.SetSink(window);
+    shell::Session &s = session();
+    if (s.windowSink)
+        s.link.SetSink(*s.windowSink);
+    else
+        s.link.SetSink(s.stderrSink);
 }
 
 void LockWatch::letEventsRun()

@@ -45,6 +45,8 @@ bool loadWindow(bool freshSettings = true);
 void keepDetectionPauses();
 // The session of the window loaded last: its link, meter and settings.
 shell::Session &session();
+// Its main window's and pages' handles.
+const shell::Panels &panels();
 // The settings file the fixture points QUILLSPAN_SETTINGS at.
 std::string settingsFile();
 // Discards the window and its session (the detected meter, the open port).
