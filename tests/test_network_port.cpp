@@ -487,8 +487,14 @@ private slots:
             QCOMPARE(link.SendCommand(CMD_VR, 0), 1);
             QVERIFY(link.ReadReply());
         }
+        // The last stamp comes just after the last reply went out, so it may
+        // still be on its way when that reply has reached us.
+        const auto stamped = [this] {
+            std::lock_guard lock(timesMutex_);
+            return commandTimes_.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stamped(), size_t(15), 2000);
         std::lock_guard lock(timesMutex_);
-        QCOMPARE(commandTimes_.size(), size_t(15));
         for (size_t i = 1; i < commandTimes_.size(); ++i) {
             const double gapMs =
                 std::chrono::duration<double, std::milli>(commandTimes_[i] - commandTimes_[i - 1]).count();
