@@ -44,22 +44,17 @@ fi
 headers='(unistd|fcntl|signal|termios|pthread|poll|dirent|pwd|grp|pty|netdb)\.h|csignal|(sys|netinet|arpa)/[^">]*'
 include="^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($headers)[>\"]"
 listed=$(printf '%s\n%s\n' "$seams" "$linux_only" | grep -v '^$')
+# The files to read: all but the seams, the Linux-only files and the
+# exempt folders; one grep reads them all.
+exempt_pattern="^($(echo $exempt_folders | tr ' ' '|'))/"
+candidates=$(printf '%s\n' "$sources" | grep -vxF "$listed" | grep -vE "$exempt_pattern" || true)
+read=$(printf '%s\n' "$candidates" | grep -c . || true)
+hits=$(printf '%s\n' "$candidates" | grep . | tr '\n' '\0' | xargs -0 grep -nE "$include" /dev/null || true)
 found=0
-read=0
-while IFS= read -r file; do
-    case " $exempt_folders " in *" ${file%%/*} "*) continue ;; esac
-    if printf '%s\n' "$listed" | grep -qxF "$file"; then
-        continue
-    fi
-    read=$((read + 1))
-    hits=$(grep -nE "$include" "$file" || true)
-    if [ -n "$hits" ]; then
-        printf '%s\n' "$hits" | sed "s|^\([0-9]*\):[[:space:]]*|$file:\1: a POSIX header outside the seams: |"
-        found=$((found + $(printf '%s\n' "$hits" | wc -l)))
-    fi
-done <<EOF
-$sources
-EOF
+if [ -n "$hits" ]; then
+    printf '%s\n' "$hits" | sed "s|^\([^:]*\):\([0-9]*\):[[:space:]]*|\1:\2: a POSIX header outside the seams: |"
+    found=$(printf '%s\n' "$hits" | wc -l)
+fi
 # A file renamed or gone leaves the lists above behind: they name files.
 while IFS= read -r file; do
     if ! printf '%s\n' "$sources" | grep -qxF "$file"; then
