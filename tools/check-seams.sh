@@ -46,7 +46,7 @@ include="^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($headers)[>\"]"
 listed=$(printf '%s\n%s\n' "$seams" "$linux_only" | grep -v '^$')
 # The files to read: all but the seams, the Linux-only files and the
 # exempt folders; one grep reads them all.
-exempt_pattern="^($(echo $exempt_folders | tr ' ' '|'))/"
+exempt_pattern="^($(echo "$exempt_folders" | tr ' ' '|'))/"
 candidates=$(printf '%s\n' "$sources" | grep -vxF "$listed" | grep -vE "$exempt_pattern" || true)
 read=$(printf '%s\n' "$candidates" | grep -c . || true)
 hits=$(printf '%s\n' "$candidates" | grep . | tr '\n' '\0' | xargs -0 grep -nE "$include" /dev/null || true)
