@@ -131,7 +131,7 @@ int main(int argc, char **argv)
     settle.start();
     while (settle.elapsed() < 300)
         QApplication::processEvents();
-    if (session.link.OpenPort(1, 9600) != 0)
+    if (session.connection.link.OpenPort(1, 9600) != 0)
         return 1;
 
     PaintWatch watch(window, status);
@@ -164,8 +164,8 @@ int main(int argc, char **argv)
     const qint64 setAt = clock.nsecsElapsed();
     shell::window::ShowStatus(session.panels, watch.awaitedText.toStdString(), shell::window::STATUS_PLAIN);
     watch.frameTimes.clear();
-    std::ignore = session.link.SendCommand(comms::CMD_VR, 0); // a failed write fails the read below
-    const bool replied = session.link.ReadReply();
+    std::ignore = session.connection.link.SendCommand(comms::CMD_VR, 0); // a failed write fails the read below
+    const bool replied = session.connection.link.ReadReply();
     const qint64 detectingPainted = watch.statusPaintedAt;
     QApplication::processEvents();
     exposer.stop();

@@ -91,10 +91,10 @@ bool windowAgainstPlainLoop(int runs)
         return false;
     shell::Session &s = testing::session();
     testing::PopupRecorder popups; // yes to the write's question
-    if (s.link.OpenPort(1, 9600) != comms::kPortOk)
+    if (s.connection.link.OpenPort(1, 9600) != comms::kPortOk)
         return false;
-    s.meter.deviceModel = 6;
-    s.meter.panelMount = 1;
+    s.connection.meter.deviceModel = 6;
+    s.connection.meter.panelMount = 1;
     SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, editor::CLASS_VOLTAGE);
     editor::window::ApplyInputClass(s, editor::CLASS_VOLTAGE);
     SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
@@ -107,35 +107,35 @@ bool windowAgainstPlainLoop(int runs)
     TimedSink timed(s.panels);
     comms::StderrSink plainSink;
     const auto steps = device::WriteSequence(editor::CLASS_VOLTAGE, true);
-    const double floorMs = steps.size() * s.link.Timing().preWritePause * 1000.0;
+    const double floorMs = steps.size() * s.connection.link.Timing().preWritePause * 1000.0;
     Figures window, plain, ratio;
     for (int i = 0; i < runs; ++i) {
         // The window's write: the button, its question answered, the page read
         // field by field, the window's sink and waits.
-        s.link.SetSink(timed);
-        s.link.AddObserver(timed);
+        s.connection.link.SetSink(timed);
+        s.connection.link.AddObserver(timed);
         timed.reset();
         {
             const detail::InCallback running; // as when the button runs it
             device::window::InputSet(testing::panels().inputPage, INPUT_SET, EVENT_COMMIT, &s, 0, 0);
         }
-        s.link.RemoveObserver(timed);
+        s.connection.link.RemoveObserver(timed);
         if (testing::statusText() != "Configuration OK!")
             return false;
         const double windowMs = timed.took();
 
         // The same commands and values over the same link, no window.
-        s.link.SetSink(plainSink);
-        s.link.SetEventWait(nullptr);
+        s.connection.link.SetSink(plainSink);
+        s.connection.link.SetEventWait(nullptr);
         const auto start = Clock::now();
         for (const device::WriteStep &step : steps) {
-            if (!s.link.SendCommand(device::StepCommand(step, s.model.Settings()),
-                                    device::StepValue(step, s.model.Settings())) ||
-                !s.link.ReadReply())
+            if (!s.connection.link.SendCommand(device::StepCommand(step, s.model.Settings()),
+                                               device::StepValue(step, s.model.Settings())) ||
+                !s.connection.link.ReadReply())
                 return false;
         }
         const double plainMs = Ms(Clock::now() - start);
-        s.link.SetEventWait(&shell::window::WindowEventWait());
+        s.connection.link.SetEventWait(&shell::window::WindowEventWait());
 
         window.add(windowMs / floorMs);
         plain.add(plainMs / floorMs);

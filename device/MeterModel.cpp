@@ -38,6 +38,7 @@ void MeterModel::Forget(const std::string &because)
 
 void MeterModel::Settle()
 {
+    settled_ = settings_;
     array_ = editor::SettingsToArray(settings_);
     notify(Change::Settled);
 }

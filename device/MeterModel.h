@@ -48,8 +48,10 @@ public:
     // after start-up and a change of port the page is not the meter's.
     void Forget(const std::string &because);
 
-    // The settled settings as the summary shows them: taken from Settings()
-    // when they settle.
+    // The settled settings, which the summary and a report show: taken from
+    // Settings() when they settle.
+    const editor::DeviceSettings &Settled() const { return settled_; }
+    // The same as a save writes them.
     const editor::SettingsArray &Array() const { return array_; }
     // Settles the settings: the array is theirs again, the summary follows.
     void Settle();
@@ -62,6 +64,7 @@ private:
     editor::DeviceSettings settings_;
     KnownMeterSettings known_;
     bool pageIsMeters_ = false;
+    editor::DeviceSettings settled_;
     editor::SettingsArray array_{};
     std::vector<Observer> observers_;
 };

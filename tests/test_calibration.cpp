@@ -137,9 +137,9 @@ class CalibrationTest : public QObject {
         meter_ = testing::startMeter(version);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
-        testing::session().meter.deviceModel = version >= 500 && version < 700 ? version / 100 : 1;
-        testing::session().meter.panelMount = testing::session().meter.deviceModel == 1 ? 0 : 1;
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), 0);
+        testing::session().connection.meter.deviceModel = version >= 500 && version < 700 ? version / 100 : 1;
+        testing::session().connection.meter.panelMount = testing::session().connection.meter.deviceModel == 1 ? 0 : 1;
     }
 
 private slots:
@@ -173,8 +173,8 @@ private slots:
     void noMeterClearsTheBox()
     {
         setUp(650);
-        testing::session().meter.deviceModel = 0;
-        testing::session().link.Timing().readTimeout = 0.2;
+        testing::session().connection.meter.deviceModel = 0;
+        testing::session().connection.link.Timing().readTimeout = 0.2;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
         tick(1);
@@ -582,13 +582,13 @@ private slots:
 
         // An index beyond the list: nothing is sent.
         meter_->clearReceived();
-        testing::session().calPoints.voltPointIndex = 3;
+        testing::session().calibration.points.voltPointIndex = 3;
         calibrate(CAL_VOLT_CALIBRATE);
         QVERIFY(meter_->received().empty());
         QCOMPARE(testing::statusText(), std::string("Voltage point Calibration incomplete or failed!"));
 
         // No reply: only the link's report; the page is usable again.
-        testing::session().link.Timing().readTimeout = 0.2;
+        testing::session().connection.link.Timing().readTimeout = 0.2;
         meter_->setFault(sim::Fault::NoReply, 1);
         popups.calls.clear();
         calibrate(CAL_TC_CALIBRATE);

@@ -137,10 +137,10 @@ private slots:
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
         shell::Session &s = testing::session();
-        QCOMPARE(s.link.OpenPort(1, 9600), 0);
-        s.meter.deviceModel = 6;
-        s.meter.panelMount = 1;
-        s.meter.meterVersion = 6.5f;
+        QCOMPARE(s.connection.link.OpenPort(1, 9600), 0);
+        s.connection.meter.deviceModel = 6;
+        s.connection.meter.panelMount = 1;
+        s.connection.meter.meterVersion = 6.5f;
 
         // Access granted: the register is listed, the overdue one marked.
         SetCtrlVal(testing::panels().portPage, PORT_CAL_ENABLE, 1);
@@ -177,31 +177,31 @@ private slots:
             QVERIFY2(text(dialog, CALREC_MESSAGE).find(r.says) != std::string::npos,
                      text(dialog, CALREC_MESSAGE).c_str());
             QVERIFY(QDir(records).entryList(QDir::Files).isEmpty());
-            QVERIFY(s.calRecordPath.empty());
+            QVERIFY(s.calibration.recordPath.empty());
             press(dialog, CALREC_CANCEL, calibration::window::CalRecordStartCancel);
         }
 
         startWith("CAL-1", "0.05; 0.1; 2");
         QVERIFY(!dialogNamed("CALREC_PANEL"));
-        QVERIFY2(!s.calRecordPath.empty(), text(testing::panels().calPage, CAL_RECORD_STATE).c_str());
+        QVERIFY2(!s.calibration.recordPath.empty(), text(testing::panels().calPage, CAL_RECORD_STATE).c_str());
         GetCtrlAttribute(testing::panels().calPage, CAL_RECORD_AREA, ATTR_VISIBLE, &areaShown);
         QCOMPARE(areaShown, 1);
         QCOMPARE(QString::fromStdString(text(testing::panels().calPage, CAL_RECORD_STATE)).left(21),
                  "Record WIN-1 open (ke");
 
         // A second record with the same number is refused.
-        const std::string open = s.calRecordPath;
-        s.calRecordPath.clear();
+        const std::string open = s.calibration.recordPath;
+        s.calibration.recordPath.clear();
         startWith("CAL-1", "0.05; 0.1; 2");
         QVERIFY(text(dialogNamed("CALREC_PANEL"), CALREC_MESSAGE).find("WIN-1 already exists") != std::string::npos);
         press(dialogNamed("CALREC_PANEL"), CALREC_CANCEL, calibration::window::CalRecordStartCancel);
-        s.calRecordPath = open;
+        s.calibration.recordPath = open;
 
         // As found: a reading that is no number changes nothing.
         const int voltageHigh = int(calibration::CalPoint::VoltageHigh);
         typeReadings(voltageHigh, "100", "100.000", "100.9x", "");
         QCOMPARE(text(testing::panels().calPage, CAL_RECORD_STATE), std::string("\"100.9x\" is not a number"));
-        QVERIFY(s.calRecord.points.empty());
+        QVERIFY(s.calibration.record.points.empty());
         typeReadings(voltageHigh, "100", "100.000", "100.31", "");
         QVERIFY2(lines(CAL_RECORD_VERDICTS).find("as found 100.31 (error 0.310)") != std::string::npos,
                  lines(CAL_RECORD_VERDICTS).c_str());
@@ -214,8 +214,8 @@ private slots:
         press(testing::panels().calPage, CAL_VOLT_CALIBRATE, calibration::window::CalRecord);
         QCOMPARE(meter_->received(), std::vector<std::string>{"CVH"});
         QCOMPARE(testing::statusText(), std::string("Voltage point Calibrated at 30990!"));
-        QCOMPARE(QString::fromStdString(s.calRecord.points[0].command), "CVH");
-        QCOMPARE(s.calRecord.points[0].returned, std::vector<std::int32_t>{30990});
+        QCOMPARE(QString::fromStdString(s.calibration.record.points[0].command), "CVH");
+        QCOMPARE(s.calibration.record.points[0].returned, std::vector<std::int32_t>{30990});
         // A press for a point the record lacks is not kept, and says so.
         meter_->clearReceived();
         SetActiveTreeItem(testing::panels().calPage, CAL_VOLT_POINTS, 0);
@@ -223,7 +223,7 @@ private slots:
         press(testing::panels().calPage, CAL_VOLT_CALIBRATE, calibration::window::CalRecord);
         QCOMPARE(meter_->received(), std::vector<std::string>{"CVL"});
         QVERIFY(text(testing::panels().calPage, CAL_RECORD_STATE).find("not kept in the record") != std::string::npos);
-        QCOMPARE(s.calRecord.points.size(), size_t(1));
+        QCOMPARE(s.calibration.record.points.size(), size_t(1));
 
         typeReadings(voltageHigh, "", "", "", "100.02");
         QVERIFY(lines(CAL_RECORD_VERDICTS).find("Overall verdict: pass") != std::string::npos);
@@ -237,13 +237,13 @@ private slots:
             return VAL_NEW_FILE_SELECTED;
         });
         SetCtrlVal(testing::panels().calPage, CAL_RECORD_REMARKS, "Adjusted at the high point.");
-        const std::string recordPath = s.calRecordPath;
+        const std::string recordPath = s.calibration.recordPath;
         press(testing::panels().calPage, CAL_RECORD_FINISH, calibration::window::CalRecordFinish);
         SetPopupResponder({});
         QVERIFY2(
             text(testing::panels().calPage, CAL_RECORD_STATE).find("Record WIN-1 finished; certificate saved to") == 0,
             text(testing::panels().calPage, CAL_RECORD_STATE).c_str());
-        QVERIFY(s.calRecordPath.empty());
+        QVERIFY(s.calibration.recordPath.empty());
         calibration::CalibrationRecord kept;
         calibration::Refusal why;
         QVERIFY(calibration::ReadRecordFile(recordPath, &kept, &why));

@@ -170,10 +170,10 @@ class ChangeTrailTest : public QObject {
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
-        testing::session().meter.deviceModel = 6;
-        testing::session().meter.panelMount = 1;
-        testing::session().meter.meterVersion = 6.5f;
+        QCOMPARE(testing::session().connection.link.OpenDevice(meter_->devicePath(), 9600), 0);
+        testing::session().connection.meter.deviceModel = 6;
+        testing::session().connection.meter.panelMount = 1;
+        testing::session().connection.meter.meterVersion = 6.5f;
         testing::PopupRecorder quiet;
         QVERIFY(device::window::ReadStatus(testing::session()));
         meter_->clearReceived();
@@ -201,7 +201,8 @@ private slots:
     {
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
         testing::session().options.logToFile = 0;
-        ApplyTrafficLogSetting(testing::session());
+        ApplyTrafficLogSetting(testing::session().connection, testing::panels(),
+                               testing::session().options.logToFile != 0);
         testing::closeWindow();
         meter_.reset();
     }
@@ -231,7 +232,7 @@ private slots:
         QVERIFY(!testing::inputLocked(testing::panels().configPage));
 
         // The command line says the same, from the same comparison.
-        testing::session().link.CloseCom();
+        testing::session().connection.link.CloseCom();
         const QString diff =
             cli({"--port", QString::fromStdString(meter_->devicePath()), "diff", QString::fromStdString(file)});
         QCOMPARE(diff.trimmed().split('\n').mid(1), lines.mid(2)); // after the detection line
@@ -240,7 +241,7 @@ private slots:
         sim::MeterState m = meter_->state();
         m.alarmHigh = 150500;
         meter_->setState(m);
-        QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
+        QCOMPARE(testing::session().connection.link.OpenDevice(meter_->devicePath(), 9600), 0);
         press(files::window::ConfigCompare, testing::panels().configPage, CONFIG_COMPARE);
         QCOMPARE(QString::fromStdString(popups.calls.back().message).split('\n').mid(2, 1),
                  QStringList{"no differences"});
@@ -266,13 +267,13 @@ private slots:
         SetCtrlVal(testing::panels().portPage, PORT_LOG, 1);
         press(LogCheck, testing::panels().portPage, PORT_LOG);
         QCOMPARE(testing::session().options.logToFile, 1);
-        QVERIFY(testing::session().trafficLog);
+        QVERIFY(testing::session().connection.trafficLog);
 
         QVERIFY(device::window::ReadStatus(testing::session()));
-        testing::session().link.Timing().readTimeout = 0.3;
+        testing::session().connection.link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1);
         QVERIFY(!device::window::ReadStatus(testing::session()));
-        testing::session().trafficLog->flush();
+        testing::session().connection.trafficLog->flush();
 
         const QStringList lines = fileLines(files::UserDataPath(files::kTrafficLogName));
         QCOMPARE(lines.size(), 4);
@@ -299,8 +300,8 @@ private slots:
             QSettings(QString::fromStdString(testing::settingsFile()), QSettings::IniFormat).value("LOGTF").toInt(), 1);
         SetCtrlVal(testing::panels().portPage, PORT_LOG, 0);
         press(LogCheck, testing::panels().portPage, PORT_LOG);
-        QVERIFY(!testing::session().trafficLog);
-        testing::session().link.Timing().readTimeout = 5.0;
+        QVERIFY(!testing::session().connection.trafficLog);
+        testing::session().connection.link.Timing().readTimeout = 5.0;
         QVERIFY(device::window::ReadStatus(testing::session()));
         QCOMPARE(fileLines(files::UserDataPath(files::kTrafficLogName)).size(), 4);
     }
@@ -322,8 +323,8 @@ private slots:
         int shown = 0;
         GetCtrlVal(testing::panels().portPage, PORT_LOG, &shown);
         QCOMPARE(shown, 1);
-        QVERIFY(testing::session().trafficLog);
-        testing::session().trafficLog->flush();
+        QVERIFY(testing::session().connection.trafficLog);
+        testing::session().connection.trafficLog->flush();
         const QStringList lines = fileLines(files::UserDataPath(files::kTrafficLogName));
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines[0].endsWith(" sent VR\\r"), qPrintable(lines[0]));
@@ -336,12 +337,12 @@ private slots:
         constexpr int kLimit = 400;
         {
             comms::TrafficLog log(path, appendingOpener, kLimit);
-            testing::session().link.AddObserver(log);
+            testing::session().connection.link.AddObserver(log);
             for (int i = 0; i < 30; ++i) {
-                std::ignore = testing::session().link.SendCommand(comms::CMD_VR, 0); // the read checks it
-                QVERIFY(testing::session().link.ReadReply());
+                std::ignore = testing::session().connection.link.SendCommand(comms::CMD_VR, 0); // the read checks it
+                QVERIFY(testing::session().connection.link.ReadReply());
             }
-            testing::session().link.RemoveObserver(log);
+            testing::session().connection.link.RemoveObserver(log);
         } // written out
         QVERIFY(sizeOf(path) > 0);
         QVERIFY(sizeOf(path) <= kLimit);
@@ -391,7 +392,7 @@ private slots:
         case 2: press(device::window::FactoryDefaults, testing::panels().inputPage, INPUT_DEFAULTS); break;
         case 3: press(calibration::window::CalRecord, testing::panels().calPage, CAL_TC_CALIBRATE); break;
         case 4:
-            testing::session().calPoints.tcPointIndex = 7; // sends nothing
+            testing::session().calibration.points.tcPointIndex = 7; // sends nothing
             press(calibration::window::CalRecord, testing::panels().calPage, CAL_TC_CALIBRATE);
             break;
         }
@@ -432,7 +433,7 @@ private slots:
     {
         startRead();
         testing::PopupRecorder popups;
-        testing::session().link.Timing().readTimeout = 0.3;
+        testing::session().connection.link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply, 1); // for the first command
         press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
         const auto records = files::LastChangeRecords(100);
@@ -446,7 +447,7 @@ private slots:
     {
         startRead();
         const std::string file = fileWithAlarmHigh(150.5f);
-        testing::session().link.CloseCom();
+        testing::session().connection.link.CloseCom();
         const QString port = QString::fromStdString(meter_->devicePath());
         cli({"--port", port, "write", QString::fromStdString(file)});
         cli({"--port", port, "talk", "5"});
@@ -570,7 +571,7 @@ private slots:
         press(LogCheck, testing::panels().portPage, PORT_LOG);
         SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 150.5);
         press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);
-        testing::session().trafficLog->flush();
+        testing::session().connection.trafficLog->flush();
         // The outcome, then that the history lacks it.
         QCOMPARE(testing::statusText(),
                  "Configuration OK! Not recorded in the history: " + files::HistoryPath() + ": Not a directory.");
@@ -614,7 +615,7 @@ private slots:
 
         SetCtrlVal(testing::panels().portPage, PORT_LOG, 0);
         press(LogCheck, testing::panels().portPage, PORT_LOG); // waits for the log's thread
-        QVERIFY(!testing::session().trafficLog);
+        QVERIFY(!testing::session().connection.trafficLog);
         QVERIFY2(!rescue.wasNeeded(), "waited on a named pipe");
     }
 
@@ -682,6 +683,18 @@ private slots:
         QVERIFY(html.contains("Talk time set OK!"));
         QVERIFY(html.contains("/dev/&lt;odd&gt;") && html.contains("a &amp; b"));
         QVERIFY(html.indexOf("a &amp; b") < html.indexOf("Talk time set OK!")); // newest first
+    }
+
+    // The report prints the settled settings the model holds, not whatever
+    // the summary box happens to show.
+    void reportSummaryIsTheModels()
+    {
+        startRead();
+        const std::vector<std::string> settled = testing::summaryLines();
+        QVERIFY(settled.size() > 3);
+        ResetTextBox(testing::panels().configPage, CONFIG_SUMMARY, "typed over by hand");
+        std::string historyProblem;
+        QCOMPARE(files::window::CurrentReport(testing::session(), &historyProblem).summary, settled);
     }
 
     // The report's table names codes as the page does and writes numbers in

@@ -440,9 +440,9 @@ private slots:
         auto windowMeter = testing::startMeter(650);
         QVERIFY(windowMeter);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
-        testing::session().meter.deviceModel = 6;
-        testing::session().meter.panelMount = 1;
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), 0);
+        testing::session().connection.meter.deviceModel = 6;
+        testing::session().connection.meter.panelMount = 1;
         SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, 2);
         editor::window::ApplyInputClass(testing::session(), 2);
         SetCtrlVal(testing::panels().inputPage, INPUT_ALARM_HIGH, 17.125);

@@ -329,8 +329,8 @@ private slots:
         testing::closeWindow();
         meter.reset();
         QVERIFY(testing::loadWindow());
-        testing::session().meter.deviceModel = 6; // the same meter kind
-        testing::session().meter.panelMount = 1;
+        testing::session().connection.meter.deviceModel = 6; // the same meter kind
+        testing::session().connection.meter.panelMount = 1;
         testing::session().model.Settle();
         QVERIFY(testing::summaryLines() != saved);
         FileDialogAnswer answer(path);
@@ -398,7 +398,7 @@ private slots:
     void panelMountElementsOnlyOnAPanelMountMeter()
     {
         QFETCH(int, panelMount);
-        testing::session().meter.panelMount = panelMount;
+        testing::session().connection.meter.panelMount = panelMount;
         testing::session().model.EditSettings([](editor::DeviceSettings &d) {
             d.deadband = 7.0f;
             d.tcOffset = 8;

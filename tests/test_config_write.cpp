@@ -35,8 +35,8 @@ namespace {
 // The bytes the program's link writes, exactly as they go to the port.
 struct WireBytes final : comms::LinkObserver {
     std::string bytes;
-    WireBytes() { testing::session().link.AddObserver(*this); }
-    ~WireBytes() override { testing::session().link.RemoveObserver(*this); }
+    WireBytes() { testing::session().connection.link.AddObserver(*this); }
+    ~WireBytes() override { testing::session().connection.link.RemoveObserver(*this); }
     void sent(const std::string &, const char *b, int n, bool) override { bytes.append(b, size_t(n)); }
     void received(const std::string &, const unsigned char *, int) override {}
     void failed(const std::string &, comms::PortError) override {}
@@ -107,9 +107,9 @@ class ConfigWriteTest : public QObject {
         meter_ = std::make_unique<sim::MeterSimulator>(options);
         QVERIFY(meter_->start());
         QVERIFY(testing::loadWindow());
-        QCOMPARE(testing::session().link.OpenDevice(meter_->devicePath(), 9600), 0);
-        testing::session().meter.deviceModel = version / 100 == 5 || version / 100 == 6 ? version / 100 : 1;
-        testing::session().meter.panelMount = testing::session().meter.deviceModel == 1 ? 0 : 1;
+        QCOMPARE(testing::session().connection.link.OpenDevice(meter_->devicePath(), 9600), 0);
+        testing::session().connection.meter.deviceModel = version / 100 == 5 || version / 100 == 6 ? version / 100 : 1;
+        testing::session().connection.meter.panelMount = testing::session().connection.meter.deviceModel == 1 ? 0 : 1;
         SetCtrlIndex(testing::panels().inputPage, INPUT_CLASS_RING, inputClass);
         editor::window::ApplyInputClass(testing::session(), inputClass);
         SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 1);
@@ -395,7 +395,7 @@ private slots:
     void noReplyStopsAtThatStep()
     {
         setUp(650, 1);
-        testing::session().link.Timing().readTimeout = 0.3;
+        testing::session().connection.link.Timing().readTimeout = 0.3;
         testing::PopupRecorder popups;
         testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.alarmLow = 42.0f; });
         onCommand_ = [this](const std::string &c) {
@@ -469,8 +469,8 @@ private slots:
     void detectsFirstAndAsksNothingWithoutAMeter()
     {
         setUp(650, 1);
-        testing::session().meter.deviceModel = 0;
-        testing::session().link.Timing().readTimeout = 0.3;
+        testing::session().connection.meter.deviceModel = 0;
+        testing::session().connection.link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         testing::PopupRecorder popups;
         press(device::window::InputSet, testing::panels().inputPage, INPUT_SET);

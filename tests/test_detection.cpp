@@ -43,7 +43,7 @@ class DetectionTest : public QObject {
         meter_ = testing::startMeter(version);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), 0);
     }
 
     void verifyEverythingUnlocked()
@@ -72,8 +72,8 @@ private slots:
         // Detection, then the status read.
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(meter_->received(), (std::vector<std::string>{"VR", "CK"}));
-        QCOMPARE(testing::session().meter.deviceModel, 6);
-        QCOMPARE(testing::session().meter.panelMount, 1);
+        QCOMPARE(testing::session().connection.meter.deviceModel, 6);
+        QCOMPARE(testing::session().connection.meter.panelMount, 1);
         QVERIFY(popups.calls.empty());
         QCOMPARE(itemCount(testing::panels().calPage, CAL_TC_POINTS), 3);
         QVERIFY(!dimmed(testing::panels().inputPage, INPUT_DEADBAND));
@@ -94,8 +94,8 @@ private slots:
         startWith(420);
         QCOMPARE(device::window::DetectDevice(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Found QX-2700 version 4.20"));
-        QCOMPARE(testing::session().meter.deviceModel, 1);
-        QCOMPARE(testing::session().meter.panelMount, 0);
+        QCOMPARE(testing::session().connection.meter.deviceModel, 1);
+        QCOMPARE(testing::session().connection.meter.panelMount, 0);
         for (int c : {INPUT_DEADBAND, INPUT_TC_OFFSET, INPUT_TC_TYPE, INPUT_TC_EXTRA})
             QVERIFY(dimmed(testing::panels().inputPage, c));
         QVERIFY(dimmed(testing::panels().calPage, CAL_CJ_CALIBRATE));
@@ -113,7 +113,7 @@ private slots:
     void silentMeterLocksThePageShownThenFrees()
     {
         startWith(650);
-        testing::session().link.Timing().readTimeout = 0.3;
+        testing::session().connection.link.Timing().readTimeout = 0.3;
         meter_->setFault(sim::Fault::NoReply);
         SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 3);
         testing::PopupRecorder popups;
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortTimeout)});
         QVERIFY(portLocked && doneLocked && !inputLocked);
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
-        QCOMPARE(testing::session().meter.deviceModel, 0);
+        QCOMPARE(testing::session().connection.meter.deviceModel, 0);
         verifyEverythingUnlocked();
     }
 
@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(device::window::DetectDevice(testing::session()), 0);
         QCOMPARE(testing::statusText(), std::string("Response error from QX-2700"));
         QVERIFY(popups.calls.empty());
-        QCOMPARE(testing::session().meter.deviceModel, 0);
-        QCOMPARE(testing::session().meter.panelMount, 0);
+        QCOMPARE(testing::session().connection.meter.deviceModel, 0);
+        QCOMPARE(testing::session().connection.meter.panelMount, 0);
         QVERIFY(!dimmed(testing::panels().inputPage, INPUT_DEADBAND));
         QCOMPARE(itemCount(testing::panels().calPage, CAL_TC_POINTS), 3);
         verifyEverythingUnlocked();
@@ -177,10 +177,10 @@ private slots:
         QFETCH(bool, meterThere);
         QFETCH(QString, lastMessage);
         startWith(650);
-        testing::session().detectionPauses = device::DetectionPauses{}; // the real ones, measured here
+        testing::session().connection.detectionPauses = device::DetectionPauses{}; // the real ones, measured here
         if (!meterThere) {
             qputenv("QUILLSPAN_COM1", "/dev/quillspan-absent-port");
-            testing::session().link.CloseCom();
+            testing::session().connection.link.CloseCom();
         }
         testing::PopupRecorder popups;
         // When each text first stood on the status line, in seconds from the start.

@@ -83,7 +83,7 @@ class FaultsTest : public QObject {
         testing::PopupRecorder quiet;
         shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        testing::session().link.Timing().readTimeout = 0.5;
+        testing::session().connection.link.Timing().readTimeout = 0.5;
     }
 
 private slots:
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(other.open(meter_->devicePath(), 9600), 0);
         QVERIFY(testing::loadWindow());
         testing::PopupRecorder popups;
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), int(comms::kPortBusy));
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), int(comms::kPortBusy));
         QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortBusy)});
         other.close();
         popups.calls.clear();
@@ -170,10 +170,10 @@ private slots:
         QVERIFY(testing::loadWindow());
         ::setenv("QUILLSPAN_COM1", (otherTakesTheLink ? device : link).c_str(), 1);
         testing::PopupRecorder popups;
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), int(comms::kPortBusy));
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), int(comms::kPortBusy));
         QCOMPARE(popups.messages(), std::vector<std::string>{comms::PortErrorText(comms::kPortBusy)});
         other.close();
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), 0);
     }
 
     // The device is there, but not for this user (a pty belongs to its
@@ -191,7 +191,7 @@ private slots:
         const uid_t self = ::geteuid();
         if (self == 0)
             QVERIFY(::seteuid(65534) == 0);
-        const int opened = testing::session().link.OpenPort(1, 9600);
+        const int opened = testing::session().connection.link.OpenPort(1, 9600);
         if (self == 0)
             QVERIFY(::seteuid(0) == 0);
         QCOMPARE(opened, int(comms::kPortAccessDenied));

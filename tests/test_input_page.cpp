@@ -174,7 +174,7 @@ private slots:
     void voltageToThermocouple()
     {
         QFETCH(int, panelMount);
-        testing::session().meter.panelMount = panelMount;
+        testing::session().connection.meter.panelMount = panelMount;
         fourDecimalItems();
         SetCtrlIndex(testing::panels().inputPage, INPUT_DECIMAL_RING, 3);
         testing::session().model.EditSettings([&](editor::DeviceSettings &d) { d.decimalPoint = 3; });
@@ -502,9 +502,9 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         testing::PopupRecorder popups;
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), comms::kPortOk);
-        testing::session().meter.deviceModel = 6;
-        testing::session().meter.panelMount = 1;
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), comms::kPortOk);
+        testing::session().connection.meter.deviceModel = 6;
+        testing::session().connection.meter.panelMount = 1;
         fourDecimalItems();
         // The reply's decimal point is one this page's ring does not hold:
         // the run-time layer refuses it and says so, and the page keeps its own.

@@ -182,7 +182,7 @@ private slots:
         QFETCH(bool, dialogStays);
         QFETCH(bool, pageOpen);
         QFETCH(QString, message);
-        testing::session().meter.deviceModel = 1; // a meter was found before
+        testing::session().connection.meter.deviceModel = 1; // a meter was found before
         shownMainWindow();
         SetCtrlVal(testing::panels().portPage, PORT_CAL_ENABLE, 1);
         calibration::window::CalCheck(testing::panels().portPage, PORT_CAL_ENABLE, EVENT_COMMIT, &testing::session(), 0,

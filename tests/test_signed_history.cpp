@@ -404,10 +404,10 @@ private slots:
         QVERIFY(testing::loadWindow());
         const auto close = qScopeGuard([] { testing::closeWindow(); });
         shell::Session &s = testing::session();
-        QCOMPARE(s.link.OpenDevice(m->devicePath(), 9600), 0);
-        s.meter.deviceModel = 6;
-        s.meter.panelMount = 1;
-        s.meter.meterVersion = 6.5f;
+        QCOMPARE(s.connection.link.OpenDevice(m->devicePath(), 9600), 0);
+        s.connection.meter.deviceModel = 6;
+        s.connection.meter.panelMount = 1;
+        s.connection.meter.meterVersion = 6.5f;
         testing::PopupRecorder popups;
         QVERIFY(device::window::ReadStatus(s));
         SetCtrlVal(testing::panels().portPage, PORT_TALK_INTERVAL, 5);

@@ -32,7 +32,7 @@ void press(CtrlCallback callback, int panel, int control)
 
 QPlainTextEdit *trafficBox()
 {
-    const int panel = TrafficPanel(testing::session());
+    const int panel = TrafficPanel(testing::session().connection);
     return panel > 0 ? qobject_cast<QPlainTextEdit *>(detail::controlWidget(panel, TRAFFIC_TEXT)) : nullptr;
 }
 
@@ -69,10 +69,11 @@ private slots:
     }
     void cleanup()
     {
-        if (TrafficPanel(testing::session()) > 0)
-            press(TrafficClose, TrafficPanel(testing::session()), TRAFFIC_CLOSE);
+        if (TrafficPanel(testing::session().connection) > 0)
+            press(TrafficClose, TrafficPanel(testing::session().connection), TRAFFIC_CLOSE);
         testing::session().options.logToFile = 0;
-        ApplyTrafficLogSetting(testing::session());
+        ApplyTrafficLogSetting(testing::session().connection, testing::panels(),
+                               testing::session().options.logToFile != 0);
         testing::closeWindow();
         meter_.reset();
     }
@@ -83,16 +84,17 @@ private slots:
     {
         testing::PopupRecorder popups;
         press(TrafficShow, testing::panels().portPage, PORT_TRAFFIC);
-        QVERIFY(TrafficPanel(testing::session()) > 0);
-        QVERIFY(detail::panelWidget(TrafficPanel(testing::session()))->isVisible());
+        QVERIFY(TrafficPanel(testing::session().connection) > 0);
+        QVERIFY(detail::panelWidget(TrafficPanel(testing::session().connection))->isVisible());
         QVERIFY(shownLines().isEmpty());
         testing::session().options.logToFile = 1;
-        ApplyTrafficLogSetting(testing::session());
+        ApplyTrafficLogSetting(testing::session().connection, testing::panels(),
+                               testing::session().options.logToFile != 0);
         AtEachReply replies;
-        testing::session().link.AddObserver(replies);
+        testing::session().connection.link.AddObserver(replies);
 
         QVERIFY(device::window::ReadStatus(testing::session()));
-        testing::session().link.RemoveObserver(replies);
+        testing::session().connection.link.RemoveObserver(replies);
 
         const QStringList lines = shownLines();
         const std::vector<std::string> commands = meter_->received();
@@ -101,7 +103,7 @@ private slots:
             const auto sent = kLine.match(lines[qsizetype(2 * i)]);
             const auto reply = kLine.match(lines[qsizetype(2 * i + 1)]);
             QVERIFY2(sent.hasMatch() && reply.hasMatch(), qPrintable(lines.join('\n')));
-            QCOMPARE(sent.captured(2).toStdString(), testing::session().link.PortName());
+            QCOMPARE(sent.captured(2).toStdString(), testing::session().connection.link.PortName());
             QCOMPARE(sent.captured(3), QString("sent"));
             QCOMPARE(sent.captured(4).toStdString(), commands[i] + "\\r");
             QCOMPARE(reply.captured(3), QString("received"));
@@ -112,7 +114,7 @@ private slots:
             QCOMPARE(replies.seen[i], lines.mid(0, qsizetype(2 * i + 2)));
 
         // The log file's last lines, time stamps aside.
-        testing::session().trafficLog->flush();
+        testing::session().connection.trafficLog->flush();
         QFile log(QString::fromStdString(files::UserDataPath(files::kTrafficLogName)));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QStringList logged = QString::fromUtf8(log.readAll()).trimmed().split('\n');
@@ -139,13 +141,13 @@ private slots:
 
         press(TrafficShow, testing::panels().portPage, PORT_TRAFFIC); // open already: the same window
         QCOMPARE(trafficBox(), box);
-        press(TrafficClear, TrafficPanel(testing::session()), TRAFFIC_CLEAR);
+        press(TrafficClear, TrafficPanel(testing::session().connection), TRAFFIC_CLEAR);
         QVERIFY(shownLines().isEmpty());
 
-        const QPointer<QWidget> window = detail::panelWidget(TrafficPanel(testing::session()));
-        press(TrafficClose, TrafficPanel(testing::session()), TRAFFIC_CLOSE);
+        const QPointer<QWidget> window = detail::panelWidget(TrafficPanel(testing::session().connection));
+        press(TrafficClose, TrafficPanel(testing::session().connection), TRAFFIC_CLOSE);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(TrafficPanel(testing::session()), 0);
+        QCOMPARE(TrafficPanel(testing::session().connection), 0);
         QVERIFY(!window);
         QVERIFY(device::window::ReadStatus(testing::session())); // nobody listening: no harm
         press(TrafficShow, testing::panels().portPage, PORT_TRAFFIC);

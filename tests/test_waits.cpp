@@ -135,8 +135,8 @@ class WaitsTest : public QObject {
             meter_->setFault(sim::Fault::NoReply);
         qputenv("QUILLSPAN_COM1", QByteArray::fromStdString(meter_->devicePath()));
         QVERIFY(testing::loadWindow());
-        QCOMPARE(testing::session().link.OpenPort(1, 9600), 0);
-        testing::session().link.Timing().readTimeout = 1.0;
+        QCOMPARE(testing::session().connection.link.OpenPort(1, 9600), 0);
+        testing::session().connection.link.Timing().readTimeout = 1.0;
         DisplayPanel(testing::panels().mainPanel);
         QVERIFY(QTest::qWaitForWindowExposed(topLevel("MAIN_PANEL")));
     }
@@ -177,7 +177,7 @@ private slots:
     void windowPaintsWhileDetectionWaits()
     {
         start(true);
-        testing::session().detectionPauses = device::DetectionPauses{}; // painting in them is tested too
+        testing::session().connection.detectionPauses = device::DetectionPauses{}; // painting in them is tested too
         testing::PopupRecorder popups;
         gadget::window::CreateBanner(testing::session().banner, testing::panels().mainPanel, "1.11");
         QWidget *window = topLevel("MAIN_PANEL");
@@ -220,7 +220,7 @@ private slots:
     {
         QFETCH(QString, action);
         start(true);
-        testing::session().link.Timing().readTimeout = 0.4; // the input comes at once
+        testing::session().connection.link.Timing().readTimeout = 0.4; // the input comes at once
         testing::PopupRecorder popups;
         SetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, 3);
         auto *box = child<QCheckBox>("PORT_NO_SOUND");
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(meter_->start());
         qputenv("QUILLSPAN_COM1", QByteArray::fromStdString(meter_->devicePath()));
         QVERIFY(testing::loadWindow());
-        testing::session().detectionPauses = device::DetectionPauses{}; // the first one is what is tested
+        testing::session().connection.detectionPauses = device::DetectionPauses{}; // the first one is what is tested
         const std::string before = testing::statusText();
         testing::PopupRecorder popups;
         testing::session().intro.introTicksLeft = 10;

@@ -245,7 +245,7 @@ private slots:
         for (const auto &c : popups.calls)
             QCOMPARE(c.title, std::string("ERROR"));
         QCOMPARE(testing::statusText(), std::string("QX-2700 may not be connected!"));
-        QCOMPARE(testing::session().meter.deviceModel, 0);
+        QCOMPARE(testing::session().connection.meter.deviceModel, 0);
         int active = -1;
         GetActiveTabPage(testing::panels().mainPanel, MAIN_TAB, &active);
         QCOMPARE(active, 1);
@@ -286,7 +286,7 @@ private slots:
         qputenv("QUILLSPAN_COM3", "/dev/quillspan-unplugged");
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        testing::session().link.Timing().readTimeout = 0.2; // whatever is on port 1 need not answer
+        testing::session().connection.link.Timing().readTimeout = 0.2; // whatever is on port 1 need not answer
         shell::app::FinishStartup(testing::session());
         auto label = [](int index) {
             std::string text;
@@ -347,9 +347,9 @@ private slots:
         QVERIFY(testing::loadWindow());
         testing::session().options.comPort = 1;
         testing::session().options.baudRate = 9600;
-        QCOMPARE(
-            testing::session().link.OpenPort(testing::session().options.comPort, testing::session().options.baudRate),
-            0);
+        QCOMPARE(testing::session().connection.link.OpenPort(testing::session().options.comPort,
+                                                             testing::session().options.baudRate),
+                 0);
         QCOMPARE(meter->lineBaud(), 9600);
         auto *baud = static_cast<QComboBox *>(findAnywhere("PORT_BAUD"));
         baud->setCurrentIndex(baud->findData(19200));
@@ -357,8 +357,8 @@ private slots:
         QCOMPARE(testing::session().options.baudRate, 19200);
         QCOMPARE(int(testing::session().options.comPort), 1);
         QCOMPARE(meter->lineBaud(), 19200);
-        std::ignore = testing::session().link.SendCommand(2, 0); // the read checks it
-        QVERIFY(testing::session().link.ReadReply());
+        std::ignore = testing::session().connection.link.SendCommand(2, 0); // the read checks it
+        QVERIFY(testing::session().connection.link.ReadReply());
         QVERIFY(popups.calls.empty());
     }
 };

@@ -56,7 +56,7 @@ private slots:
 
     void cleanup()
     {
-        testing::session().link.CloseCom();
+        testing::session().connection.link.CloseCom();
         testing::closeWindow();
     }
 
@@ -92,7 +92,7 @@ private slots:
         SetPortAddress(testing::session(), address());
         shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
-        QCOMPARE(testing::session().link.PortName(), address());
+        QCOMPARE(testing::session().connection.link.PortName(), address());
         std::string shown;
         GetCtrlVal(testing::panels().portPage, PORT_ADDRESS, &shown);
         QCOMPARE(shown, address());
@@ -109,7 +109,7 @@ private slots:
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
         shell::app::FinishStartup(testing::session()); // on port 1: the meter's pty itself
-        QCOMPARE(testing::session().link.PortName(), meter_->devicePath());
+        QCOMPARE(testing::session().connection.link.PortName(), meter_->devicePath());
 
         QLineEdit *entry = nullptr;
         for (QWidget *w : QApplication::allWidgets())
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(entry);
         entry->setText(QString::fromStdString("  " + address() + " "));
         QTest::keyClick(entry, Qt::Key_Return);
-        QCOMPARE(testing::session().link.PortName(), address());
+        QCOMPARE(testing::session().connection.link.PortName(), address());
         QVERIFY(device::window::DetectDevice(testing::session()));
         QCOMPARE(device::window::ReadStatus(testing::session()), 1);
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
@@ -127,16 +127,16 @@ private slots:
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(!settings.readAll().contains("rfc2217"));
 
-        testing::session().link.CloseCom();
+        testing::session().connection.link.CloseCom();
         testing::closeWindow();
         QVERIFY(server_.waitUntilDeviceFree());
         QVERIFY(testing::loadWindow());
         shell::app::FinishStartup(testing::session());
-        QCOMPARE(testing::session().link.PortName(), address());
+        QCOMPARE(testing::session().connection.link.PortName(), address());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
 
         ComSelect(testing::panels().portPage, PORT_COM, EVENT_COMMIT, &testing::session(), 0, 0);
-        QCOMPARE(testing::session().link.PortName(), meter_->devicePath());
+        QCOMPARE(testing::session().connection.link.PortName(), meter_->devicePath());
         QCOMPARE(RememberedPortAddress(), std::string());
         QCOMPARE(popups.messages(), std::vector<std::string>{});
     }

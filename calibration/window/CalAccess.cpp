@@ -48,7 +48,7 @@ int CalCheck(int, int, int event, void *callbackData, int, int)
     shell::Session &s = shell::SessionOf(callbackData);
     int ticked = 0;
     GetCtrlVal(s.panels.portPage, PORT_CAL_ENABLE, &ticked);
-    if (s.meter.deviceModel == 0 && !device::window::DetectDevice(s)) {
+    if (s.connection.meter.deviceModel == 0 && !device::window::DetectDevice(s)) {
         if (ticked)
             SetCtrlVal(s.panels.portPage, PORT_CAL_ENABLE, 0);
         return 0;
@@ -65,8 +65,8 @@ int CalCheck(int, int, int event, void *callbackData, int, int)
     SetPanelAttribute(dialog, ATTR_ENTER_CONTROL, PASSWORD_OK);
     SetPanelAttribute(dialog, ATTR_ESCAPE_CONTROL, PASSWORD_CANCEL);
     // Empty until a refusal: then it says so, and a screen reader speaks it.
-    s.passwordMessage = NewCtrl(dialog, CTRL_TEXT_MSG, "PASSWORD_MESSAGE", "", kMessageTop, kMessageLeft);
-    SetCtrlAttribute(dialog, s.passwordMessage, ATTR_ANNOUNCED, 1);
+    s.calibration.passwordMessage = NewCtrl(dialog, CTRL_TEXT_MSG, "PASSWORD_MESSAGE", "", kMessageTop, kMessageLeft);
+    SetCtrlAttribute(dialog, s.calibration.passwordMessage, ATTR_ANNOUNCED, 1);
     InstallPopup(dialog);
     return 0;
 }
@@ -83,10 +83,10 @@ int PassOkCB(int panel, int, int event, void *callbackData, int, int)
     shell::Session &s = shell::SessionOf(callbackData);
     if (right) {
         dimCalPage(s.panels, 0);
-        ShowReferenceRegister(s);
+        ShowReferenceRegister(s.panels.calPage);
         DiscardPanel(panel);
     } else {
-        SetCtrlVal(panel, s.passwordMessage, kWrongPasswordText);
+        SetCtrlVal(panel, s.calibration.passwordMessage, kWrongPasswordText);
     }
     return 0;
 }

@@ -56,13 +56,13 @@ struct Calibrated {
 
 std::optional<Calibrated> calibratePoint(shell::Session &s, const PointButton &b)
 {
-    const int index = s.calPoints.*b.index;
-    const auto point = CalibrationCommand(b.kind, index, s.meter.panelMount != 0);
+    const int index = s.calibration.points.*b.index;
+    const auto point = CalibrationCommand(b.kind, index, s.connection.meter.panelMount != 0);
     if (!point) {
         ShowStatus(s.panels, texts::Tr(b.failure), STATUS_PLAIN);
         return std::nullopt;
     }
-    const PointReply reply = CalibratePoint(s.link, *point);
+    const PointReply reply = CalibratePoint(s.connection.link, *point);
     if (!reply.replied)
         return std::nullopt; // the link has said why
     const auto value = reply.value;
@@ -76,14 +76,14 @@ std::optional<Calibrated> calibratePoint(shell::Session &s, const PointButton &b
         SetTreeItemAttribute(s.panels.calPage, b.list, i, ATTR_LABEL_COLOR, VAL_BLACK);
     SetTreeItemAttribute(s.panels.calPage, b.list, index, ATTR_LABEL_COLOR, VAL_DK_RED);
     ShowStatus(s.panels, texts::Tr(b.success, {std::to_string(*value)}), STATUS_PLAIN);
-    if (const auto calibrated = PointAt(b.kind, index, s.meter.panelMount != 0))
+    if (const auto calibrated = PointAt(b.kind, index, s.connection.meter.panelMount != 0))
         return Calibrated{*calibrated, {*value}};
     return std::nullopt;
 }
 
 std::optional<Calibrated> calibrateColdJunction(shell::Session &s)
 {
-    const ColdJunctionReply reply = CalibrateColdJunction(s.link);
+    const ColdJunctionReply reply = CalibrateColdJunction(s.connection.link);
     if (!reply.replied)
         return std::nullopt;
     const struct {
@@ -106,7 +106,7 @@ std::optional<Calibrated> calibrateColdJunctionTemperature(shell::Session &s)
 {
     float reference = 0;
     GetCtrlVal(s.panels.calPage, CAL_CJ_TEMP, &reference);
-    const PointReply reply = CalibrateColdJunctionAt(s.link, reference);
+    const PointReply reply = CalibrateColdJunctionAt(s.connection.link, reference);
     if (!reply.replied)
         return std::nullopt;
     const auto value = reply.value;
@@ -135,7 +135,7 @@ int CalSliders(int panel, int control, int event, void *callbackData, int, int)
 {
     if (event != EVENT_COMMIT)
         return 0;
-    PointSelection &points = shell::SessionOf(callbackData).calPoints;
+    PointSelection &points = shell::SessionOf(callbackData).calibration.points;
     // The tick the user sees is the point Calibrate will calibrate.
     for (const PointButton &b : kPointButtons)
         if (control == b.list) {
@@ -153,7 +153,8 @@ std::vector<std::string> aboutToSend(const shell::Session &s, int control)
 {
     for (const PointButton &b : kPointButtons)
         if (control == b.button) {
-            const auto point = CalibrationCommand(b.kind, s.calPoints.*b.index, s.meter.panelMount != 0);
+            const auto point =
+                CalibrationCommand(b.kind, s.calibration.points.*b.index, s.connection.meter.panelMount != 0);
             return point ? std::vector<std::string>{files::CommandText(point->command, 0)} : std::vector<std::string>{};
         }
     if (control == CAL_CJ_CALIBRATE)
@@ -174,7 +175,7 @@ int CalRecord(int, int control, int event, void *callbackData, int, int)
     const InputLock lock(s.panels.calPage);
     std::optional<device::window::ChangeRecording> recording;
     if (const auto toSend = aboutToSend(s, control); !toSend.empty())
-        recording.emplace(s, files::kCalibration, toSend);
+        recording.emplace(s.panels, s.connection, files::kCalibration, toSend);
     std::optional<Calibrated> calibrated;
     for (const PointButton &b : kPointButtons)
         if (control == b.button)
@@ -185,7 +186,8 @@ int CalRecord(int, int control, int event, void *callbackData, int, int)
         calibrated = calibrateColdJunctionTemperature(s);
     // After the exchange: the record listens, it sends nothing.
     if (calibrated && recording && !recording->sent().empty())
-        NoteCalibration(s, calibrated->point, recording->sent().back(), calibrated->values);
+        NoteCalibration(s.calibration, s.panels.calPage, calibrated->point, recording->sent().back(),
+                        calibrated->values);
     if (recording)
         recording->finish();
     return 0;

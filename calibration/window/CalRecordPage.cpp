@@ -5,7 +5,9 @@
 #include "calibration/RecordFile.h"
 #include "calibration/ReferenceStandards.h"
 
+#include "device/DeviceState.h"
 #include "files/ChangeHistory.h"
+#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -85,23 +87,24 @@ void showVerdicts(int calPage, const CalibrationRecord &r)
         texts::Tr(texts::kCertOverall, {overall ? VerdictWords(*overall) : texts::Tr(texts::kCertNoVerdict)}));
 }
 
-bool recordOpen(const shell::Session &s)
+bool recordOpen(const CalibrationState &calibration)
 {
-    return !s.calRecordPath.empty();
+    return !calibration.recordPath.empty();
 }
 
 // Saves the changed record, or puts the old one back and says why.
-bool keep(shell::Session &s, const CalibrationRecord &before)
+bool keep(CalibrationState &calibration, int calPage, const CalibrationRecord &before)
 {
     Refusal why;
-    if (SaveRecordFile(s.calRecordPath, s.calRecord, &why))
+    if (SaveRecordFile(calibration.recordPath, calibration.record, &why))
         return true;
-    s.calRecord = before;
-    say(s.panels.calPage, why.words());
+    calibration.record = before;
+    say(calPage, why.words());
     return false;
 }
 
-std::optional<Refusal> startFromDialog(shell::Session &s, int dialog, std::vector<Refusal> *warnings)
+std::optional<Refusal> startFromDialog(CalibrationState &calibration, const device::DeviceState &meter, int dialog,
+                                       std::vector<Refusal> *warnings)
 {
     CalibrationRecord r;
     const QDate today = QDate::currentDate();
@@ -140,7 +143,7 @@ std::optional<Refusal> startFromDialog(shell::Session &s, int dialog, std::vecto
     r.location = textOf(dialog, CALREC_LOCATION);
     r.technician = textOf(dialog, CALREC_TECHNICIAN);
     r.approver = textOf(dialog, CALREC_APPROVER);
-    SetDetectedMeter(r.meter, s.meter.panelMount != 0, s.meter.meterVersion);
+    SetDetectedMeter(r.meter, meter.panelMount != 0, meter.meterVersion);
 
     std::vector<ReferenceStandard> known;
     if (!ReadReferences(ReferencesPath(), &known, &why))
@@ -157,22 +160,22 @@ std::optional<Refusal> startFromDialog(shell::Session &s, int dialog, std::vecto
     std::string path;
     if (!CreateRecordFile(r, &path, &why))
         return why;
-    s.calRecord = r;
-    s.calRecordPath = path;
+    calibration.record = r;
+    calibration.recordPath = path;
     return std::nullopt;
 }
 
 } // namespace
 
-void ShowReferenceRegister(shell::Session &s)
+void ShowReferenceRegister(int calPage)
 {
     std::vector<ReferenceStandard> known;
     Refusal why;
     if (!ReadReferences(ReferencesPath(), &known, &why)) {
-        ResetTextBox(s.panels.calPage, CAL_RECORD_REGISTER, why.words());
+        ResetTextBox(calPage, CAL_RECORD_REGISTER, why.words());
         return;
     }
-    ResetTextBox(s.panels.calPage, CAL_RECORD_REGISTER,
+    ResetTextBox(calPage, CAL_RECORD_REGISTER,
                  known.empty() ? texts::Tr(texts::kRegisterEmpty, {ReferencesPath()}) : std::string());
     const QDate today = QDate::currentDate();
     const QLocale locale = texts::ScreenLocale();
@@ -186,29 +189,29 @@ void ShowReferenceRegister(shell::Session &s)
             texts::Tr(texts::kCertUncertaintyValue, {locale.toString(r.uncertainty, 'g', 12).toStdString(), r.units,
                                                      locale.toString(r.coverage, 'g', 12).toStdString()});
         InsertTextBoxLine(
-            s.panels.calPage, CAL_RECORD_REGISTER, -1,
+            calPage, CAL_RECORD_REGISTER, -1,
             texts::Tr(texts::kReferenceLine, {r.id, r.description, r.model, r.serial, r.certificate,
                                               locale.toString(r.due, QLocale::ShortFormat).toStdString(), u, state}));
     }
 }
 
-void NoteCalibration(shell::Session &s, CalPoint point, const std::string &command,
+void NoteCalibration(CalibrationState &calibration, int calPage, CalPoint point, const std::string &command,
                      const std::vector<std::int32_t> &values)
 {
-    if (!recordOpen(s))
+    if (!recordOpen(calibration))
         return;
-    const CalibrationRecord before = s.calRecord;
-    TestPoint *p = FindPoint(s.calRecord, point);
+    const CalibrationRecord before = calibration.record;
+    TestPoint *p = FindPoint(calibration.record, point);
     if (!p) {
-        say(s.panels.calPage, texts::Tr(texts::kRecordPressNotKept, {PointWords(point)}));
+        say(calPage, texts::Tr(texts::kRecordPressNotKept, {PointWords(point)}));
         return;
     }
     p->command = command;
     p->returned = values;
-    if (!keep(s, before))
+    if (!keep(calibration, calPage, before))
         return;
-    showVerdicts(s.panels.calPage, s.calRecord);
-    say(s.panels.calPage, texts::Tr(texts::kRecordPressKept, {PointWords(point), s.calRecord.certificate}));
+    showVerdicts(calPage, calibration.record);
+    say(calPage, texts::Tr(texts::kRecordPressKept, {PointWords(point), calibration.record.certificate}));
 }
 
 int CalRecordStart(int, int, int event, void *callbackData, int, int)
@@ -217,15 +220,15 @@ int CalRecordStart(int, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     SetCtrlAttribute(s.panels.calPage, CAL_RECORD_AREA, ATTR_VISIBLE, 1);
-    ShowReferenceRegister(s);
-    if (recordOpen(s)) {
-        say(s.panels.calPage, texts::Tr(texts::kRecordStillOpen, {s.calRecord.certificate}));
+    ShowReferenceRegister(s.panels.calPage);
+    if (recordOpen(s.calibration)) {
+        say(s.panels.calPage, texts::Tr(texts::kRecordStillOpen, {s.calibration.record.certificate}));
         return 0;
     }
     const int dialog = LoadPanel(0, kWindowFile, CALREC_PANEL);
     if (dialog < 0)
         return 0;
-    s.calRecordDialog = dialog;
+    s.calibration.recordDialog = dialog;
     SetPanelAttribute(dialog, ATTR_ESCAPE_CONTROL, CALREC_CANCEL);
     InstallPopup(dialog);
     return 0;
@@ -237,19 +240,19 @@ int CalRecordStartOk(int panel, int, int event, void *callbackData, int, int)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
     std::vector<Refusal> warnings;
-    if (const auto refused = startFromDialog(s, panel, &warnings)) {
+    if (const auto refused = startFromDialog(s.calibration, s.connection.meter, panel, &warnings)) {
         SetCtrlVal(panel, CALREC_MESSAGE, refused->words());
         return 0;
     }
     DiscardPanel(panel);
-    s.calRecordDialog = 0;
-    std::string words = texts::Tr(texts::kRecordStarted, {s.calRecord.certificate, s.calRecordPath});
+    s.calibration.recordDialog = 0;
+    std::string words = texts::Tr(texts::kRecordStarted, {s.calibration.record.certificate, s.calibration.recordPath});
     for (const Refusal &w : warnings)
         words += " " + w.words() + ".";
     say(s.panels.calPage, words);
-    showVerdicts(s.panels.calPage, s.calRecord);
-    if (!s.calRecord.references.empty())
-        SetCtrlVal(s.panels.calPage, CAL_RECORD_POINT_REF, s.calRecord.references.front().id);
+    showVerdicts(s.panels.calPage, s.calibration.record);
+    if (!s.calibration.record.references.empty())
+        SetCtrlVal(s.panels.calPage, CAL_RECORD_POINT_REF, s.calibration.record.references.front().id);
     return 0;
 }
 
@@ -258,7 +261,7 @@ int CalRecordStartCancel(int panel, int, int event, void *callbackData, int, int
     if (event != EVENT_COMMIT)
         return 0;
     DiscardPanel(panel);
-    shell::SessionOf(callbackData).calRecordDialog = 0;
+    shell::SessionOf(callbackData).calibration.recordDialog = 0;
     return 0;
 }
 
@@ -267,14 +270,14 @@ int CalRecordEnter(int, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    if (!recordOpen(s)) {
+    if (!recordOpen(s.calibration)) {
         say(s.panels.calPage, texts::Tr(texts::kRecordNoneOpen));
         return 0;
     }
     int index = 0;
     GetCtrlVal(s.panels.calPage, CAL_RECORD_POINT, &index);
     const CalPoint point = static_cast<CalPoint>(std::clamp(index, 0, int(CalPoint::ColdJunctionTemp)));
-    const TestPoint *old = FindPoint(s.calRecord, point);
+    const TestPoint *old = FindPoint(s.calibration.record, point);
     TestPoint p = old ? *old : TestPoint{};
     p.point = point;
     Refusal why;
@@ -299,15 +302,15 @@ int CalRecordEnter(int, int, int event, void *callbackData, int, int)
         p.asFound = found;
     if (left)
         p.asLeft = left;
-    const CalibrationRecord before = s.calRecord;
-    if (const auto refused = SetPoint(s.calRecord, p)) {
+    const CalibrationRecord before = s.calibration.record;
+    if (const auto refused = SetPoint(s.calibration.record, p)) {
         say(s.panels.calPage, refused->words());
         return 0;
     }
-    if (!keep(s, before))
+    if (!keep(s.calibration, s.panels.calPage, before))
         return 0;
-    showVerdicts(s.panels.calPage, s.calRecord);
-    say(s.panels.calPage, texts::Tr(texts::kRecordPointKept, {PointWords(point), s.calRecord.certificate}));
+    showVerdicts(s.panels.calPage, s.calibration.record);
+    say(s.panels.calPage, texts::Tr(texts::kRecordPointKept, {PointWords(point), s.calibration.record.certificate}));
     // The next reading starts empty, so a reading is never kept twice.
     SetCtrlVal(s.panels.calPage, CAL_RECORD_AS_FOUND, "");
     SetCtrlVal(s.panels.calPage, CAL_RECORD_AS_LEFT, "");
@@ -319,7 +322,7 @@ int CalRecordFinish(int, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     shell::Session &s = shell::SessionOf(callbackData);
-    if (!recordOpen(s)) {
+    if (!recordOpen(s.calibration)) {
         say(s.panels.calPage, texts::Tr(texts::kRecordNoneOpen));
         return 0;
     }
@@ -327,27 +330,28 @@ int CalRecordFinish(int, int, int event, void *callbackData, int, int)
     const int chosen = FileSelectPopup(".pdf", texts::Tr(texts::kCertTitle), true, &pdf);
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0; // the record stays open
-    const CalibrationRecord before = s.calRecord;
-    s.calRecord.remarks = textOf(s.panels.calPage, CAL_RECORD_REMARKS);
-    s.calRecord.finished = QDateTime::currentDateTime();
-    if (!keep(s, before))
+    const CalibrationRecord before = s.calibration.record;
+    s.calibration.record.remarks = textOf(s.panels.calPage, CAL_RECORD_REMARKS);
+    s.calibration.record.finished = QDateTime::currentDateTime();
+    if (!keep(s.calibration, s.panels.calPage, before))
         return 0;
-    const auto overall = OverallVerdict(s.calRecord);
+    const auto overall = OverallVerdict(s.calibration.record);
     std::string words;
     std::string failed;
     if (!files::AppendChangeRecord(
-            files::RecordFor(files::kCalibration, s.link.PortName(), s.meter.meterVersion, {},
-                             texts::English(texts::kRecordFinishedHistory, {s.calRecord.certificate, s.calRecordPath,
-                                                                            overall ? VerdictKey(*overall) : "none"})),
+            files::RecordFor(files::kCalibration, s.connection.link.PortName(), s.connection.meter.meterVersion, {},
+                             texts::English(texts::kRecordFinishedHistory,
+                                            {s.calibration.record.certificate, s.calibration.recordPath,
+                                             overall ? VerdictKey(*overall) : "none"})),
             {}, &failed))
         words = texts::Tr(texts::kCliNotInHistory, {failed}) + " ";
     Refusal why;
-    if (WriteCertificatePdf(pdf, s.calRecord, &why))
-        words = texts::Tr(texts::kRecordFinishedWith, {s.calRecord.certificate, pdf}) + " " + words;
+    if (WriteCertificatePdf(pdf, s.calibration.record, &why))
+        words = texts::Tr(texts::kRecordFinishedWith, {s.calibration.record.certificate, pdf}) + " " + words;
     else
-        words = texts::Tr(texts::kRecordFinishedNoPdf, {s.calRecord.certificate, why.words()}) + " " + words;
-    showVerdicts(s.panels.calPage, s.calRecord);
-    s.calRecordPath.clear();
+        words = texts::Tr(texts::kRecordFinishedNoPdf, {s.calibration.record.certificate, why.words()}) + " " + words;
+    showVerdicts(s.panels.calPage, s.calibration.record);
+    s.calibration.recordPath.clear();
     SetCtrlVal(s.panels.calPage, CAL_RECORD_REMARKS, "");
     say(s.panels.calPage, words);
     return 0;

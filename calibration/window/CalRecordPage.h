@@ -7,9 +7,8 @@
 // record only listens.
 #pragma once
 
-#include "shell/Session.h"
-
 #include "calibration/CalPoints.h"
+#include "calibration/CalibrationState.h"
 
 #include <cstdint>
 #include <string>
@@ -18,11 +17,11 @@
 namespace calibration::window {
 
 // The register as the page lists it; after access is granted.
-void ShowReferenceRegister(shell::Session &s);
+void ShowReferenceRegister(int calPage);
 
 // A calibrate press that the meter answered with every tag: kept in the
 // open record's point (the command as on the wire, the values returned).
-void NoteCalibration(shell::Session &s, CalPoint point, const std::string &command,
+void NoteCalibration(CalibrationState &calibration, int calPage, CalPoint point, const std::string &command,
                      const std::vector<std::int32_t> &values);
 
 int CalRecordStart(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

@@ -35,7 +35,7 @@ namespace {
 // it shows, it would change the meter although nobody edited it.
 std::optional<texts::UserText> clippedField(const shell::Session &session, const DeviceSettings &s)
 {
-    for (const WriteStep &step : WriteSequence(s.inputClass, session.meter.panelMount != 0)) {
+    for (const WriteStep &step : WriteSequence(s.inputClass, session.connection.meter.panelMount != 0)) {
         const editor::window::FieldControl &c = editor::window::ControlOf(step.field);
         int clipped = 0;
         if (c.heldAs == editor::window::HeldAs::Value &&
@@ -81,7 +81,7 @@ void renewMarking(int inputPage, const editor::PageSelection &selection, const D
 DeviceSettings valuesToSend(const shell::Session &s)
 {
     DeviceSettings toSend = s.model.Settings();
-    for (const WriteStep &step : WriteSequence(toSend.inputClass, s.meter.panelMount != 0))
+    for (const WriteStep &step : WriteSequence(toSend.inputClass, s.connection.meter.panelMount != 0))
         editor::window::ReadFieldFromPage(s.panels.inputPage, s.selection, step.field, toSend);
     return toSend;
 }
@@ -95,7 +95,7 @@ std::string confirmation(const shell::Session &s)
     const auto fieldName = [inputPage](device::Field field) {
         return editor::window::FieldNameOnPage(inputPage, field);
     };
-    for (const std::string &line : WritePreview(s.model.Known(), toSend, s.meter.panelMount != 0,
+    for (const std::string &line : WritePreview(s.model.Known(), toSend, s.connection.meter.panelMount != 0,
                                                 editor::window::PageNames(inputPage), fieldName))
         text += "\n" + line;
     return text;
@@ -114,10 +114,10 @@ void confirmAndWrite(shell::Session &s)
         return;
     }
     const KnownMeterSettings before = s.model.Known();
-    ChangeRecording recording(s, files::kConfigurationWrite,
-                              files::WriteCommands(valuesToSend(s), s.meter.panelMount != 0));
-    const WriteOutcome outcome =
-        RunWriteSequence(s.link, settings, s.meter.panelMount != 0, [&s](Field field, DeviceSettings &to) {
+    ChangeRecording recording(s.panels, s.connection, files::kConfigurationWrite,
+                              files::WriteCommands(valuesToSend(s), s.connection.meter.panelMount != 0));
+    const WriteOutcome outcome = RunWriteSequence(
+        s.connection.link, settings, s.connection.meter.panelMount != 0, [&s](Field field, DeviceSettings &to) {
             editor::window::ReadFieldFromPage(s.panels.inputPage, s.selection, field, to);
         });
     s.model.SetSettings(settings); // what was sent, as far as it went
@@ -125,7 +125,7 @@ void confirmAndWrite(shell::Session &s)
     case WriteOutcome::NoReply:
         // The link has said why, except for an empty reply, which it does
         // not report: the meter answered, so the write failed.
-        if (s.link.LastReplyEmpty())
+        if (s.connection.link.LastReplyEmpty())
             ShowStatus(s.panels, Tr(texts::kConfigurationFailed), STATUS_PLAIN);
         break;
     case WriteOutcome::Stopped: // the window never asks to stop
@@ -139,8 +139,8 @@ void confirmAndWrite(shell::Session &s)
     }
     if (outcome != WriteOutcome::Complete)
         s.model.Forget(kSinceIncompleteChange);
-    recording.finish(files::WrittenValues(before.known ? &before.settings : nullptr, settings, s.meter.panelMount != 0,
-                                          recording.sent().size()));
+    recording.finish(files::WrittenValues(before.known ? &before.settings : nullptr, settings,
+                                          s.connection.meter.panelMount != 0, recording.sent().size()));
 }
 
 } // namespace
@@ -153,7 +153,7 @@ int InputSet(int panel, int, int event, void *callbackData, int, int)
     ShowStatus(s.panels, Tr(texts::kSettingConfiguration), STATUS_PLAIN);
     const InputLock lock(panel);
 
-    if (s.meter.deviceModel != 0 || DetectDevice(s))
+    if (s.connection.meter.deviceModel != 0 || DetectDevice(s))
         confirmAndWrite(s);
     return 0;
 }

@@ -41,22 +41,22 @@ int DetectDevice(shell::Session &s)
     {
         const ActivePageLock lock(s.panels);
 
-        Delay(s.detectionPauses.beforeMessage);
+        Delay(s.connection.detectionPauses.beforeMessage);
         ShowStatus(s.panels, texts::Tr(texts::kDetecting), STATUS_PLAIN);
-        Delay(s.detectionPauses.beforeQuery);
+        Delay(s.connection.detectionPauses.beforeQuery);
 
         MeterIdentity meter;
-        switch (QueryMeter(s.link, &meter)) {
+        switch (QueryMeter(s.connection.link, &meter)) {
         case QueryResult::NoReply: failure = texts::Tr(texts::kNotConnected); break;
         case QueryResult::BadReply: failure = texts::Tr(texts::kResponseError); break;
         case QueryResult::Ok:
-            s.meter.deviceModel = meter.kind.deviceModel;
-            s.meter.panelMount = meter.kind.panelMount;
-            s.meter.meterVersion = meter.version;
+            s.connection.meter.deviceModel = meter.kind.deviceModel;
+            s.connection.meter.panelMount = meter.kind.panelMount;
+            s.connection.meter.meterVersion = meter.version;
             if (!meter.kind.panelMount)
                 dimPanelMountFeatures(s.panels);
             ShowStatus(s.panels, DetectionMessage(meter.kind, meter.version), STATUS_PLAIN);
-            Delay(s.detectionPauses.afterFound);
+            Delay(s.connection.detectionPauses.afterFound);
             return 1;
         }
     }

@@ -34,10 +34,10 @@ namespace {
 template <typename Send> void changeInput(shell::Session &s, int command, float value, Send send)
 {
     s.model.Forget(kSinceIncompleteChange); // until the read-back
-    ChangeRecording recording(s, files::kInputTypeChange, {files::CommandText(command, value)});
+    ChangeRecording recording(s.panels, s.connection, files::kInputTypeChange, {files::CommandText(command, value)});
     switch (send()) {
     case ExchangeResult::NoReply:
-        if (s.link.LastReplyEmpty()) // the one failure the link does not report
+        if (s.connection.link.LastReplyEmpty()) // the one failure the link does not report
             ShowStatus(s.panels, texts::Tr(texts::kConfigurationFailed), STATUS_PLAIN);
         return;
     case ExchangeResult::MissingText:
@@ -58,15 +58,15 @@ int TypeRing(int panel, int, int event, void *callbackData, int, int)
     int newClass = 0;
     GetCtrlVal(panel, INPUT_CLASS_RING, &newClass);
     editor::window::ApplyInputClass(s, newClass);
-    if (s.meter.panelMount != 0 && s.model.Settings().inputClass == editor::CLASS_THERMOCOUPLE) {
+    if (s.connection.meter.panelMount != 0 && s.model.Settings().inputClass == editor::CLASS_THERMOCOUPLE) {
         s.model.EditSettings([panel](editor::DeviceSettings &d) { GetCtrlVal(panel, INPUT_TC_TYPE, &d.tcType); });
         changeInput(s, OwnCommand(Field::TcType, s.model.Settings()),
                     OwnCommandValue(Field::TcType, s.model.Settings()),
-                    [&s] { return ChangeThermocoupleType(s.link, s.model.Settings().tcType); });
+                    [&s] { return ChangeThermocoupleType(s.connection.link, s.model.Settings().tcType); });
     } else {
         const float inputClass = float(s.model.Settings().inputClass);
         changeInput(s, comms::CMD_IP, inputClass,
-                    [&s, inputClass] { return Exchange(s.link, comms::CMD_IP, inputClass); });
+                    [&s, inputClass] { return Exchange(s.connection.link, comms::CMD_IP, inputClass); });
     }
     return 0;
 }
@@ -79,7 +79,7 @@ int TcRing(int panel, int, int event, void *callbackData, int, int)
     ShowStatus(s.panels, texts::Tr(texts::kChangingInputType), STATUS_PLAIN);
     s.model.EditSettings([panel](editor::DeviceSettings &d) { GetCtrlVal(panel, INPUT_TC_TYPE, &d.tcType); });
     changeInput(s, OwnCommand(Field::TcType, s.model.Settings()), OwnCommandValue(Field::TcType, s.model.Settings()),
-                [&s] { return ChangeThermocoupleType(s.link, s.model.Settings().tcType); });
+                [&s] { return ChangeThermocoupleType(s.connection.link, s.model.Settings().tcType); });
     return 0;
 }
 
@@ -92,13 +92,13 @@ int TisSet(int panel, int, int event, void *callbackData, int, int)
         [&s](editor::DeviceSettings &d) { GetCtrlVal(s.panels.portPage, PORT_TALK_INTERVAL, &d.talkInterval); });
     ShowStatus(s.panels, texts::Tr(texts::kSettingTalkTime), STATUS_PLAIN);
     const InputLock lock(panel);
-    if (s.meter.deviceModel != 0 || DetectDevice(s)) {
-        ChangeRecording recording(s, files::kTalkIntervalSet,
+    if (s.connection.meter.deviceModel != 0 || DetectDevice(s)) {
+        ChangeRecording recording(s.panels, s.connection, files::kTalkIntervalSet,
                                   {files::CommandText(OwnCommand(Field::TalkInterval, s.model.Settings()),
                                                       OwnCommandValue(Field::TalkInterval, s.model.Settings()))});
-        switch (SetTalkInterval(s.link, s.model.Settings().talkInterval)) {
+        switch (SetTalkInterval(s.connection.link, s.model.Settings().talkInterval)) {
         case ExchangeResult::NoReply:
-            if (s.link.LastReplyEmpty()) // the one failure the link does not report
+            if (s.connection.link.LastReplyEmpty()) // the one failure the link does not report
                 ShowStatus(s.panels, texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN);
             break;
         case ExchangeResult::MissingText: ShowStatus(s.panels, texts::Tr(texts::kTalkTimeFailed), STATUS_PLAIN); break;
@@ -120,15 +120,16 @@ int FactoryDefaults(int panel, int, int event, void *callbackData, int, int)
     CVI_Beep();
     ShowStatus(s.panels, texts::Tr(texts::kRestoringDefaults), STATUS_PLAIN);
     const InputLock lock(panel);
-    if (s.meter.deviceModel != 0 || DetectDevice(s)) {
+    if (s.connection.meter.deviceModel != 0 || DetectDevice(s)) {
         if (!ConfirmPopup(texts::Tr(texts::kWarningTitle), texts::Tr(texts::kDefaultsQuestion))) {
             ShowStatus(s.panels, texts::Tr(texts::kDefaultsCancelled), STATUS_PLAIN);
         } else {
-            ChangeRecording recording(s, files::kFactoryReset, {files::CommandText(comms::CMD_DEF, 0)});
+            ChangeRecording recording(s.panels, s.connection, files::kFactoryReset,
+                                      {files::CommandText(comms::CMD_DEF, 0)});
             s.model.Forget(kSinceIncompleteChange); // until the read-back
-            switch (Exchange(s.link, comms::CMD_DEF, 0)) {
+            switch (Exchange(s.connection.link, comms::CMD_DEF, 0)) {
             case ExchangeResult::NoReply:
-                if (s.link.LastReplyEmpty()) // the one failure the link does not report
+                if (s.connection.link.LastReplyEmpty()) // the one failure the link does not report
                     ShowStatus(s.panels, texts::Tr(texts::kDefaultsFailed), STATUS_PLAIN);
                 break;
             case ExchangeResult::MissingText:

@@ -2,7 +2,6 @@
 #include "RecordChange.h"
 
 #include "files/ChangeHistory.h"
-#include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
 #include "shell/window/ControlNames.h"
 #include "shell/window/ProgramState.h"
@@ -15,9 +14,9 @@ namespace device::window {
 
 namespace {
 
-float detectedVersion(const shell::Session &s)
+float detectedVersion(const MeterConnection &c)
 {
-    return s.meter.deviceModel != 0 ? s.meter.meterVersion : 0;
+    return c.meter.deviceModel != 0 ? c.meter.meterVersion : 0;
 }
 
 std::string statusLine(const shell::Panels &panels)
@@ -34,8 +33,11 @@ void sayNotRecorded(const shell::Panels &panels, const std::string &outcome, con
 
 } // namespace
 
-ChangeRecording::ChangeRecording(shell::Session &s, const char *operation, std::vector<std::string> toSend)
-    : session_(s), operation_(operation, s.link.PortName(), detectedVersion(s), std::move(toSend)), sent_(s.link)
+ChangeRecording::ChangeRecording(const shell::Panels &panels, MeterConnection &connection, const char *operation,
+                                 std::vector<std::string> toSend)
+    : panels_(panels), connection_(connection),
+      operation_(operation, connection.link.PortName(), detectedVersion(connection), std::move(toSend)),
+      sent_(connection.link)
 {}
 
 ChangeRecording::~ChangeRecording()
@@ -47,25 +49,25 @@ void ChangeRecording::finish(std::vector<FieldValues> values)
 {
     if (operation_.finished())
         return;
-    const std::string outcome = statusLine(session_.panels);
+    const std::string outcome = statusLine(panels_);
     std::string why;
-    if (!operation_.finish(files::RecordFor(operation_.started().operation.c_str(), session_.link.PortName(),
-                                            detectedVersion(session_), sent_.commands(), outcome, std::move(values)),
+    if (!operation_.finish(files::RecordFor(operation_.started().operation.c_str(), connection_.link.PortName(),
+                                            detectedVersion(connection_), sent_.commands(), outcome, std::move(values)),
                            &why))
-        sayNotRecorded(session_.panels, outcome, why);
+        sayNotRecorded(panels_, outcome, why);
 }
 
-void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
-                  std::vector<FieldValues> values)
+void RecordChange(const shell::Panels &panels, const MeterConnection &connection, const char *operation,
+                  const comms::SentCommands &sent, std::vector<FieldValues> values)
 {
     if (sent.commands().empty())
         return;
-    const std::string outcome = statusLine(s.panels);
+    const std::string outcome = statusLine(panels);
     std::string why;
-    if (!files::AppendChangeRecord(files::RecordFor(operation, s.link.PortName(), detectedVersion(s), sent.commands(),
-                                                    outcome, std::move(values)),
+    if (!files::AppendChangeRecord(files::RecordFor(operation, connection.link.PortName(), detectedVersion(connection),
+                                                    sent.commands(), outcome, std::move(values)),
                                    {}, &why))
-        sayNotRecorded(s.panels, outcome, why);
+        sayNotRecorded(panels, outcome, why);
 }
 
 } // namespace device::window

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The window's records in the history of changes: the port, the detected
 // meter, what the operation was about to send, what it sent and what the
-// status line said at its end.
+// status line said at its end.  They need the connection and the panels
+// (the status line), nothing else of the session.
 #pragma once
 
-#include "shell/Session.h"
+#include "shell/Panels.h"
 
 #include "comms/SentCommands.h"
+#include "device/MeterConnection.h"
 #include "device/SettingsCompare.h"
 #include "files/ChangeHistory.h"
 
@@ -24,7 +26,8 @@ namespace device::window {
 // line, once, after the operation's outcome.
 class ChangeRecording {
 public:
-    ChangeRecording(shell::Session &s, const char *operation, std::vector<std::string> toSend);
+    ChangeRecording(const shell::Panels &panels, MeterConnection &connection, const char *operation,
+                    std::vector<std::string> toSend);
     ~ChangeRecording();
     ChangeRecording(const ChangeRecording &) = delete;
     ChangeRecording &operator=(const ChangeRecording &) = delete;
@@ -33,7 +36,8 @@ public:
     const std::vector<std::string> &sent() const { return sent_.commands(); }
 
 private:
-    shell::Session &session_;
+    const shell::Panels &panels_;
+    const MeterConnection &connection_;
     files::RecordedOperation operation_;
     comms::SentCommands sent_;
 };
@@ -41,7 +45,7 @@ private:
 // One record of an operation that has run (no started record before it).
 // Nothing is recorded when the operation sent nothing (cancelled, or no
 // meter found).
-void RecordChange(shell::Session &s, const char *operation, const comms::SentCommands &sent,
-                  std::vector<FieldValues> values = {});
+void RecordChange(const shell::Panels &panels, const MeterConnection &connection, const char *operation,
+                  const comms::SentCommands &sent, std::vector<FieldValues> values = {});
 
 } // namespace device::window

@@ -36,13 +36,13 @@ void showStatusValues(shell::Session &s, const StatusValues &v)
 
 int ReadStatus(shell::Session &s)
 {
-    if (s.meter.deviceModel == 0 && !DetectDevice(s))
+    if (s.connection.meter.deviceModel == 0 && !DetectDevice(s))
         return 0;
     ShowStatus(s.panels, texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
     const ActivePageLock lock(s.panels);
 
     StatusValues values;
-    switch (QueryStatus(s.link, s.meter.panelMount != 0, &values)) {
+    switch (QueryStatus(s.connection.link, s.connection.meter.panelMount != 0, &values)) {
     case QueryResult::NoReply: return 0; // the link has said why
     case QueryResult::BadReply: ShowStatus(s.panels, texts::Tr(texts::kMisconfigured), STATUS_PLAIN); return 0;
     case QueryResult::Ok: break;

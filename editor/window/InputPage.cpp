@@ -70,7 +70,7 @@ void ApplyInputClass(shell::Session &s, int newClass)
     if (newClass > CLASS_THERMOCOUPLE) {
         if (s.model.Settings().inputClass == CLASS_THERMOCOUPLE)
             SwitchInputFamily(s, newClass);
-        DimForClass(s.panels.inputPage, newClass, s.meter.panelMount != 0, false);
+        DimForClass(s.panels.inputPage, newClass, s.connection.meter.panelMount != 0, false);
         s.model.EditSettings([newClass](DeviceSettings &d) { d.inputClass = newClass; });
     } else if (s.model.Settings().inputClass != CLASS_THERMOCOUPLE) {
         SwitchInputFamily(s, newClass);
@@ -83,7 +83,7 @@ void SwitchInputFamily(shell::Session &session, int newClass)
     if (newClass == CLASS_THERMOCOUPLE) {
         SetCtrlAttribute(session.panels.inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 0);
         SetCtrlAttribute(session.panels.inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 1);
-        DimForClass(session.panels.inputPage, newClass, session.meter.panelMount != 0, true);
+        DimForClass(session.panels.inputPage, newClass, session.connection.meter.panelMount != 0, true);
         int count = 0;
         GetNumListItems(session.panels.inputPage, INPUT_DECIMAL_RING, &count);
         if (count > 2)
@@ -94,7 +94,7 @@ void SwitchInputFamily(shell::Session &session, int newClass)
     } else {
         SetCtrlAttribute(session.panels.inputPage, INPUT_UNITS_TREE, ATTR_VISIBLE, 1);
         SetCtrlAttribute(session.panels.inputPage, INPUT_TC_UNITS_TREE, ATTR_VISIBLE, 0);
-        DimForClass(session.panels.inputPage, newClass, session.meter.panelMount != 0, true);
+        DimForClass(session.panels.inputPage, newClass, session.connection.meter.panelMount != 0, true);
         SetCtrlIndex(session.panels.inputPage, INPUT_DECIMAL_RING, s.decimalPoint);
     }
     s.inputClass = newClass;

@@ -114,7 +114,7 @@ void ShowSettingsOnPage(shell::Session &session, const DeviceSettings &next, std
         // The class's own panel-mount fields, where the meter has them.
         for (const FieldControl &c : FieldControls())
             if (device::Describe(c.field).panelMountOnly && device::Describe(c.field).classes != IN_EVERY_CLASS &&
-                device::MeterReports(c.field, s.inputClass, session.meter.panelMount != 0))
+                device::MeterReports(c.field, s.inputClass, session.connection.meter.panelMount != 0))
                 DimFieldControls(inputPage, c, 0);
     }
     SetCtrlVal(session.panels.portPage, PORT_TALK_INTERVAL, int(s.talkInterval));

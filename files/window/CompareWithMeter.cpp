@@ -68,17 +68,17 @@ int ConfigCompare(int panel, int, int event, void *callbackData, int, int)
     }
 
     const InputLock lock(panel);
-    if (s.meter.deviceModel != 0 || device::window::DetectDevice(s)) {
+    if (s.connection.meter.deviceModel != 0 || device::window::DetectDevice(s)) {
         ShowStatus(s.panels, texts::Tr(texts::kReadingStatus), STATUS_PLAIN);
         // The meter's settings, without touching the page: what it shows may
         // be the file, still to be written.
         editor::DeviceSettings meter = s.model.Settings();
-        switch (device::QuerySettings(s.link, s.meter.panelMount != 0, &meter)) {
+        switch (device::QuerySettings(s.connection.link, s.connection.meter.panelMount != 0, &meter)) {
         case device::QueryResult::NoReply: break; // the link has said why
         case device::QueryResult::BadReply: ShowStatus(s.panels, texts::Tr(texts::kMisconfigured), STATUS_PLAIN); break;
         case device::QueryResult::Ok:
             s.model.Remember(meter, false);
-            showDifferences(s.panels, s.meter.panelMount != 0, path, meter, file);
+            showDifferences(s.panels, s.connection.meter.panelMount != 0, path, meter, file);
             break;
         }
     }

@@ -25,7 +25,7 @@ void ApplySettingsArray(shell::Session &s)
 {
     const editor::SettingsArray a = s.model.Array();
     editor::DeviceSettings next = s.model.Settings();
-    editor::ArrayToSettings(a, s.meter.panelMount == 1, next);
+    editor::ArrayToSettings(a, s.connection.meter.panelMount == 1, next);
     // The units item is looked up by the file's code before its 8-bit cut.
     editor::window::ShowSettingsOnPage(s, next, static_cast<std::int32_t>(std::trunc(a[1])),
                                        editor::window::PageContent{});

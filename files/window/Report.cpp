@@ -5,6 +5,7 @@
 #include "device/MeterKind.h"
 #include "device/SettingsFields.h"
 #include "editor/window/PageNames.h"
+#include "editor/window/Summary.h"
 #include "files/DurableSave.h"
 #include "shell/Session.h"
 #include "shell/runtime/Runtime.h"
@@ -90,28 +91,22 @@ QString changeHtml(const ChangeRecord &r, const ReportContent &content)
     return html;
 }
 
-// `historyProblem`: why the history could not be read, empty when it could.
-ReportContent currentContent(shell::Session &s, std::string *historyProblem)
+} // namespace
+
+ReportContent CurrentReport(const shell::Session &s, std::string *historyProblem)
 {
     ReportContent c;
     c.printed = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
-    if (s.meter.deviceModel != 0)
-        c.meter = texts::Tr(texts::kReportMeter, {device::ClassifyVersion(s.meter.meterVersion).name,
-                                                  comms::FixedText(s.meter.meterVersion, 2), s.link.PortName()});
-    int lines = 0;
-    GetNumTextBoxLines(s.panels.configPage, CONFIG_SUMMARY, &lines);
-    for (int i = 0; i < lines; ++i) {
-        std::string line;
-        GetTextBoxLine(s.panels.configPage, CONFIG_SUMMARY, i, &line);
-        c.summary.push_back(line);
-    }
+    if (s.connection.meter.deviceModel != 0)
+        c.meter = texts::Tr(texts::kReportMeter,
+                            {device::ClassifyVersion(s.connection.meter.meterVersion).name,
+                             comms::FixedText(s.connection.meter.meterVersion, 2), s.connection.link.PortName()});
+    c.summary = editor::window::SettledSummary(s.panels, s.model, s.connection.meter);
     c.changes = LastChangeRecords(kReportChanges, {}, historyProblem);
     c.names = editor::window::PageNames(s.panels.inputPage);
     c.locale = texts::ScreenLocale();
     return c;
 }
-
-} // namespace
 
 std::string ReportHtml(const ReportContent &content)
 {
@@ -160,7 +155,7 @@ int ConfigReport(int, int, int event, void *callbackData, int, int)
     if (chosen != VAL_EXISTING_FILE_SELECTED && chosen != VAL_NEW_FILE_SELECTED)
         return 0;
     std::string historyProblem;
-    if (!WriteReportPdf(path, currentContent(s, &historyProblem)))
+    if (!WriteReportPdf(path, CurrentReport(s, &historyProblem)))
         ShowStatus(s.panels, texts::Tr(texts::kReportError), STATUS_PLAIN);
     else if (historyProblem.empty())
         ShowStatus(s.panels, texts::Tr(texts::kReportSaved, {path}), STATUS_PLAIN);

@@ -6,6 +6,7 @@
 
 #include "editor/SettingNames.h"
 #include "files/ChangeHistory.h"
+#include "shell/Session.h"
 
 #include <QLocale>
 
@@ -26,6 +27,11 @@ struct ReportContent {
 
 // How many of the latest records a report shows.
 constexpr int kReportChanges = 20;
+
+// What the report prints now: the meter on the port, the model's settled
+// settings, the latest records.  `historyProblem`: why the history could
+// not be read, empty when it could.
+ReportContent CurrentReport(const shell::Session &s, std::string *historyProblem);
 
 // The report as a document (HTML), every outside text escaped.
 std::string ReportHtml(const ReportContent &content);

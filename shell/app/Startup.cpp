@@ -45,10 +45,10 @@ namespace shell::app {
 int LoadMainWindow(Session &s)
 {
     RegisterProgramNames(s);
-    s.windowSink = std::make_unique<WindowLinkSink>(s.panels);
+    s.connection.windowSink = std::make_unique<WindowLinkSink>(s.panels);
     s.intro.sound = std::make_unique<gadget::window::Sound>();
-    s.link.SetSink(*s.windowSink);
-    s.link.SetEventWait(&WindowEventWait());
+    s.connection.link.SetSink(*s.connection.windowSink);
+    s.connection.link.SetEventWait(&WindowEventWait());
 
     s.panels.mainPanel = LoadPanel(0, kWindowFile, MAIN_PANEL);
     if (s.panels.mainPanel < 0)
@@ -74,12 +74,12 @@ int LoadMainWindow(Session &s)
     GetCtrlVal(s.panels.portPage, PORT_BAUD, &s.options.baudRate);
     GetCtrlVal(s.panels.portPage, PORT_NO_SOUND, &s.options.noIntroSound);
     editor::window::LoadSettingsFromPage(s);
-    calibration::window::LoadCalibrationPoints(s.panels.calPage, s.calPoints);
+    calibration::window::LoadCalibrationPoints(s.panels.calPage, s.calibration.points);
     LoadProgramSettings(s.panels, s.options);
     // The page's "not read" note and the summary follow the meter model.
     s.model.AddObserver([&s](device::MeterModel::Change change) {
         if (change == device::MeterModel::Change::Settled)
-            editor::window::ShowSummary(s);
+            editor::window::ShowSummary(s.panels, s.model, s.connection.meter);
         else if (s.model.PageIsMeters())
             ShowPageRead(s.panels);
         else
@@ -109,14 +109,14 @@ void FinishStartup(Session &s)
     SetCtrlVal(s.panels.portPage, PORT_BAUD, s.options.baudRate);
     SetCtrlVal(s.panels.portPage, PORT_NO_SOUND, s.options.noIntroSound);
     SetCtrlVal(s.panels.portPage, PORT_LOG, s.options.logToFile);
-    ApplyTrafficLogSetting(s);
+    ApplyTrafficLogSetting(s.connection, s.panels, s.options.logToFile != 0);
 
     s.model.Settle();
     PlaceMainWindow(s.panels.mainPanel);
     DisplayPanel(s.panels.mainPanel);
     QApplication::setQuitOnLastWindowClosed(true);
 
-    if (s.portAddress.empty())
+    if (s.connection.portAddress.empty())
         SetPortAddress(s, RememberedPortAddress());
     OpenChosenPort(s);
 
@@ -125,7 +125,7 @@ void FinishStartup(Session &s)
     } else if (StatusText(s.panels) != texts::Tr(texts::kNotConnected)) {
         // The pause leads up to these words; when detection has said them
         // already, waiting would only hold the user's input back.
-        Delay(s.detectionPauses.noMeter);
+        Delay(s.connection.detectionPauses.noMeter);
         ShowStatus(s.panels, texts::Tr(texts::kNotConnected), STATUS_PLAIN);
     }
 

@@ -38,17 +38,17 @@ void PortListOpening(int panel, int /*control*/, void * /*callbackData*/)
 
 void SetPortAddress(Session &s, const std::string &address)
 {
-    s.portAddress = address;
+    s.connection.portAddress = address;
     SetCtrlVal(s.panels.portPage, PORT_ADDRESS, address);
 }
 
 void OpenChosenPort(Session &s)
 {
     // A failed open has told the user; the exchanges after it fail and say so.
-    if (s.portAddress.empty())
-        std::ignore = s.link.OpenPort(s.options.comPort, s.options.baudRate);
+    if (s.connection.portAddress.empty())
+        std::ignore = s.connection.link.OpenPort(s.options.comPort, s.options.baudRate);
     else
-        std::ignore = s.link.OpenDevice(s.portAddress, s.options.baudRate);
+        std::ignore = s.connection.link.OpenDevice(s.connection.portAddress, s.options.baudRate);
 }
 
 int ComSelect(int panel, int control, int event, void *callbackData, int, int)
@@ -56,10 +56,10 @@ int ComSelect(int panel, int control, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     Session &s = SessionOf(callbackData);
-    s.link.CloseCom();
+    s.connection.link.CloseCom();
     GetCtrlVal(panel, PORT_COM, &s.options.comPort);
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
-    if (control == PORT_COM && !s.portAddress.empty()) {
+    if (control == PORT_COM && !s.connection.portAddress.empty()) {
         // A port chosen from the list replaces the typed one.
         SetPortAddress(s, {});
         RememberPortAddress({});
@@ -79,8 +79,8 @@ int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int
     const auto first = address.find_first_not_of(" \t");
     address =
         first == std::string::npos ? std::string() : address.substr(first, address.find_last_not_of(" \t") - first + 1);
-    s.link.CloseCom();
-    s.portAddress = address;
+    s.connection.link.CloseCom();
+    s.connection.portAddress = address;
     RememberPortAddress(address);
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
     OpenChosenPort(s);

@@ -29,16 +29,16 @@ void tellWhenNotPlain(const Panels &panels, const std::string &path)
 }
 } // namespace
 
-void ApplyTrafficLogSetting(Session &s)
+void ApplyTrafficLogSetting(device::MeterConnection &connection, const Panels &panels, bool logToFile)
 {
-    auto &log = s.trafficLog;
-    if (s.options.logToFile != 0 && !log) {
+    auto &log = connection.trafficLog;
+    if (logToFile && !log) {
         const std::string path = files::UserDataPath(files::kTrafficLogName);
-        tellWhenNotPlain(s.panels, path);
+        tellWhenNotPlain(panels, path);
         log = std::make_unique<comms::TrafficLog>(path, files::OpenLogFile);
-        s.link.AddObserver(*log);
-    } else if (s.options.logToFile == 0 && log) {
-        s.link.RemoveObserver(*log);
+        connection.link.AddObserver(*log);
+    } else if (!logToFile && log) {
+        connection.link.RemoveObserver(*log);
         log.reset(); // writes what is queued
     }
 }
@@ -48,7 +48,7 @@ int LogCheck(int panel, int, int event, void *callbackData, int, int)
     if (event == EVENT_COMMIT) {
         Session &s = SessionOf(callbackData);
         GetCtrlVal(panel, PORT_LOG, &s.options.logToFile);
-        ApplyTrafficLogSetting(s);
+        ApplyTrafficLogSetting(s.connection, s.panels, s.options.logToFile != 0);
     }
     return 0;
 }

@@ -7,8 +7,9 @@
 
 namespace shell::window {
 
-// Starts or stops the session's log to match its logToFile.
-void ApplyTrafficLogSetting(Session &s);
+// Starts or stops the connection's log: on while `logToFile`.  A log file
+// that cannot be written is named on the status line.
+void ApplyTrafficLogSetting(device::MeterConnection &connection, const Panels &panels, bool logToFile);
 
 // Callback of PORT_LOG.
 int LogCheck(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

@@ -51,16 +51,16 @@ private:
     const int panel_;
 };
 
-const TrafficView *viewOf(const Session &s)
+const TrafficView *viewOf(const device::MeterConnection &c)
 {
-    return static_cast<const TrafficView *>(s.trafficView.get());
+    return static_cast<const TrafficView *>(c.trafficView.get());
 }
 
 } // namespace
 
-int TrafficPanel(const Session &s)
+int TrafficPanel(const device::MeterConnection &connection)
 {
-    return s.trafficView ? viewOf(s)->panel() : 0;
+    return connection.trafficView ? viewOf(connection)->panel() : 0;
 }
 
 int TrafficShow(int, int, int event, void *callbackData, int, int)
@@ -68,13 +68,13 @@ int TrafficShow(int, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     Session &s = SessionOf(callbackData);
-    if (!s.trafficView) {
+    if (!s.connection.trafficView) {
         const int panel = LoadPanel(0, kWindowFile, TRAFFIC_PANEL);
         if (panel < 0)
             return 0;
-        s.trafficView = std::make_unique<TrafficView>(s.link, panel);
+        s.connection.trafficView = std::make_unique<TrafficView>(s.connection.link, panel);
     }
-    DisplayPanel(TrafficPanel(s)); // brought to the front when it is open already
+    DisplayPanel(TrafficPanel(s.connection)); // brought to the front when it is open already
     return 0;
 }
 
@@ -90,8 +90,8 @@ int TrafficClose(int, int, int event, void *callbackData, int, int)
     if (event != EVENT_COMMIT)
         return 0;
     Session &s = SessionOf(callbackData);
-    const int panel = TrafficPanel(s);
-    s.trafficView.reset();
+    const int panel = TrafficPanel(s.connection);
+    s.connection.trafficView.reset();
     if (panel > 0)
         DiscardPanel(panel);
     return 0;

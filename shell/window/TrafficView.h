@@ -8,8 +8,8 @@
 
 namespace shell::window {
 
-// The panel of the traffic window shown now, or 0.
-int TrafficPanel(const Session &s);
+// The panel of the traffic window shown now on this connection, or 0.
+int TrafficPanel(const device::MeterConnection &connection);
 
 int TrafficShow(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int TrafficClear(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

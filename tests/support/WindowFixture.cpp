@@ -95,13 +95,13 @@ bool loadWindow(bool freshSettings)
     ::setenv("QUILLSPAN_SETTINGS", settingsFile().c_str(), 1);
     current() = std::make_unique<shell::Session>();
     if (!realDetectionPauses)
-        session().detectionPauses = {0, 0, 0, 0};
+        session().connection.detectionPauses = {0, 0, 0, 0};
     return shell::app::LoadMainWindow(session()) == 0;
 }
 
 void closeWindow()
 {
-    session().link.CloseCom();
+    session().connection.link.CloseCom();
     // The banner's idle callback holds the session that goes with the window.
     shell::runtime::InstallMainCallback(nullptr, nullptr, 0);
     shell::runtime::DiscardPanel(panels().mainPanel);
@@ -134,7 +134,7 @@ bool startWithoutMeter()
 void forEachInputState(const std::function<void(const QString &state)> &visit)
 {
     for (const int panelMount : {1, 0}) {
-        session().meter.panelMount = panelMount;
+        session().connection.meter.panelMount = panelMount;
         const QString meter = panelMount ? "panel-mount meter" : "other meter";
         // From a range class, so that thermocouple input switches the page over.
         editor::window::ApplyInputClass(session(), editor::CLASS_VOLTAGE);
@@ -172,16 +172,16 @@ bool inputLocked(int panel, int control)
 
 LockWatch::LockWatch(std::vector<std::pair<int, int>> watched) : watched_(std::move(watched)), window_(session().panels)
 {
-    session().link.SetSink(*this);
+    session().connection.link.SetSink(*this);
 }
 
 LockWatch::~LockWatch()
 {
     shell::Session &s = session();
-    if (s.windowSink)
-        s.link.SetSink(*s.windowSink);
+    if (s.connection.windowSink)
+        s.connection.link.SetSink(*s.connection.windowSink);
     else
-        s.link.SetSink(s.stderrSink);
+        s.connection.link.SetSink(s.connection.stderrSink);
 }
 
 void LockWatch::letEventsRun()
