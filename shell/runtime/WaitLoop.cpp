@@ -18,6 +18,10 @@ using Clock = std::chrono::steady_clock;
 // A timer may fire up to a millisecond late; the wait's last stretch is
 // slept so a 20 ms pause before a command stays 20 ms.
 constexpr auto kSleptEnd = std::chrono::milliseconds(2);
+// A sleep ends up to 0.2 ms late (the kernel's timer slack and the wake-up):
+// its last quarter millisecond is spun instead, so the pause ends on time.
+// That is at most 1.25 % of a core while commands go out, and nothing idle.
+constexpr auto kSpunEnd = std::chrono::microseconds(250);
 
 int waitDepth = 0;
 
@@ -73,7 +77,9 @@ bool WaitWithEvents(double seconds, const std::function<bool()> &ready)
     }
     if (isReady())
         return true;
-    std::this_thread::sleep_until(deadline);
+    std::this_thread::sleep_until(deadline - kSpunEnd);
+    while (Clock::now() < deadline) {
+    }
     QCoreApplication::processEvents(); // what came during the last stretch
     return isReady();
 }
