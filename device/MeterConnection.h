@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The link to the meter and what goes with it: the port it is open on, the
-// meter detection found there, where its errors and traffic go.  One owner
+// meter detection found, where its errors and traffic go.  One owner
 // (the window's session); procedures that only talk to the meter are handed
 // this part alone.
 #pragma once
@@ -32,7 +32,8 @@ struct MeterConnection {
     // path, a by-id name or a device server's address.  While it is not
     // empty it is the port, in place of the COM number.
     std::string portAddress;
-    // What detection found on the port.
+    // What detection found.  The meter is detected once a run: it stays
+    // through a change of port.
     DeviceState meter;
     // The program keeps the real ones; tests that are not about them skip them.
     DetectionPauses detectionPauses;
