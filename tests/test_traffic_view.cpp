@@ -65,7 +65,7 @@ private slots:
         meter_ = testing::startMeter(650);
         QVERIFY(meter_);
         QVERIFY(testing::loadWindow());
-        OpenChosenPort(testing::session());
+        OpenChosenPort(testing::session().connection, testing::session().options);
     }
     void cleanup()
     {

@@ -89,7 +89,7 @@ private slots:
     {
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
-        SetPortAddress(testing::session(), address());
+        SetPortAddress(testing::session().connection, testing::panels().portPage, address());
         shell::app::FinishStartup(testing::session());
         QCOMPARE(testing::statusText(), std::string("Status read OK!"));
         QCOMPARE(testing::session().connection.link.PortName(), address());
@@ -147,7 +147,7 @@ private slots:
         testing::PopupRecorder popups;
         QVERIFY(testing::loadWindow());
         const std::string nowhere = "socket://127.0.0.1:" + std::to_string(testing::FreeLoopbackPort());
-        SetPortAddress(testing::session(), nowhere);
+        SetPortAddress(testing::session().connection, testing::panels().portPage, nowhere);
         shell::app::FinishStartup(testing::session());
         QVERIFY(!popups.messages().empty());
         QCOMPARE(popups.messages()[0], comms::PortErrorText(comms::kPortNetRefused, nowhere));

@@ -117,8 +117,8 @@ void FinishStartup(Session &s)
     QApplication::setQuitOnLastWindowClosed(true);
 
     if (s.connection.portAddress.empty())
-        SetPortAddress(s, RememberedPortAddress());
-    OpenChosenPort(s);
+        SetPortAddress(s.connection, s.panels.portPage, RememberedPortAddress());
+    OpenChosenPort(s.connection, s.options);
 
     if (device::window::DetectDevice(s)) {
         device::window::ReadStatus(s);
@@ -203,7 +203,7 @@ int QuillspanMain(int argc, char **argv)
     }
 
     if (!portForThisRun.empty())
-        SetPortAddress(s, portForThisRun);
+        SetPortAddress(s.connection, s.panels.portPage, portForThisRun);
 
     // Closing the intro's window must not end the program: the main window
     // is still to come.  From then on closing it ends the program.

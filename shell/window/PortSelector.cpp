@@ -36,19 +36,19 @@ void PortListOpening(int panel, int /*control*/, void * /*callbackData*/)
     ShowPortDevices(panel);
 }
 
-void SetPortAddress(Session &s, const std::string &address)
+void SetPortAddress(device::MeterConnection &connection, int portPage, const std::string &address)
 {
-    s.connection.portAddress = address;
-    SetCtrlVal(s.panels.portPage, PORT_ADDRESS, address);
+    connection.portAddress = address;
+    SetCtrlVal(portPage, PORT_ADDRESS, address);
 }
 
-void OpenChosenPort(Session &s)
+void OpenChosenPort(device::MeterConnection &connection, const ProgramOptions &options)
 {
     // A failed open has told the user; the exchanges after it fail and say so.
-    if (s.connection.portAddress.empty())
-        std::ignore = s.connection.link.OpenPort(s.options.comPort, s.options.baudRate);
+    if (connection.portAddress.empty())
+        std::ignore = connection.link.OpenPort(options.comPort, options.baudRate);
     else
-        std::ignore = s.connection.link.OpenDevice(s.connection.portAddress, s.options.baudRate);
+        std::ignore = connection.link.OpenDevice(connection.portAddress, options.baudRate);
 }
 
 int ComSelect(int panel, int control, int event, void *callbackData, int, int)
@@ -61,10 +61,10 @@ int ComSelect(int panel, int control, int event, void *callbackData, int, int)
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
     if (control == PORT_COM && !s.connection.portAddress.empty()) {
         // A port chosen from the list replaces the typed one.
-        SetPortAddress(s, {});
+        SetPortAddress(s.connection, s.panels.portPage, {});
         RememberPortAddress({});
     }
-    OpenChosenPort(s);
+    OpenChosenPort(s.connection, s.options);
     s.model.Forget(device::kSincePortChanged); // the page's "not read" note follows
     return 0;
 }
@@ -83,7 +83,7 @@ int AddressSelect(int panel, int /*control*/, int event, void *callbackData, int
     s.connection.portAddress = address;
     RememberPortAddress(address);
     GetCtrlVal(panel, PORT_BAUD, &s.options.baudRate);
-    OpenChosenPort(s);
+    OpenChosenPort(s.connection, s.options);
     s.model.Forget(device::kSincePortChanged); // the page's "not read" note follows
     return 0;
 }

@@ -14,11 +14,11 @@ void ShowPortDevices(int portPage);
 // device plugged in later shows up.
 void PortListOpening(int panel, int control, void *callbackData);
 
-// Sets the session's port address and shows it in PORT_ADDRESS (nothing is
-// opened, nothing kept).
-void SetPortAddress(Session &s, const std::string &address);
-// Opens the port the page names now (the address, else PORT_COM's number).
-void OpenChosenPort(Session &s);
+// Sets the connection's port address and shows it in PORT_ADDRESS on the
+// Port page (nothing is opened, nothing kept).
+void SetPortAddress(device::MeterConnection &connection, int portPage, const std::string &address);
+// Opens the chosen port: the address, else the options' port number.
+void OpenChosenPort(device::MeterConnection &connection, const ProgramOptions &options);
 
 int ComSelect(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int AddressSelect(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
