@@ -3,12 +3,14 @@
 // callbacks registered the way the program registers its own.
 #include "shell/runtime/InputLock.h"
 #include "shell/runtime/Runtime.h"
+#include "shell/runtime/WaitLoop.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include <chrono>
 #include <vector>
 
 using namespace shell;
@@ -207,6 +209,21 @@ private slots:
         GetPanelAttribute(dialog, ATTR_VISIBLE, &visible);
         QCOMPARE(visible, 1);
         QCOMPARE(DiscardPanel(dialog), 0);
+    }
+
+    // A wait with events is the meter's pause before a command: it may end
+    // late, never early, and a timer that fires on time must not cut it.
+    void waitWithEventsNeverEndsEarly()
+    {
+        QTimer ticks; // events all through the wait
+        ticks.start(1);
+        for (int i = 0; i < 25; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            QVERIFY(!WaitWithEvents(0.02, nullptr));
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            QVERIFY2(took.count() >= 20.0,
+                     qPrintable(QString("wait %1 of 25 took %2 ms").arg(i + 1).arg(took.count())));
+        }
     }
 };
 
